@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# A real Icecast 2 server on a free loopback port with ffmpeg as its source, for end-to-end tests.
+#   icecast.sh start DIR          writes DIR/icecast.xml, starts both, prints the port
+#   icecast.sh title DIR TITLE    sets the mount's song title through the admin URL
+#   icecast.sh stop DIR           stops both
+# The source is a 440 Hz tone that falls silent for half a second every two seconds.
+set -euo pipefail
+cmd="$1"; dir="$2"
+log="$dir/peer.log"
+
+case "$cmd" in
+start)
+  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  echo "$port" > "$dir/icecast.port"
+  mkdir -p "$dir/icecast-log"
+  # Icecast refuses to run as root unless it changes owner; that user must reach its log folder.
+  owner=""
+  if [ "$(id -u)" -eq 0 ]; then
+    owner="<changeowner><user>nobody</user><group>nogroup</group></changeowner>"
+    chmod 755 "$dir"
+    chmod 777 "$dir/icecast-log"
+  fi
+  cat > "$dir/icecast.xml" <<XML
+<icecast>
+  <limits><clients>200</clients><sources>2</sources><burst-size>0</burst-size><source-timeout>10</source-timeout></limits>
+  <authentication>
+    <source-password>hackme</source-password>
+    <admin-user>admin</admin-user><admin-password>adminpw</admin-password>
+  </authentication>
+  <hostname>127.0.0.1</hostname>
+  <listen-socket><port>$port</port><bind-address>127.0.0.1</bind-address></listen-socket>
+  <paths>
+    <basedir>/usr/share/icecast2</basedir><logdir>$dir/icecast-log</logdir>
+    <webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot>
+    <pidfile>$dir/icecast-log/icecast.pid</pidfile>
+  </paths>
+  <logging><errorlog>error.log</errorlog><accesslog>access.log</accesslog><loglevel>2</loglevel></logging>
+  <security><chroot>0</chroot>$owner</security>
+</icecast>
+XML
+  icecast2 -c "$dir/icecast.xml" >>"$log" 2>&1 &
+  echo $! > "$dir/icecast.pid"
+  for _ in $(seq 1 100); do
+    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
+    sleep 0.1
+  done
+  tone="if(lt(mod(t\\,2)\\,1.5)\\,0.4*sin(2*PI*440*t)\\,0)"
+  ffmpeg -nostdin -loglevel error -re -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
+    -c:a libmp3lame -b:a 128k -content_type audio/mpeg -ice_name "Aircask Test Station" -ice_genre Test \
+    -f mp3 "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
+  echo $! > "$dir/ffmpeg.pid"
+  for _ in $(seq 1 100); do
+    code=$(curl -s -o /dev/null -m 1 -w '%{http_code}' "http://127.0.0.1:$port/live" || true)
+    if [ "$code" = "200" ]; then echo "$port"; exit 0; fi
+    sleep 0.2
+  done
+  echo "the mount /live never came up" >>"$log"
+  exit 1
+  ;;
+title)
+  port=$(cat "$dir/icecast.port")
+  curl -sf -o /dev/null -G -u admin:adminpw --data-urlencode "mount=/live" --data-urlencode "mode=updinfo" \
+    --data-urlencode "song=$3" "http://127.0.0.1:$port/admin/metadata"
+  # The title is in force once the server's status shows it.
+  for _ in $(seq 1 50); do
+    curl -s "http://127.0.0.1:$port/status-json.xsl" | grep -qF "\"$3\"" && exit 0
+    sleep 0.1
+  done
+  echo "the title '$3' never showed in the status" >>"$log"
+  exit 1
+  ;;
+stop)
+  for p in ffmpeg icecast; do
+    if [ -f "$dir/$p.pid" ]; then kill "$(cat "$dir/$p.pid")" 2>/dev/null || true; fi
+  done
+  ;;
+esac
