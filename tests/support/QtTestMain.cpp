@@ -1,0 +1,14 @@
+// GoogleTest's main for tests that need a QApplication: Qt's offscreen platform unless a
+// display platform is asked for, so the window tests run without a display.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
