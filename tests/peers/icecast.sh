@@ -3,7 +3,8 @@
 #   icecast.sh start DIR          writes DIR/icecast.xml, starts both, prints the port
 #   icecast.sh title DIR TITLE    sets the mount's song title through the admin URL
 #   icecast.sh stop DIR           stops both
-# The source is a 440 Hz tone that falls silent for half a second every two seconds.
+# The source is a 440 Hz tone that falls silent for 1.5 s every 10 s (from 8.5 s to 10 s of each
+# period); DIR/source.start holds the wall-clock second at which it starts.
 set -euo pipefail
 cmd="$1"; dir="$2"
 log="$dir/peer.log"
@@ -44,7 +45,8 @@ XML
     curl -s -o /dev/null "http://127.0.0.1:$port/" && break
     sleep 0.1
   done
-  tone="if(lt(mod(t\\,2)\\,1.5)\\,0.4*sin(2*PI*440*t)\\,0)"
+  tone="if(lt(mod(t\\,10)\\,8.5)\\,0.4*sin(2*PI*440*t)\\,0)"
+  date +%s.%N > "$dir/source.start"
   ffmpeg -nostdin -loglevel error -re -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
     -c:a libmp3lame -b:a 128k -content_type audio/mpeg -ice_name "Aircask Test Station" -ice_genre Test \
     -f mp3 "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
