@@ -3,11 +3,35 @@
 #   icecast.sh start DIR          writes DIR/icecast.xml, starts both, prints the port
 #   icecast.sh title DIR TITLE    sets the mount's song title through the admin URL
 #   icecast.sh stop DIR           stops both
+#   icecast.sh relaunch DIR       starts both again on the same port (after stop)
 # The source is a 440 Hz tone that falls silent for 1.5 s every 10 s (from 8.5 s to 10 s of each
 # period); DIR/source.start holds the wall-clock second at which it starts.
 set -euo pipefail
 cmd="$1"; dir="$2"
 log="$dir/peer.log"
+
+launch() {
+  local port="$1"
+  icecast2 -c "$dir/icecast.xml" >>"$log" 2>&1 &
+  echo $! > "$dir/icecast.pid"
+  for _ in $(seq 1 100); do
+    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
+    sleep 0.1
+  done
+  tone="if(lt(mod(t\\,10)\\,8.5)\\,0.4*sin(2*PI*440*t)\\,0)"
+  date +%s.%N > "$dir/source.start"
+  ffmpeg -nostdin -loglevel error -re -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
+    -c:a libmp3lame -b:a 128k -content_type audio/mpeg -ice_name "Aircask Test Station" -ice_genre Test \
+    -f mp3 "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
+  echo $! > "$dir/ffmpeg.pid"
+  for _ in $(seq 1 100); do
+    code=$(curl -s -o /dev/null -m 1 -w '%{http_code}' "http://127.0.0.1:$port/live" || true)
+    if [ "$code" = "200" ]; then echo "$port"; exit 0; fi
+    sleep 0.2
+  done
+  echo "the mount /live never came up" >>"$log"
+  exit 1
+}
 
 case "$cmd" in
 start)
@@ -39,25 +63,11 @@ start)
   <security><chroot>0</chroot>$owner</security>
 </icecast>
 XML
-  icecast2 -c "$dir/icecast.xml" >>"$log" 2>&1 &
-  echo $! > "$dir/icecast.pid"
-  for _ in $(seq 1 100); do
-    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
-    sleep 0.1
-  done
-  tone="if(lt(mod(t\\,10)\\,8.5)\\,0.4*sin(2*PI*440*t)\\,0)"
-  date +%s.%N > "$dir/source.start"
-  ffmpeg -nostdin -loglevel error -re -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
-    -c:a libmp3lame -b:a 128k -content_type audio/mpeg -ice_name "Aircask Test Station" -ice_genre Test \
-    -f mp3 "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
-  echo $! > "$dir/ffmpeg.pid"
-  for _ in $(seq 1 100); do
-    code=$(curl -s -o /dev/null -m 1 -w '%{http_code}' "http://127.0.0.1:$port/live" || true)
-    if [ "$code" = "200" ]; then echo "$port"; exit 0; fi
-    sleep 0.2
-  done
-  echo "the mount /live never came up" >>"$log"
-  exit 1
+  launch "$port"
+  ;;
+relaunch)
+  sleep 1
+  launch "$(cat "$dir/icecast.port")"
   ;;
 title)
   port=$(cat "$dir/icecast.port")
@@ -73,7 +83,11 @@ title)
   ;;
 stop)
   for p in ffmpeg icecast; do
-    if [ -f "$dir/$p.pid" ]; then kill "$(cat "$dir/$p.pid")" 2>/dev/null || true; fi
+    if [ -f "$dir/$p.pid" ]; then
+      pid=$(cat "$dir/$p.pid")
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    fi
   done
   ;;
 esac
