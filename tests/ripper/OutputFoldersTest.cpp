@@ -24,7 +24,23 @@ TEST(OutputFolders, NamedFoldersAreMadeBesideTheLastComponentAndNumbered) {
     EXPECT_EQ(createUniqueFolderAtPath(output, "AC/DC"), dir.file("AC-DC"));
     EXPECT_EQ(createUniqueFolderAtPath(output, ".."), dir.file("__"));
 
-    EXPECT_FALSE(createUniqueFolderAtPath(dir.file("missing/Audio CD"), "x"));
+    // A folder above that is missing is made (a first run has no Music folder); one that cannot
+    // be made fails with the reason.
+    EXPECT_EQ(createUniqueFolderAtPath(dir.file("missing/Audio CD"), "x"), dir.file("missing/x"));
+    testsupport::writeFile(dir.file("a-file"), "");
+    std::string error;
+    EXPECT_FALSE(createUniqueFolderAtPath(dir.file("a-file/Audio CD"), "x", &error));
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+}
+
+TEST(OutputFolders, AFolderThatIsThereIsNeverTaken) {
+    // The old check-then-make reused a folder that appeared in between; the name must be new.
+    testsupport::TempDir dir;
+    platform::createDirectory(dir.file("Album"));
+    testsupport::writeFile(dir.file("Album/01 - One.mp3"), "kept");
+    const auto folder = createUniqueFolderAtPath(dir.file("Audio CD"), "Album");
+    EXPECT_EQ(folder, dir.file("Album 1"));
+    EXPECT_EQ(testsupport::readFile(dir.file("Album/01 - One.mp3")), "kept");
 }
 
 TEST(OutputFolders, NestedFoldersReuseTheArtist) {
@@ -34,7 +50,8 @@ TEST(OutputFolders, NestedFoldersReuseTheArtist) {
     EXPECT_EQ(createUniqueNestedFolderAtPath(output, "Artist", "Album"), dir.file("Artist/Album 1"));
     EXPECT_EQ(createUniqueNestedFolderAtPath(output, "Artist", "Other"), dir.file("Artist/Other"));
     EXPECT_EQ(platform::listDirectory(dir.path()), (std::vector<std::string>{"Artist"}));
-    EXPECT_FALSE(createUniqueNestedFolderAtPath(dir.file("missing/Audio CD"), "Artist", "Album"));
+    EXPECT_EQ(createUniqueNestedFolderAtPath(dir.file("missing/Audio CD"), "Artist", "Album"),
+              dir.file("missing/Artist/Album"));
 }
 
 } // namespace
