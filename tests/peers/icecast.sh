@@ -6,6 +6,9 @@
 #   icecast.sh relaunch DIR       starts both again on the same port (after stop)
 # The source is a 440 Hz tone that falls silent for 1.5 s every 10 s (from 8.5 s to 10 s of each
 # period); DIR/source.start holds the wall-clock second at which it starts.
+# ICECAST_CODEC=aac makes the source AAC in ADTS frames (audio/aac) instead of MP3.
+# ICECAST_TLS_PEM=FILE (certificate and key in one PEM file) adds a TLS listening port, written
+# to DIR/icecast.tls-port.
 set -euo pipefail
 cmd="$1"; dir="$2"
 log="$dir/peer.log"
@@ -20,9 +23,14 @@ launch() {
   done
   tone="if(lt(mod(t\\,10)\\,8.5)\\,0.4*sin(2*PI*440*t)\\,0)"
   date +%s.%N > "$dir/source.start"
+  if [ "${ICECAST_CODEC:-mp3}" = "aac" ]; then
+    codec=(-c:a aac -b:a 96k -content_type audio/aac -f adts)
+  else
+    codec=(-c:a libmp3lame -b:a 128k -content_type audio/mpeg -f mp3)
+  fi
   ffmpeg -nostdin -loglevel error -re -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
-    -c:a libmp3lame -b:a 128k -content_type audio/mpeg -ice_name "Aircask Test Station" -ice_genre Test \
-    -f mp3 "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
+    "${codec[@]}" -ice_name "Aircask Test Station" -ice_genre Test \
+    "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
   echo $! > "$dir/ffmpeg.pid"
   for _ in $(seq 1 100); do
     code=$(curl -s -o /dev/null -m 1 -w '%{http_code}' "http://127.0.0.1:$port/live" || true)
@@ -45,6 +53,16 @@ start)
     chmod 755 "$dir"
     chmod 777 "$dir/icecast-log"
   fi
+  tls=""
+  certificate=""
+  if [ -n "${ICECAST_TLS_PEM:-}" ]; then
+    tls_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    echo "$tls_port" > "$dir/icecast.tls-port"
+    cp "$ICECAST_TLS_PEM" "$dir/icecast.pem"
+    chmod 644 "$dir/icecast.pem"
+    tls="<listen-socket><port>$tls_port</port><bind-address>127.0.0.1</bind-address><ssl>1</ssl></listen-socket>"
+    certificate="<ssl-certificate>$dir/icecast.pem</ssl-certificate>"
+  fi
   cat > "$dir/icecast.xml" <<XML
 <icecast>
   <limits><clients>200</clients><sources>2</sources><burst-size>0</burst-size><source-timeout>10</source-timeout></limits>
@@ -54,10 +72,12 @@ start)
   </authentication>
   <hostname>127.0.0.1</hostname>
   <listen-socket><port>$port</port><bind-address>127.0.0.1</bind-address></listen-socket>
+  $tls
   <paths>
     <basedir>/usr/share/icecast2</basedir><logdir>$dir/icecast-log</logdir>
     <webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot>
     <pidfile>$dir/icecast-log/icecast.pid</pidfile>
+    $certificate
   </paths>
   <logging><errorlog>error.log</errorlog><accesslog>access.log</accesslog><loglevel>2</loglevel></logging>
   <security><chroot>0</chroot>$owner</security>
