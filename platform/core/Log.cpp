@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -7,8 +8,17 @@
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+std::atomic<bool> enabled{true};
+
+} // namespace
+
+void setLogEnabled(bool on) { enabled = on; }
 
 void log(std::string_view text) {
+    if (!enabled)
+        return;
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);

@@ -46,33 +46,9 @@
 static void loadResources() { Q_INIT_RESOURCE(aircask); }
 
 namespace recorder {
-namespace {
-
-QVariantMap station(const char* key, const char* url, const char* name) {
-    return QVariantMap{{key, QString(url)}, {"stationName", QString(name)}, {"stationNameGiven", "1"}};
-}
-
-// Six long-lived public stations: one by its server, five by their playlists.
-QVariantList builtInStations() {
-    return {
-        station("serverURL", "http://stream.radioparadise.com:8000/", "Radio Paradise"),
-        station("playlistURL", "https://somafm.com/groovesalad.pls", "SomaFM Groove Salad"),
-        station("playlistURL", "https://somafm.com/dronezone.pls", "SomaFM Drone Zone"),
-        station("playlistURL", "https://somafm.com/secretagent.pls", "SomaFM Secret Agent"),
-        station("playlistURL", "https://somafm.com/lush.pls", "SomaFM Lush"),
-        station("playlistURL", "https://somafm.com/indiepop.pls", "SomaFM Indie Pop Rocks!"),
-    };
-}
-
-QString defaultDownloadPath() {
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    return music.isEmpty() ? QDir::homePath() + "/Music" : music;
-}
-
-} // namespace
 
 Controller::Controller(platform::UserDefaults& defaults, platform::Desktop& desktop, QObject* parent)
-    : QObject(parent), defaults_(defaults), desktop_(desktop) {
+    : QObject(parent), defaults_(defaults), desktop_(desktop), settings_(defaults) {
     loadResources();
 }
 
@@ -109,16 +85,10 @@ void Controller::awakeFromNib(bool checkForUpdates) {
         updatedSelectedItems();
     });
 
-    defaults_.registerDefaults({{"stations", builtInStations()},
-                                {"downloadPath", defaultDownloadPath()},
-                                {"cutWindowBefore", Stream::defaultCutWindow},
-                                {"cutWindowAfter", Stream::defaultCutWindow},
-                                {"stallTimeout", Stream::defaultStallTimeout},
-                                {"writeSongTags", true}});
+    settings_.registerDefaults();
     if (downloadPath() != defaults_.stringForKey("downloadPath"))
         defaults_.removeObject("downloadPath"); // an empty or relative folder is not kept
-    for (const auto& values : defaults_.arrayForKey("stations"))
-        stations_.push_back(StationDescriptor::make(values));
+    stations_ = settings_.stations();
     initStreams();
 
     tableView_ = new OutlineView(window_);
@@ -205,7 +175,7 @@ void Controller::initStreams() {
     const std::string folder = downloadPath().toStdString();
     for (std::size_t i = streams_.size(); i < stations_.size(); ++i) {
         streams_.push_back(Stream::create(stations_[i], folder));
-        configure(*streams_.back());
+        settings_.configure(*streams_.back());
     }
 }
 
@@ -449,8 +419,7 @@ void Controller::downloadFolderChosen(const QString& path) {
                             .arg(path, QString::fromStdString(error.message())));
             return;
         }
-        defaults_.setObject("downloadPath", path);
-        defaults_.synchronize();
+        settings_.setDownloadPath(path);
     }
     // Also after a cancel, every station's folder is made anew under the download folder.
     const std::string folder = downloadPath().toStdString();
@@ -468,47 +437,21 @@ void Controller::showMessage(const QString& title, const QString& text) {
     message->open();
 }
 
-QString Controller::downloadPath() const {
-    const QString stored = defaults_.stringForKey("downloadPath");
-    return stored.isEmpty() || QDir::isRelativePath(stored) ? defaultDownloadPath() : stored;
-}
-
-namespace {
-
-double storedSeconds(const platform::UserDefaults& defaults, const char* key) {
-    bool ok = false;
-    const double seconds = defaults.objectForKey(key).toDouble(&ok);
-    return ok && std::isfinite(seconds) ? std::clamp(seconds, 0.0, Stream::maxCutWindow) : Stream::defaultCutWindow;
-}
-
-} // namespace
-
-double Controller::cutWindowBefore() const { return storedSeconds(defaults_, "cutWindowBefore"); }
-double Controller::cutWindowAfter() const { return storedSeconds(defaults_, "cutWindowAfter"); }
+QString Controller::downloadPath() const { return settings_.downloadPath(); }
+double Controller::cutWindowBefore() const { return settings_.cutWindowBefore(); }
+double Controller::cutWindowAfter() const { return settings_.cutWindowAfter(); }
+bool Controller::writesSongTags() const { return settings_.writesSongTags(); }
 
 void Controller::setCutWindow(double beforeSeconds, double afterSeconds) {
-    defaults_.setObject("cutWindowBefore", std::clamp(beforeSeconds, 0.0, Stream::maxCutWindow));
-    defaults_.setObject("cutWindowAfter", std::clamp(afterSeconds, 0.0, Stream::maxCutWindow));
-    defaults_.synchronize();
+    settings_.setCutWindow(beforeSeconds, afterSeconds);
     for (const auto& stream : streams_)
-        configure(*stream);
+        settings_.configure(*stream);
 }
-
-void Controller::configure(Stream& stream) const {
-    stream.setCutWindow(cutWindowBefore(), cutWindowAfter());
-    bool ok = false;
-    const double stall = defaults_.objectForKey("stallTimeout").toDouble(&ok);
-    stream.setStallTimeout(ok && stall >= 1 && stall <= 3600 ? stall : Stream::defaultStallTimeout);
-    stream.setWritesTags(writesSongTags());
-}
-
-bool Controller::writesSongTags() const { return defaults_.objectForKey("writeSongTags").toBool(); }
 
 void Controller::setWritesSongTags(bool on) {
-    defaults_.setObject("writeSongTags", on);
-    defaults_.synchronize();
+    settings_.setWritesSongTags(on);
     for (const auto& stream : streams_)
-        configure(*stream);
+        settings_.configure(*stream);
 }
 
 void Controller::preferences() {
@@ -571,10 +514,7 @@ void Controller::update(bool userInitiated) {
 }
 
 void Controller::storeStations() {
-    std::vector<platform::UserDefaults::StringMap> list;
-    for (const auto& descriptor : stations_)
-        list.push_back(descriptor->values());
-    defaults_.setArray("stations", list);
+    settings_.storeStations(stations_);
     if (tableView_)
         defaults_.setObject("pf_maintable", tableView_->header()->saveState());
     defaults_.synchronize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recorder/command/RecorderSettings.h"
 #include "recorder/engine/Stream.h"
 
 #include <QObject>
@@ -111,8 +112,6 @@ private:
     };
 
     void initStreams();
-    // Gives a stream the settings in force: the cut's window and the stall limit.
-    void configure(Stream& stream) const;
     // A warning in a window-modal message that does not hold the window up.
     void showMessage(const QString& title, const QString& text);
     void addStation(const char* key, const QString& url);
@@ -122,6 +121,7 @@ private:
 
     platform::UserDefaults& defaults_;
     platform::Desktop& desktop_;
+    RecorderSettings settings_;
     QMainWindow* window_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     ToolbarDelegate* toolbarDelegate_ = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// A command's options and operands, in order. Options are "--name value", "--name=value" or a
+// flag "--name"; "--" ends the options. `error` says what is wrong, for the usage message.
+struct ParsedArguments {
+    std::vector<std::pair<std::string, std::string>> options; // name (with its dashes), value
+    std::vector<std::string> operands;
+    std::string error;
+
+    bool has(const std::string& name) const;
+    // The last value given for the option.
+    std::optional<std::string> value(const std::string& name) const;
+};
+
+// `valued` and `flags` name the options the command knows; `aliases` maps short forms ("-h")
+// to them.
+ParsedArguments parseArguments(const std::vector<std::string>& arguments, const std::set<std::string>& valued,
+                               const std::set<std::string>& flags,
+                               const std::vector<std::pair<std::string, std::string>>& aliases = {});
+
+// Whether standard output or error is a terminal, and how wide it is (80 when unknown).
+bool isTerminal(int fd);
+std::size_t terminalWidth(int fd);
+// The text cut to `width` terminal columns (UTF-8 aware: counts code points), with "…" when cut.
+std::string fitToWidth(const std::string& text, std::size_t width);
+
+// A byte count for people: "812 B", "4.1 MB", "1.25 GB".
+std::string byteCountText(unsigned long long bytes);
+
+} // namespace platform

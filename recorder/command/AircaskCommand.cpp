@@ -1,0 +1,313 @@
+#include "recorder/command/AircaskCommand.h"
+
+#include "platform/core/CommandLine.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Url.h"
+#include "platform/core/Version.h"
+#include "platform/ui/UserDefaults.h"
+#include "recorder/command/RecorderSettings.h"
+#include "recorder/command/StationRecorder.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+namespace recorder {
+namespace {
+
+const std::set<std::string> recordValued = {"--folder", "--for", "--window-before", "--window-after"};
+const std::set<std::string> recordFlags = {"--help"};
+
+AircaskCommand usage(std::string message) {
+    AircaskCommand command;
+    command.kind = AircaskCommand::Kind::Usage;
+    command.message = std::move(message);
+    return command;
+}
+
+std::optional<double> parseSeconds(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double seconds = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(seconds) && seconds >= 0 && seconds <= Stream::maxCutWindow)
+            return seconds;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace
+
+std::optional<double> parseDuration(const std::string& text) {
+    double total = 0;
+    std::size_t at = 0;
+    if (text.empty())
+        return std::nullopt;
+    while (at < text.size()) {
+        std::size_t used = 0;
+        double amount = 0;
+        if (!std::isdigit(static_cast<unsigned char>(text[at])))
+            return std::nullopt;
+        try {
+            amount = std::stod(text.substr(at), &used);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        at += used;
+        double unit = 1;
+        if (at < text.size()) {
+            switch (text[at]) {
+            case 's': unit = 1; break;
+            case 'm': unit = 60; break;
+            case 'h': unit = 3600; break;
+            case 'd': unit = 86400; break;
+            default: return std::nullopt;
+            }
+            ++at;
+        } else if (total > 0) {
+            return std::nullopt; // "1h30" is not a duration
+        }
+        total += amount * unit;
+    }
+    if (!std::isfinite(total) || total <= 0)
+        return std::nullopt;
+    return total;
+}
+
+AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
+    AircaskCommand command;
+    if (arguments.empty())
+        return command;
+    const std::string& first = arguments.front();
+    if (first == "--version" || first == "-V") {
+        command.kind = AircaskCommand::Kind::Version;
+        return command;
+    }
+    if (first == "--help" || first == "-h" || first == "help") {
+        command.kind = AircaskCommand::Kind::Help;
+        if (arguments.size() > 1)
+            command.topic = arguments[1];
+        return command;
+    }
+    if (first == "stations") {
+        if (arguments.size() > 1)
+            return usage("\"aircask stations\" takes no arguments");
+        command.kind = AircaskCommand::Kind::Stations;
+        return command;
+    }
+    if (first == "record") {
+        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, recordValued,
+                                                     recordFlags, {{"-h", "--help"}, {"-o", "--folder"}});
+        if (!parsed.error.empty())
+            return usage(parsed.error);
+        if (parsed.has("--help")) {
+            command.kind = AircaskCommand::Kind::Help;
+            command.topic = "record";
+            return command;
+        }
+        RecordOptions& options = command.record;
+        options.stations = parsed.operands;
+        if (options.stations.empty())
+            return usage("Name at least one station or address to record");
+        if (const auto folder = parsed.value("--folder")) {
+            if (folder->empty())
+                return usage("The option --folder needs a folder");
+            options.folder = QDir(QString::fromStdString(*folder)).absolutePath().toStdString();
+        }
+        if (const auto duration = parsed.value("--for")) {
+            const auto seconds = parseDuration(*duration);
+            if (!seconds)
+                return usage("The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"");
+            options.forSeconds = *seconds;
+        }
+        for (const auto& [option, target] : {std::pair{"--window-before", &options.windowBefore},
+                                             std::pair{"--window-after", &options.windowAfter}})
+            if (const auto value = parsed.value(option)) {
+                *target = parseSeconds(*value);
+                if (!*target)
+                    return usage(std::string("The option ") + option + " takes seconds from 0 to 30, not \"" +
+                                 *value + "\"");
+            }
+        command.kind = AircaskCommand::Kind::Record;
+        return command;
+    }
+    // Qt's own options (-platform, -style, ...) go to the window.
+    if (first.size() > 1 && first[0] == '-' && first[1] != '-')
+        return command;
+    return usage("Unknown command \"" + first + "\"");
+}
+
+std::string aircaskHelp(const std::string& topic) {
+    const std::string record =
+        "Usage: aircask record [OPTIONS] STATION...\n"
+        "\n"
+        "Records each STATION, a saved station's name or an http(s) address (a stream or a\n"
+        ".pls/.m3u playlist), into one file per song, cut at the quietest moment near each\n"
+        "title change, as the window does. Songs go into a folder named after the station;\n"
+        "a song still being written when the recording ends stays in its \"incomplete\" folder.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --folder DIR          record into DIR instead of the download folder\n"
+        "                            (aircask record --folder ~/Radio \"Radio Paradise\")\n"
+        "      --for DURATION        stop after DURATION: 45s, 90m, 2h, 1h30m\n"
+        "                            (aircask record --for 2h https://example.org/stream)\n"
+        "      --window-before SECONDS\n"
+        "      --window-after SECONDS\n"
+        "                            look this far before and after a title change for the\n"
+        "                            cut (0 to 30; the settings' values otherwise)\n"
+        "                            (aircask record --window-before 8 --window-after 3 \"SomaFM Lush\")\n"
+        "  -h, --help                show this text\n"
+        "\n"
+        "Without --for, recording goes on until SIGINT (Ctrl+C) or SIGTERM; both end it\n"
+        "cleanly. On a terminal each station has a live status line; otherwise one line is\n"
+        "printed per finished song and one (on standard error) per error.\n"
+        "\n"
+        "Exit status: 0 when the recording ended, 1 when a station could not be recorded,\n"
+        "2 for bad usage.\n";
+    if (topic == "record")
+        return record;
+    return "Usage: aircask                      start the window\n"
+           "       aircask record [OPTIONS] STATION...\n"
+           "       aircask stations\n"
+           "       aircask --version | --help [record]\n"
+           "\n"
+           "Aircask records internet radio: one file per song, cut in the silence before each\n"
+           "title change. Without a command it opens its window.\n"
+           "\n"
+           "Commands:\n"
+           "  record     record stations without a window (aircask record \"Radio Paradise\")\n"
+           "  stations   list the saved stations with their addresses\n"
+           "\n"
+           "Options:\n"
+           "  -V, --version   print the version\n"
+           "  -h, --help      show this text; \"aircask --help record\" shows the record options\n"
+           "\n"
+           "The command line reads the window's settings (~/.config/Aircask/Aircask.ini): the\n"
+           "saved stations, the download folder, the cut's window and the song tags. Options\n"
+           "change them for one run only.\n";
+}
+
+namespace {
+
+// A saved station by its address or name, else a new one for the address; none with the reason.
+std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
+                                              const std::vector<std::shared_ptr<StationDescriptor>>& saved,
+                                              std::string* problem) {
+    const bool isAddress = lower(argument).rfind("http://", 0) == 0 || lower(argument).rfind("https://", 0) == 0;
+    for (const auto& station : saved) {
+        const auto values = station->values();
+        const auto has = [&](const char* key) {
+            const auto found = values.find(key);
+            return found != values.end() && found->second == argument;
+        };
+        if (isAddress ? (has("playlistURL") || has("serverURL")) : has("stationName"))
+            return station;
+    }
+    if (!isAddress) {
+        for (const auto& station : saved)
+            if (lower(station->objectForKey("stationName").value_or("")) == lower(argument))
+                return station;
+        *problem = "No saved station is named \"" + argument + "\" (\"aircask stations\" lists them)";
+        return nullptr;
+    }
+    if (!platform::isSendableAddress(argument) || !platform::Url::parse(argument)) {
+        *problem = "\"" + argument + "\" cannot be a station's address (write a blank as %20)";
+        return nullptr;
+    }
+    // A playlist is known by its name's extension; anything else is the stream itself.
+    std::string path = lower(platform::Url::parse(argument)->target);
+    path = path.substr(0, path.find('?'));
+    const bool playlist = path.ends_with(".pls") || path.ends_with(".m3u") || path.ends_with(".m3u8");
+    return StationDescriptor::make({{playlist ? "playlistURL" : "serverURL", argument}});
+}
+
+// Names are padded by the characters they show, not their bytes.
+std::size_t shownLength(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+int listStations(RecorderSettings& settings, std::ostream& out) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t width = 0;
+    for (const auto& station : settings.stations()) {
+        rows.emplace_back(station->objectForKey("stationName").value_or("(unnamed)"),
+                          station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or("")));
+        width = std::max(width, shownLength(rows.back().first));
+    }
+    for (const auto& [name, address] : rows)
+        out << name << std::string(width + 2 - shownLength(name), ' ') << address << "\n";
+    return exitOk;
+}
+
+} // namespace
+
+int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ostream& err) {
+    switch (command.kind) {
+    case AircaskCommand::Kind::Window:
+        return exitUsage;
+    case AircaskCommand::Kind::Usage:
+        err << "aircask: " << command.message << "\nTry \"aircask --help\".\n";
+        return exitUsage;
+    case AircaskCommand::Kind::Version:
+        out << "aircask " << platform::aircaskVersion << "\n";
+        return exitOk;
+    case AircaskCommand::Kind::Help:
+        if (!command.topic.empty() && command.topic != "record") {
+            err << "aircask: There is no help on \"" << command.topic << "\"\n";
+            return exitUsage;
+        }
+        out << aircaskHelp(command.topic);
+        return exitOk;
+    case AircaskCommand::Kind::Stations:
+    case AircaskCommand::Kind::Record:
+        break;
+    }
+    platform::setLogEnabled(std::getenv("AIRCASK_LOG") != nullptr);
+    platform::UserDefaults defaults;
+    if (defaults.wasDamaged())
+        err << "aircask: "
+            << platform::damagedSettingsNotice(defaults.settings().fileName(), defaults.damagedCopy()).toStdString()
+            << "\n";
+    RecorderSettings settings(defaults);
+    settings.registerDefaults();
+    if (command.kind == AircaskCommand::Kind::Stations)
+        return listStations(settings, out);
+
+    const RecordOptions& options = command.record;
+    const auto saved = settings.stations();
+    std::vector<std::shared_ptr<StationDescriptor>> stations;
+    for (const auto& argument : options.stations) {
+        std::string problem;
+        const auto station = stationFor(argument, saved, &problem);
+        if (!station) {
+            err << "aircask: " << problem << "\n";
+            return exitUsage;
+        }
+        if (std::find(stations.begin(), stations.end(), station) == stations.end())
+            stations.push_back(station);
+    }
+    const std::string folder = options.folder.empty() ? settings.downloadPath().toStdString() : options.folder;
+    if (const auto error = platform::makeWritableFolder(folder)) {
+        err << "aircask: Cannot record into the folder " << folder << " (" << error.message() << ")\n";
+        return exitFailed;
+    }
+    StationRecorder recorder(stations, folder);
+    for (const auto& stream : recorder.streams()) {
+        settings.configure(*stream);
+        stream->setCutWindow(options.windowBefore.value_or(settings.cutWindowBefore()),
+                             options.windowAfter.value_or(settings.cutWindowAfter()));
+    }
+    return recorder.run(options.forSeconds, out, err);
+}
+
+} // namespace recorder

@@ -1,0 +1,253 @@
+#include "platform/ui/UserDefaults.h"
+#include "recorder/command/AircaskCommand.h"
+#include "recorder/command/RecorderSettings.h"
+#include "recorder/command/StationRecorder.h"
+#include "tests/support/Audio.h"
+#include "tests/support/Icy.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+using namespace recorder;
+using testsupport::ChildProcess;
+using testsupport::LoopbackServer;
+using testsupport::readFile;
+using testsupport::runProcess;
+using testsupport::TempDir;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string aircask = PROJECT_BINARY_DIR "/bin/aircask";
+
+// A first run in an empty home: no display, and no platform forced.
+std::map<std::string, std::string> homeIn(const TempDir& home) {
+    return {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file(".config")}, {"XDG_CACHE_HOME", home.file(".cache")},
+            {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+}
+
+// Saves settings into the home's Aircask.ini, as the window does.
+void saveSettings(const TempDir& home, const std::vector<StationDescriptor::Values>& stations, bool tags) {
+    platform::UserDefaults defaults(QString::fromStdString(home.file(".config/Aircask/Aircask.ini")));
+    RecorderSettings settings(defaults);
+    std::vector<std::shared_ptr<StationDescriptor>> list;
+    for (const auto& values : stations)
+        list.push_back(StationDescriptor::make(values));
+    settings.storeStations(list);
+    settings.setWritesSongTags(tags);
+}
+
+// A station that sends its header and passes (audio blocks, each followed by a metadata block),
+// then keeps the connection open until the recorder goes.
+struct HoldingStation {
+    LoopbackServer server;
+    HoldingStation(std::string passes, int metaint)
+        : server(
+              [passes = std::move(passes), metaint](int fd) {
+                  LoopbackServer::readUntil(fd, "\r\n\r\n");
+                  LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Server Name\r\nicy-br:128\r\nicy-metaint:" +
+                                                  std::to_string(metaint) + "\r\n\r\n" + passes);
+                  LoopbackServer::readAll(fd);
+              }) {}
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/live"; }
+};
+
+constexpr int metaint = 8192;
+
+// Three songs of 6 s with a second of silence after each; each title comes with the block
+// where its song begins.
+std::string threeTitles(const std::string& folder, std::string* audio) {
+    const std::string mp3 = testsupport::encodeMp3({{6, 440}, {1, 0}, {6, 550}, {1, 0}, {6, 660}, {1, 0}}, 128, folder);
+    static const char* titles[] = {"Artist - First", "Artist - Second", "Artist - Third"};
+    const std::size_t songBytes = mp3.size() / 3;
+    std::string passes;
+    for (std::size_t at = 0; at + metaint <= mp3.size(); at += metaint) {
+        const std::string block = mp3.substr(at, metaint);
+        *audio += block;
+        const std::size_t song = std::min<std::size_t>(at / songBytes, 2);
+        const bool begins = at == 0 || (at - metaint) / songBytes != at / songBytes;
+        passes += block + (begins && at / songBytes < 3 ? testsupport::titleBlock(titles[song]) : std::string(1, '\0'));
+    }
+    return passes;
+}
+
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool waitForFile(const std::string& path) {
+    for (int i = 0; i < 400 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(50ms);
+    return std::filesystem::exists(path);
+}
+
+} // namespace
+
+TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
+    TempDir home, music;
+    std::string audio;
+    HoldingStation station(threeTitles(music.path(), &audio), metaint);
+    saveSettings(home, {{{"serverURL", station.url()}, {"stationName", "Morning Show"}, {"stationNameGiven", "1"}}},
+                 true);
+
+    // The saved station by its name in other letters; the cut's window from the options.
+    ChildProcess child({aircask, "record", "--folder", music.file("radio"), "--window-before", "1", "--window-after",
+                        "1", "morning SHOW"},
+                       homeIn(home));
+    ASSERT_TRUE(waitForFile(music.file("radio/Morning Show/incomplete/Artist - Third.mp3"))) << child.err();
+    std::this_thread::sleep_for(300ms);
+    child.signal(SIGINT);
+    ASSERT_EQ(child.wait(20s), 0) << child.err();
+
+    // The first song of a connection and the one the end cut short stay in "incomplete".
+    const std::string folder = music.file("radio/Morning Show");
+    EXPECT_EQ(listing(music.file("radio")),
+              (std::vector<std::string>{"Morning Show", "Morning Show/Artist - Second.mp3", "Morning Show/incomplete",
+                                        "Morning Show/incomplete/Artist - First.mp3",
+                                        "Morning Show/incomplete/Artist - Third.mp3"}));
+    std::string recorded;
+    for (const char* song : {"/incomplete/Artist - First.mp3", "/Artist - Second.mp3", "/incomplete/Artist - Third.mp3"}) {
+        const std::string bytes = readFile(folder + song);
+        const std::size_t tag = testsupport::id3v2TagSize(bytes);
+        EXPECT_GT(tag, 0u) << song << ": the settings' song tags are on";
+        recorded += bytes.substr(tag);
+    }
+    EXPECT_TRUE(recorded == audio) << "the songs do not add up to the audio sent: " << recorded.size() << " of "
+                                   << audio.size();
+    // Without a terminal: a plain line per finished song and nothing else.
+    const std::string out = child.out();
+    EXPECT_EQ(out.rfind("Morning Show: \"Artist - Second\" ", 0), 0u) << out;
+    EXPECT_TRUE(out.ends_with(" " + folder + "/Artist - Second.mp3\n")) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(child.err(), "");
+}
+
+TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {
+    TempDir home;
+    std::string audio;
+    HoldingStation station(threeTitles(home.path(), &audio), metaint);
+    saveSettings(home, {}, /*tags=*/false);
+    // An address not among the saved stations, into the download folder of a fresh home.
+    const auto result = runProcess({aircask, "record", "--for", "2s", station.url()}, homeIn(home));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string first = home.file("Music/Server Name/incomplete/Artist - First.mp3");
+    ASSERT_TRUE(std::filesystem::exists(first));
+    EXPECT_EQ(testsupport::id3v2TagSize(readFile(first)), 0u) << "tags are off in the settings";
+    EXPECT_EQ(readFile(first), audio.substr(0, readFile(first).size()));
+}
+
+TEST(AircaskCommand, AStationThatCannotBeRecordedEndsWithItsErrorAndStatus1) {
+    TempDir home;
+    int refused = 0;
+    {
+        LoopbackServer closed([](int) {}, 0);
+        refused = closed.port();
+    }
+    const std::string dead = "http://127.0.0.1:" + std::to_string(refused) + "/";
+    const auto result = runProcess({aircask, "record", dead}, homeIn(home));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("aircask: " + dead + ": Error: The station refused the connection"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
+    TempDir home;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"record"}, "Name at least one station or address to record"},
+        {{"record", "--for", "soon", "x"}, "The option --for takes a duration such as 90m, 2h or 1h30m, not \"soon\""},
+        {{"record", "--for", "0s", "x"}, "not \"0s\""},
+        {{"record", "--for"}, "The option --for needs a value"},
+        {{"record", "--window-before", "31", "x"}, "The option --window-before takes seconds from 0 to 30, not \"31\""},
+        {{"record", "--window-after=-1", "x"}, "The option --window-after takes seconds from 0 to 30, not \"-1\""},
+        {{"record", "--loud", "x"}, "Unknown option --loud"},
+        {{"record", "--help=yes"}, "The option --help takes no value"},
+        {{"record", "Nowhere FM"}, "No saved station is named \"Nowhere FM\""},
+        {{"record", "http://example.org/a b"}, "\"http://example.org/a b\" cannot be a station's address"},
+        {{"record", "http://"}, "\"http://\" cannot be a station's address"},
+        {{"stations", "extra"}, "\"aircask stations\" takes no arguments"},
+        {{"play"}, "Unknown command \"play\""},
+        {{"--loud"}, "Unknown command \"--loud\""},
+        {{"help", "play"}, "There is no help on \"play\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{aircask};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto result = runProcess(arguments, homeIn(home));
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.file("Music"))) << "a bad usage makes nothing";
+}
+
+TEST(AircaskCommand, VersionHelpAndTheSavedStations) {
+    TempDir home;
+    const auto version = runProcess({aircask, "--version"}, homeIn(home));
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("aircask ") + AIRCASK_VERSION + "\n");
+    for (const auto& arguments : {std::vector<std::string>{aircask, "--help"},
+                                  std::vector<std::string>{aircask, "record", "--help"}}) {
+        const auto help = runProcess(arguments, homeIn(home));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_NE(help.out.find("Usage: aircask"), std::string::npos);
+    }
+    const auto recordHelp = runProcess({aircask, "help", "record"}, homeIn(home)).out;
+    for (const char* option : {"--folder", "--for", "--window-before", "--window-after", "(aircask record --for"})
+        EXPECT_NE(recordHelp.find(option), std::string::npos) << option;
+
+    // A fresh home lists the built-in stations; saved ones replace them.
+    const auto fresh = runProcess({aircask, "stations"}, homeIn(home));
+    EXPECT_EQ(fresh.status, 0);
+    EXPECT_NE(fresh.out.find("Radio Paradise"), std::string::npos);
+    saveSettings(home, {{{"stationName", "Caf\xC3\xA9 Radio"}, {"playlistURL", "https://example.org/cafe.pls"}},
+                        {{"serverURL", "http://example.org:8000/"}}},
+                 true);
+    EXPECT_EQ(runProcess({aircask, "stations"}, homeIn(home)).out,
+              "Caf\xC3\xA9 Radio  https://example.org/cafe.pls\n(unnamed)   http://example.org:8000/\n");
+}
+
+TEST(AircaskCommand, ParsesDurations) {
+    const struct {
+        const char* text;
+        double seconds; // 0: not a duration
+    } cases[] = {{"45", 45},  {"45s", 45},     {"90m", 5400}, {"2h", 7200}, {"1h30m", 5400}, {"0.5m", 30},
+                 {"1d", 86400}, {"", 0},       {"0", 0},      {"h", 0},     {"5x", 0},       {"1h30", 0},
+                 {"-5m", 0},  {"2 h", 0},      {"1e999", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDuration(c.text).value_or(0), c.seconds) << c.text;
+}
+
+TEST(AircaskCommand, TheStatusLineSaysStateSongSongsBytesAndBitRate) {
+    Stream::Snapshot snapshot;
+    snapshot.state = Stream::Recording;
+    snapshot.descriptor = {{"stationName", "Test FM"}, {"stationBitRate", "128"}};
+    snapshot.files = {{1, "/m/Test FM/incomplete/A.mp3", "A.mp3", 1000, false, true, true},
+                      {2, "/m/Test FM/B - C.mp3", "B - C.mp3", 2500000, false, false, false},
+                      {3, "/m/Test FM/incomplete/D.mp3", "D.mp3", 500, true, true, false}};
+    EXPECT_EQ(StationRecorder::statusLine(snapshot), "Test FM  Recording  \"D\"  1 song  2.50 MB  128 kbit/s");
+    snapshot.state = Stream::Reconnecting;
+    snapshot.reconnectAttempt = 2;
+    snapshot.errorString = "Station closed the connection";
+    snapshot.files.clear();
+    snapshot.descriptor = {{"serverURL", "http://example.org/"}};
+    EXPECT_EQ(StationRecorder::statusLine(snapshot),
+              "http://example.org/  Reconnecting (attempt 2): Station closed the connection  0 songs  0 B");
+}
