@@ -23,12 +23,6 @@
 #include <unistd.h>
 
 namespace ripper {
-namespace {
-
-// What a run's output keeps for its progress reports: the end of the latest chunks.
-constexpr std::size_t outputTailBytes = 8192;
-
-} // namespace
 
 LAMEProcess::LAMEProcess(AppController& controller, QObject* parent)
     : QObject(parent), controller_(controller), trackInfo_(new TrackInfo(controller.window())),
@@ -58,11 +52,7 @@ struct LAMEProcess::Lookup {
 
 LAMEProcess::~LAMEProcess() {
     endLookupWorker();
-    for (auto& running : running_) {
-        running.process->disconnect(this);
-        running.process->kill();
-        running.process->waitForFinished(2000);
-    }
+    delete runner_; // its runs end with it
 }
 
 QString LAMEProcess::encoderPath() {
@@ -79,10 +69,12 @@ bool LAMEProcess::windowShouldClose() {
 
 void LAMEProcess::resetLAMEProcessForNewCD() {
     job_ = {};
-    active_ = false;
+    if (runner_) {
+        runner_->disconnect(this);
+        runner_->deleteLater(); // it may be telling its end now
+        runner_ = nullptr;
+    }
     state_ = State::Idle;
-    next_ = finished_ = kept_ = 0;
-    failedTracks_.clear();
     controller_.setptl("");
     controller_.setptf("");
     controller_.setProgress(0, 0);
@@ -303,16 +295,26 @@ void LAMEProcess::startEncoding(const std::optional<AlbumEntry>& album) {
         return;
     }
     if (job_.runs.empty()) {
-        finishJob(false);
+        resetLAMEProcessForNewCD();
         controller_.runAlertWithTitle("Nothing to encode", "The CD folder holds no track to encode.");
+        emit jobFinished();
         return;
     }
-
-    active_ = true;
     state_ = State::Encoding;
-    next_ = finished_ = kept_ = 0;
-    failedTracks_.clear();
-    startedAt_ = QDateTime::currentMSecsSinceEpoch();
+    runner_ = new JobRunner(encoderPath_, job_, controller_.encoderJobs(),
+                            [this](const RipRun& run) { return sourcesReady(run); }, this);
+    connect(runner_, &JobRunner::progressed, this, [this] { showProgress(); });
+    connect(runner_, &JobRunner::runStarted, this, [this](std::size_t index) {
+        controller_.setptl(QString("Processing: %1     (%2 of %3)")
+                               .arg(QString::fromStdString(job_.runs[index].displayedName))
+                               .arg(index + 1)
+                               .arg(job_.runs.size()));
+    });
+    connect(runner_, &JobRunner::encoderNotStarted, this, [this](const QString& program) {
+        controller_.runAlertWithTitle("The encoder could not be started",
+                                      "Discwell could not start the encoder \"" + program + "\".");
+    });
+    connect(runner_, &JobRunner::finished, this, [this](bool naturally) { finishJob(naturally); });
     controller_.setJobFolder(QString::fromStdString(job_.outputFolder));
     auto& ui = controller_.ui();
     ui.startButton->setEnabled(false);
@@ -320,14 +322,7 @@ void LAMEProcess::startEncoding(const std::optional<AlbumEntry>& album) {
     ui.skipButton->setEnabled(true);
     controller_.setExpertTextFieldEnabled(false);
     controller_.setNameStyleTextFieldEnabled(false);
-    startRuns();
-}
-
-void LAMEProcess::startRuns() {
-    const std::size_t limit = static_cast<std::size_t>(std::max(1, controller_.encoderJobs()));
-    while (active_ && running_.size() < limit && next_ < job_.runs.size() && sourcesReady(job_.runs[next_]))
-        ripASingleTrack();
-    showProgress();
+    runner_->startRuns();
 }
 
 // While the disc is still being read, a run waits for its track files; otherwise it starts, and
@@ -344,11 +339,16 @@ bool LAMEProcess::sourcesReady(const RipRun& run) const {
     return true;
 }
 
+void LAMEProcess::startRuns() {
+    if (runner_ && runner_->isActive())
+        runner_->startRuns();
+}
+
 void LAMEProcess::sourceReadingEnded(bool ok) {
-    if (!active_)
+    if (!runner_ || !runner_->isActive())
         return;
-    if (ok || next_ >= job_.runs.size()) {
-        startRuns();
+    if (ok || runner_->allStarted()) {
+        runner_->startRuns();
         return;
     }
     // The tracks still to come will not: the job ends with what it has.
@@ -356,162 +356,25 @@ void LAMEProcess::sourceReadingEnded(bool ok) {
     controller_.runAlertWithTitle("The job stopped", "The CD could not be read to its end.");
 }
 
-void LAMEProcess::ripASingleTrack() {
-    const std::size_t index = next_++;
-    const RipRun& run = job_.runs[index];
-    if (run.source.empty()) // a gapless run writes into a hidden folder of its own
-        platform::createDirectory(run.temporary);
-    auto* process = new QProcess(this);
-    running_.push_back({process, index, {}, 0});
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setWorkingDirectory(QString::fromStdString(run.workingDirectory));
-    // lame turns tag texts into the tag's encoding by the locale: UTF-8, whatever the user's is.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C.UTF-8");
-    process->setProcessEnvironment(environment);
-    QStringList arguments;
-    for (const auto& argument : run.arguments)
-        arguments << QString::fromStdString(argument);
-    connect(process, &QProcess::readyRead, this, [this, process] { getData(process, process->readAll()); });
-    connect(process, &QProcess::finished, this, [this, process] { runEnded(process, true); });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart || !runningProcess(process))
-            return;
-        const QString program = process->program();
-        std::erase_if(running_, [process](const Running& r) { return r.process == process; });
-        process->deleteLater();
-        ++finished_;
-        stop();
-        controller_.runAlertWithTitle("The encoder could not be started",
-                                      "Discwell could not start the encoder \"" + program + "\".");
-    });
-    controller_.setptl(QString("Processing: %1     (%2 of %3)")
-                           .arg(QString::fromStdString(run.displayedName))
-                           .arg(index + 1)
-                           .arg(job_.runs.size()));
-    process->start(encoderPath_, arguments);
-}
-
-LAMEProcess::Running* LAMEProcess::runningProcess(QProcess* process) {
-    for (auto& running : running_)
-        if (running.process == process)
-            return &running;
-    return nullptr;
-}
-
-void LAMEProcess::getData(QProcess* process, const QByteArray& chunk) {
-    Running* running = runningProcess(process);
-    if (!running)
-        return;
-    running->outputTail.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    if (running->outputTail.size() > outputTailBytes)
-        running->outputTail.erase(0, running->outputTail.size() - outputTailBytes);
-    if (const auto progress = lastEncoderProgress(running->outputTail)) {
-        running->percent = progress->percent;
-        showProgress();
-    }
-}
-
 // The job's bar counts every run, the track bar is the oldest running track's, and the time
 // remaining is the job's: what is left at the pace so far.
 void LAMEProcess::showProgress() {
-    const auto total = static_cast<int>(job_.runs.size());
-    if (total == 0)
+    if (!runner_ || job_.runs.empty())
         return;
-    int sum = 100 * static_cast<int>(finished_);
     std::vector<AppController::RunningTrack> rows;
-    for (const auto& running : running_) {
-        sum += running.percent;
+    for (const auto& running : runner_->running())
         rows.push_back({running.run, QString::fromStdString(job_.runs[running.run].displayedName), running.percent});
-    }
-    const int jobPercent = sum / total;
-    controller_.setProgress(running_.empty() ? 0 : running_.front().percent, jobPercent);
-    controller_.showRunningTracks(running_.size() > 1 ? rows : std::vector<AppController::RunningTrack>{});
-    if (jobPercent > 0) {
-        const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - startedAt_;
-        const qint64 left = elapsed * (100 - jobPercent) / jobPercent / 1000;
+    controller_.setProgress(runner_->trackPercent(), runner_->jobPercent());
+    controller_.showRunningTracks(rows.size() > 1 ? rows : std::vector<AppController::RunningTrack>{});
+    if (const long long left = runner_->secondsLeft(); left >= 0)
         controller_.setptf(
             QString("Est. Time Remaining: %1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0')));
-    }
-}
-
-namespace {
-
-// lame's last words: the lines of its output that are not progress reports.
-QString lastWords(const std::string& output) {
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()))
-                                   .split(QRegularExpression("[\\r\\n]"), Qt::SkipEmptyParts)) {
-        const QString text = line.trimmed();
-        if (!text.isEmpty() && !text.contains('|') && !text.contains('%') && !text.startsWith('\x1b'))
-            lines << text;
-    }
-    return lines.mid(std::max<qsizetype>(0, lines.size() - 3)).join("\n    ");
-}
-
-} // namespace
-
-bool LAMEProcess::keepOutput(const RipRun& run, QString* problem) {
-    const auto keep = [&](const std::string& from, const std::string& to) {
-        // Never over a file that is there: the next free " (n)" name instead.
-        std::error_code error = platform::moveWithoutReplacing(from, to);
-        for (int n = 2; error == std::errc::file_exists && n < 1000; ++n)
-            error = platform::moveWithoutReplacing(from, numberedName(to, n));
-        if (error)
-            *problem = QString::fromStdString("\"" + to + "\" could not be kept: " + error.message());
-        return !error;
-    };
-    if (run.source.empty()) { // a gapless run: every file of its folder
-        bool all = true;
-        for (const std::string& name : platform::listDirectory(run.temporary))
-            all = keep(platform::joinPath(run.temporary, name), platform::joinPath(run.destination, name)) && all;
-        platform::removePath(run.temporary);
-        return all;
-    }
-    return keep(run.temporary, run.destination);
-}
-
-// A run ended: on its own (`naturally`), or ended by skip or stop.
-void LAMEProcess::runEnded(QProcess* process, bool naturally) {
-    Running* found = runningProcess(process);
-    if (!found)
-        return; // a run already dealt with
-    const Running running = std::move(*found);
-    std::erase_if(running_, [process](const Running& r) { return r.process == process; });
-    process->disconnect(this);
-    if (!naturally) {
-        process->kill();
-        process->waitForFinished(2000);
-    }
-    process->deleteLater();
-    ++finished_;
-    const RipRun& run = job_.runs[running.run];
-    const bool succeeded = naturally && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    QString problem;
-    if (succeeded && keepOutput(run, &problem)) {
-        ++kept_;
-    } else {
-        platform::removePath(run.temporary);
-        if (naturally) {
-            const QString words = problem.isEmpty() ? lastWords(running.outputTail) : problem;
-            failedTracks_ << QString::fromStdString(run.displayedName) + (words.isEmpty() ? "" : ":\n    " + words);
-        }
-    }
-    if (!active_)
-        return;
-    startRuns();
-    if (running_.empty() && next_ >= job_.runs.size())
-        finishJob(true);
 }
 
 void LAMEProcess::finishJob(bool naturally) {
-    const QStringList failed = failedTracks_;
+    const QStringList failed = runner_->failedTracks();
     const QString folder = QString::fromStdString(job_.outputFolder);
-    const bool keptAny = kept_ > 0;
-    // Folders the job made and left empty go again, the album folder first.
-    for (auto it = job_.createdFolders.rbegin(); it != job_.createdFolders.rend(); ++it)
-        if (platform::isDirectory(*it) && platform::listDirectory(*it).empty())
-            ::rmdir(it->c_str());
+    const bool keptAny = runner_->keptRuns() > 0;
     if (naturally && failed.isEmpty() && controller_.shouldSoundAlertWhenFinished())
         controller_.playFinishSound();
     resetLAMEProcessForNewCD();
@@ -524,16 +387,13 @@ void LAMEProcess::finishJob(bool naturally) {
 }
 
 void LAMEProcess::skipTrack() {
-    if (!running_.empty())
-        runEnded(running_.front().process, false);
+    if (runner_)
+        runner_->skipOldest();
 }
 
 void LAMEProcess::skipRun(std::size_t run) {
-    for (const auto& running : running_)
-        if (running.run == run) {
-            runEnded(running.process, false);
-            return;
-        }
+    if (runner_)
+        runner_->skipRun(run);
 }
 
 void LAMEProcess::stop() {
@@ -541,13 +401,8 @@ void LAMEProcess::stop() {
         cancelLookup();
         return;
     }
-    if (!active_)
-        return;
-    active_ = false; // nothing more starts
-    next_ = job_.runs.size();
-    while (!running_.empty())
-        runEnded(running_.front().process, false);
-    finishJob(false);
+    if (runner_ && runner_->isActive())
+        runner_->stop(); // its end finishes the job
 }
 
 } // namespace ripper

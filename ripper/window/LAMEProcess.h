@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ripper/RipJob.h"
+#include "ripper/jobs/JobRunner.h"
 #include "ripper/freedb/DiscLookup.h"
 
 #include <QObject>
@@ -63,13 +64,6 @@ signals:
     void jobFinished();
 
 private:
-    struct Running {
-        QProcess* process;
-        std::size_t run;        // the index of its run in the job
-        std::string outputTail; // the end of its output: progress reports and lame's last words
-        int percent = 0;
-    };
-
     struct Lookup; // what a lookup's worker shares with the window
 
     void startLookup(const TableOfContents& toc);
@@ -81,14 +75,8 @@ private:
     void startRuns();
     bool sourcesReady(const RipRun& run) const;
     void sourceReadingEnded(bool ok);
-    void ripASingleTrack();
-    void getData(QProcess* process, const QByteArray& chunk);
-    void runEnded(QProcess* process, bool naturally);
     void showProgress();
-    // The run's output under its final name; false (with the reason) when it cannot be kept.
-    bool keepOutput(const RipRun& run, QString* problem);
     void finishJob(bool naturally);
-    Running* runningProcess(QProcess* process);
 
     AppController& controller_;
     TrackInfo* trackInfo_;
@@ -105,13 +93,7 @@ private:
     std::vector<std::thread> cancelledLookups_;
 
     RipJob job_;
-    bool active_ = false;          // a job runs: from the start of encoding to its end
-    std::size_t next_ = 0;         // the run to start next
-    std::size_t finished_ = 0;     // runs that have ended, however
-    std::size_t kept_ = 0;         // runs whose output was kept
-    std::vector<Running> running_; // oldest first
-    QStringList failedTracks_;     // each with lame's last words
-    qint64 startedAt_ = 0;         // the job's start, in ms since the epoch
+    JobRunner* runner_ = nullptr; // while the job encodes
 };
 
 } // namespace ripper
