@@ -70,6 +70,10 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     }
 
     basicConfigOption = text(values, "BasicConfigOption");
+    // "--preset 128" is lame's ABR, and it was the title of the row meant for CBR 128: older
+    // settings that hold it get that row, now "-b 128".
+    if (basicConfigOption == "--preset 128")
+        basicConfigOption = "-b 128";
     expertRowSelected = !basicConfigOption.empty() && basicConfigOption.find(' ') == std::string::npos;
     audioCDLocation = text(values, "AudioCDLocation");
     mp3NameStyle = text(values, "MP3NameStyle");

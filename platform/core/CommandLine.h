@@ -33,6 +33,21 @@ std::size_t terminalWidth(int fd);
 // The text cut to `width` terminal columns (UTF-8 aware: counts code points), with "…" when cut.
 std::string fitToWidth(const std::string& text, std::size_t width);
 
+// While one lives, SIGINT and SIGTERM only set a flag (the command ends cleanly on it); the old
+// handlers come back after.
+class SignalWatch {
+public:
+    SignalWatch();
+    ~SignalWatch();
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+    bool fired() const;
+
+private:
+    struct Saved;
+    Saved* saved_;
+};
+
 // A byte count for people: "812 B", "4.1 MB", "1.25 GB".
 std::string byteCountText(unsigned long long bytes);
 

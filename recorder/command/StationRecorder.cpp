@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <ostream>
 #include <thread>
 
@@ -12,31 +11,6 @@
 
 namespace recorder {
 namespace {
-
-volatile std::sig_atomic_t signalled = 0;
-
-extern "C" void onSignal(int) { signalled = 1; }
-
-// SIGINT and SIGTERM end the recording while this lives; the old handlers come back after.
-class SignalWatch {
-public:
-    SignalWatch() {
-        signalled = 0;
-        struct sigaction action{};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &oldInt_);
-        sigaction(SIGTERM, &action, &oldTerm_);
-    }
-    ~SignalWatch() {
-        sigaction(SIGINT, &oldInt_, nullptr);
-        sigaction(SIGTERM, &oldTerm_, nullptr);
-    }
-    bool fired() const { return signalled != 0; }
-
-private:
-    struct sigaction oldInt_{}, oldTerm_{};
-};
 
 std::string nameOf(const Stream::Snapshot& snapshot) {
     const auto found = snapshot.descriptor.find("stationName");
@@ -123,7 +97,7 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
 }
 
 int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
-    SignalWatch signals;
+    platform::SignalWatch signals;
     const bool terminal = platform::isTerminal(STDOUT_FILENO);
     const auto start = std::chrono::steady_clock::now();
     const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -3,7 +3,9 @@
 #include "platform/core/Files.h"
 #include "ripper/EncoderProgress.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -95,6 +97,10 @@ void JobRunner::output(QProcess* process, const QByteArray& chunk) {
     }
 }
 
+QString JobRunner::defaultEncoderPath() {
+    return QDir(QCoreApplication::applicationDirPath() + "/../share/discwell").absoluteFilePath("lame");
+}
+
 int JobRunner::jobPercent() const {
     const auto total = static_cast<int>(job_.runs.size());
     if (total == 0)
@@ -161,7 +167,8 @@ void JobRunner::runEnded(QProcess* process, bool naturally) {
     const RipRun& run = job_.runs[running.run];
     const bool succeeded = naturally && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     QString problem;
-    if (succeeded && keepOutput(run, &problem)) {
+    const bool kept = succeeded && keepOutput(run, &problem);
+    if (kept) {
         ++kept_;
     } else {
         platform::removePath(run.temporary);
@@ -170,6 +177,8 @@ void JobRunner::runEnded(QProcess* process, bool naturally) {
             failedTracks_ << QString::fromStdString(run.displayedName) + (words.isEmpty() ? "" : ":\n    " + words);
         }
     }
+    if (naturally)
+        emit runFinished(running.run, kept);
     if (active_)
         startRuns();
 }

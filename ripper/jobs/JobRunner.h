@@ -54,12 +54,18 @@ public:
     int trackPercent() const { return running_.empty() ? 0 : running_.front().percent; }
     long long secondsLeft() const;
 
+    // Where the encoder is: "lame" among the application's resources ("../share/discwell"
+    // from the program), never on the search path.
+    static QString defaultEncoderPath();
+
     // lame's last words: the lines of its output that are not progress reports.
     static QString lastWords(const std::string& output);
 
 signals:
     void runStarted(std::size_t run);
     void progressed();
+    // A run ended on its own: its output kept under its final name, or it failed.
+    void runFinished(std::size_t run, bool kept);
     // The encoder could not be started; the job has stopped.
     void encoderNotStarted(const QString& program);
     // The job ended: every run ran (`naturally`), or it was stopped.

@@ -1,5 +1,7 @@
 #include "ripper/window/AppController.h"
 
+#include "ripper/jobs/PreferencesFile.h"
+
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -40,11 +42,6 @@ static void loadResources() { Q_INIT_RESOURCE(discwell); }
 
 namespace ripper {
 namespace {
-
-QString defaultPreferencesPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           "/Discwell/com.Quarnel.Discwell.plist";
-}
 
 // A resource as a file the desktop can open; copied to the cache folder on first use.
 QString resourceFile(const QString& resource, const QString& name) {
@@ -103,20 +100,7 @@ void AppController::awakeFromNib() {
 
 int AppController::loadPreferences() {
     // The defaults resource holds what a fresh install has; the preferences file is read over it.
-    platform::PlistDict freshInstall;
-    QFile defaults(":/discwell/Default.cfg");
-    if (defaults.open(QIODevice::ReadOnly))
-        freshInstall = platform::parsePropertyList(defaults.readAll().toStdString()).value_or(platform::PlistDict{});
-    std::optional<platform::PlistDict> stored;
-    bool damaged = false;
-    if (QFile::exists(preferencesPath_)) {
-        stored = platform::readPropertyList(preferencesPath_.toStdString());
-        damaged = !stored;
-    }
-    RipperPreferences prefs;
-    damaged = !prefs.load(stored.value_or(platform::PlistDict{}), freshInstall, QDir::homePath().toStdString())
-                   .empty() ||
-              damaged;
+    auto [prefs, damaged] = readPreferencesFile(preferencesPath_);
 
     // The row whose title was stored; a title no row has is the fresh install's preset.
     const auto rowTitled = [this](const std::string& title) -> QAbstractButton* {
@@ -129,7 +113,7 @@ int AppController::loadPreferences() {
     if (!row) {
         platform::log("Discwell: no preset is titled \"" + prefs.basicConfigOption + "\"; the default one is used");
         RipperPreferences fresh;
-        fresh.load({}, freshInstall, {});
+        fresh.load({}, freshInstallPreferences(), {});
         row = rowTitled(fresh.basicConfigOption);
     }
     if (row)
@@ -338,8 +322,7 @@ void AppController::selectAudioCD() {
 }
 
 QString AppController::cdCacheFolder() const {
-    return cdCacheFolder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Discwell"
-                                    : cdCacheFolder_;
+    return cdCacheFolder_.isEmpty() ? defaultCdCacheFolder() : cdCacheFolder_;
 }
 
 bool AppController::readCdSource(const QString& deviceOrImage) {

@@ -55,9 +55,7 @@ LAMEProcess::~LAMEProcess() {
     delete runner_; // its runs end with it
 }
 
-QString LAMEProcess::encoderPath() {
-    return QDir(QCoreApplication::applicationDirPath() + "/../share/discwell").absoluteFilePath("lame");
-}
+QString LAMEProcess::encoderPath() { return JobRunner::defaultEncoderPath(); }
 
 bool LAMEProcess::isRunning() const { return state_ != State::Idle; }
 

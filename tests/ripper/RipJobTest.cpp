@@ -70,6 +70,25 @@ TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {
     }
 }
 
+// "--preset 128" is lame's ABR; it stood for the CBR 128 row, which is now "-b 128".
+TEST(RipperPreferences, TheOldTitleOfTheCbrRowLoadsAsThatRow) {
+    const struct {
+        const char* stored;
+        const char* loaded;
+        std::vector<std::string> arguments;
+    } cases[] = {{"--preset 128", "-b 128", {"-b", "128"}},
+                 {"-b 128", "-b 128", {"-b", "128"}},
+                 {"--alt-preset 192", "--alt-preset 192", {"--alt-preset", "192"}}};
+    for (const auto& c : cases) {
+        RipperPreferences prefs;
+        prefs.load({{"BasicConfigOption", c.stored}}, freshInstall(), "/home/u");
+        EXPECT_EQ(prefs.basicConfigOption, c.loaded);
+        EncoderOptions options;
+        options.presetTitle = prefs.basicConfigOption;
+        EXPECT_EQ(getBasicConfigOption(options), c.arguments);
+    }
+}
+
 TEST(RipperPreferences, UnreadableValuesTakeTheFreshInstallValue) {
     const platform::PlistDict stored = {
         {"MP3NameStyle", 5},                               // wrong kind
@@ -98,7 +117,7 @@ TEST(RipperPreferences, TheStoredPresetDecidesTheRowNotLeftoverExpertText) {
         const char* expert;
         bool expertRow;
     } cases[] = {
-        {"--preset 128", "-V 2", false}, // expert text typed once and left: the preset still holds
+        {"-b 128", "-V 2", false}, // expert text typed once and left: the preset still holds
         {"Expert", "-V 2", true},
         {"Expert", "", true},
         {"--alt-preset standard", "", false},

@@ -100,4 +100,80 @@ double levelOf(const std::vector<std::int16_t>& mono, std::size_t from, std::siz
     return std::max(-100.0, 10 * std::log10(sum / double(count) / (32768.0 * 32768.0)));
 }
 
+namespace {
+
+std::string utf16ToUtf8(const std::u16string& units) {
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The ID3v2 text frames of an MP3 file, by frame id.
+std::map<std::string, std::string> id3Frames(const std::string& path) {
+    const std::string bytes = testsupport::readFile(path);
+    std::map<std::string, std::string> frames;
+    if (bytes.size() < 10 || bytes.compare(0, 3, "ID3") != 0)
+        return frames;
+    const std::size_t size = (std::size_t(bytes[6] & 0x7f) << 21) | (std::size_t(bytes[7] & 0x7f) << 14) |
+                             (std::size_t(bytes[8] & 0x7f) << 7) | std::size_t(bytes[9] & 0x7f);
+    const bool v4 = bytes[3] == 4;
+    for (std::size_t at = 10; at + 10 <= 10 + size && at + 10 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        if (id[0] == '\0')
+            break;
+        std::size_t length = 0;
+        for (int i = 0; i < 4; ++i)
+            length = (length << (v4 ? 7 : 8)) | static_cast<unsigned char>(bytes[at + 4 + i]);
+        if (id[0] == 'T' && length > 1) {
+            std::string text = bytes.substr(at + 11, length - 1);
+            if (bytes[at + 10] == 1 || bytes[at + 10] == 2) { // UTF-16, with a byte-order mark for 1
+                std::u16string units;
+                bool big = bytes[at + 10] == 2;
+                std::size_t i = 0;
+                if (bytes[at + 10] == 1 && text.size() >= 2) {
+                    big = static_cast<unsigned char>(text[0]) == 0xFE;
+                    i = 2;
+                }
+                for (; i + 1 < text.size(); i += 2) {
+                    const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+                    units += static_cast<char16_t>(big ? (a << 8 | b) : (b << 8 | a));
+                }
+                text = utf16ToUtf8(units);
+            }
+            while (!text.empty() && text.back() == '\0')
+                text.pop_back();
+            frames[id] = text;
+        }
+        at += 10 + length;
+    }
+    return frames;
+}
+
+// The tag frames of a file, "" for a frame it does not have.
+std::string frame(const std::map<std::string, std::string>& tags, const std::string& id) {
+    const auto found = tags.find(id);
+    return found == tags.end() ? std::string() : found->second;
+}
+
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,10 @@ std::size_t id3v2TagSize(const std::string& bytes);
 // The RMS level in dB below full scale of `count` samples from `from` (clipped to the samples
 // there are); -100 for digital silence or no samples.
 double levelOf(const std::vector<std::int16_t>& mono, std::size_t from, std::size_t count);
+
+// The ID3v2 text frames of an MP3 file, by frame id.
+std::map<std::string, std::string> id3Frames(const std::string& path);
+// A frame's text among them, "" for a frame the file does not have.
+std::string frame(const std::map<std::string, std::string>& tags, const std::string& id);
 
 } // namespace testsupport

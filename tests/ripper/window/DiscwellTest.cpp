@@ -30,6 +30,8 @@
 
 using namespace ripper;
 using testsupport::CddbServer;
+using testsupport::frame;
+using testsupport::id3Frames;
 using testsupport::waitUntil;
 using namespace std::string_literals;
 
@@ -136,46 +138,6 @@ struct Discwell {
     }
 };
 
-// The ID3v2 text frames of an MP3 file, by frame id.
-std::map<std::string, std::string> id3Frames(const std::string& path) {
-    const std::string bytes = testsupport::readFile(path);
-    std::map<std::string, std::string> frames;
-    if (bytes.size() < 10 || bytes.compare(0, 3, "ID3") != 0)
-        return frames;
-    const std::size_t size = (std::size_t(bytes[6] & 0x7f) << 21) | (std::size_t(bytes[7] & 0x7f) << 14) |
-                             (std::size_t(bytes[8] & 0x7f) << 7) | std::size_t(bytes[9] & 0x7f);
-    const bool v4 = bytes[3] == 4;
-    for (std::size_t at = 10; at + 10 <= 10 + size && at + 10 <= bytes.size();) {
-        const std::string id = bytes.substr(at, 4);
-        if (id[0] == '\0')
-            break;
-        std::size_t length = 0;
-        for (int i = 0; i < 4; ++i)
-            length = (length << (v4 ? 7 : 8)) | static_cast<unsigned char>(bytes[at + 4 + i]);
-        if (id[0] == 'T' && length > 1) {
-            std::string text = bytes.substr(at + 11, length - 1);
-            if (bytes[at + 10] == 1 || bytes[at + 10] == 2) { // UTF-16, with a byte-order mark for 1
-                std::u16string units;
-                bool big = bytes[at + 10] == 2;
-                std::size_t i = 0;
-                if (bytes[at + 10] == 1 && text.size() >= 2) {
-                    big = static_cast<unsigned char>(text[0]) == 0xFE;
-                    i = 2;
-                }
-                for (; i + 1 < text.size(); i += 2) {
-                    const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
-                    units += static_cast<char16_t>(big ? (a << 8 | b) : (b << 8 | a));
-                }
-                text = QString::fromStdU16String(units).toStdString();
-            }
-            while (!text.empty() && text.back() == '\0')
-                text.pop_back();
-            frames[id] = text;
-        }
-        at += 10 + length;
-    }
-    return frames;
-}
 
 TEST(Discwell, APerTrackJobWithTags) {
     CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 The Artist / The Album\r\n"}, {entry}});
@@ -462,7 +424,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(*stored->at("MusicBrainzServer").string(), "https://musicbrainz.org");
     EXPECT_EQ(*stored->at("OutputDirectory").string(), "/data/rips");
     EXPECT_EQ(*stored->at("RipAsSingleTrack").integer(), 1);
-    EXPECT_EQ(*stored->at("BasicConfigOption").string(), "--preset 128");
+    EXPECT_EQ(*stored->at("BasicConfigOption").string(), "-b 128");
     Recorder second(desktop, path);
     second.awakeFromNib();
     EXPECT_TRUE(second.shouldRipAsSingleTrack());
@@ -471,7 +433,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(second.discLookupSettings().emailAddress, "jane@example.org");
     // Expert text typed once does not take over: the stored preset is the row shown and used.
     EXPECT_TRUE(second.ui().preset128->isChecked());
-    EXPECT_EQ(second.encoderOptions().presetTitle, "--preset 128");
+    EXPECT_EQ(second.encoderOptions().presetTitle, "-b 128");
     EXPECT_EQ(second.ui().expertConfigOption->text(), "-V 2");
     second.ui().presetExpert->click();
     second.ui().addID3Tags->setChecked(false);
@@ -647,11 +609,6 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     EXPECT_EQ(controller.getChosenOutputDirectory().toStdString(), discwell.home.file("Elsewhere/Audio CD"));
 }
 
-// The tag frames of a file, "" for a frame it does not have.
-std::string frame(const std::map<std::string, std::string>& tags, const std::string& id) {
-    const auto found = tags.find(id);
-    return found == tags.end() ? std::string() : found->second;
-}
 
 const std::string protoOk = "201 OK, CDDB protocol level now: 6\r\n";
 

@@ -1,0 +1,273 @@
+#include "platform/core/Files.h"
+#include "platform/core/PropertyList.h"
+#include "ripper/jobs/DiscwellCommand.h"
+#include "ripper/jobs/PreferencesFile.h"
+#include "tests/ripper/freedb/CddbServer.h"
+#include "tests/support/Audio.h"
+#include "tests/support/DiscImage.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+using namespace ripper;
+using testsupport::CddbServer;
+using testsupport::frame;
+using testsupport::id3Frames;
+using testsupport::runProcess;
+using testsupport::TempDir;
+
+namespace {
+
+const std::string discwell = PROJECT_BINARY_DIR "/bin/discwell";
+
+// A first run in a home of the test's: no display, and no platform forced.
+struct Home {
+    TempDir home;
+    std::string cue;
+
+    Home() { cue = testsupport::makeDiscImage(home.path(), {330, 440, 550}, 2.0); }
+
+    std::map<std::string, std::string> environment() const {
+        return {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file(".config")},
+                {"XDG_CACHE_HOME", home.file(".cache")}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
+                {"QT_QPA_PLATFORM", ""}};
+    }
+    std::string preferencesFile() const { return home.file(".config/Discwell/com.Quarnel.Discwell.plist"); }
+    // Settings saved as the window saves them: the fresh install's with these changes.
+    void save(const std::function<void(RipperPreferences&)>& change) const {
+        RipperPreferences prefs;
+        prefs.load({}, freshInstallPreferences(), home.path());
+        prefs.outputDirectory = home.file("Music/Audio CD");
+        prefs.encoderJobs = 2;
+        prefs.soundAlertWhenFinished = false;
+        change(prefs);
+        platform::createDirectory(home.file(".config"));
+        platform::createDirectory(home.file(".config/Discwell"));
+        ASSERT_TRUE(platform::writePropertyList(preferencesFile(), prefs.dictionary()));
+    }
+    testsupport::ProcessResult rip(std::vector<std::string> options) const {
+        options.insert(options.begin(), {discwell, "rip"});
+        options.push_back(cue);
+        return runProcess(options, environment());
+    }
+};
+
+const std::string protoOk = "201 OK, CDDB protocol level now: 6\r\n";
+
+std::string entryFor(const std::string& album) {
+    return "210 rock 0c000603 CD database entry follows\r\n# xmcd\r\nDISCID=0c000603\r\n"
+           "DTITLE=AC/DC / " + album + "\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\n"
+           "TTITLE0=Hells Bells\r\nTTITLE1=Shoot to Thrill\r\nTTITLE2=What Do You Do for Money Honey\r\n"
+           "EXTD=\r\nEXTT0=\r\nEXTT1=\r\nEXTT2=\r\nPLAYORDER=\r\n.\r\n";
+}
+
+// MusicBrainz on loopback, knowing the disc as two releases of which the second is a set of two.
+std::string twoReleases() {
+    const std::string tracks =
+        R"("track-count":3,"tracks":[{"position":1,"title":"One"},{"position":2,"title":"Two",)"
+        R"("artist-credit":[{"name":"The Artist","joinphrase":" feat. "},{"name":"Guest","joinphrase":""}]},)"
+        R"({"position":3,"title":"Three"}])";
+    const auto release = [&](const std::string& title, const std::string& date, const std::string& country,
+                             const std::string& media) {
+        return R"({"id":"r-)" + country + R"(","title":")" + title + R"(","date":")" + date + R"(","country":")" +
+               country + R"(","artist-credit":[{"name":"The Artist","joinphrase":""}],)" +
+               R"("label-info":[{"catalog-number":"CAT-)" + country + R"(","label":{"name":"A Label"}}],"media":[)" +
+               media + "]}";
+    };
+    return R"({"releases":[)" + release("The Album", "1999-05-01", "GB", R"({"position":1,"format":"CD",)" + tracks + "}") +
+           "," +
+           release("The Album (Remaster)", "2010", "US",
+                   R"({"position":1,"format":"CD",)" + tracks +
+                       R"(},{"position":2,"format":"CD","track-count":1,"tracks":[]})") +
+           "]}";
+}
+
+std::vector<std::string> names(const std::string& folder) { return platform::listDirectory(folder); }
+
+// The bit rates of an MPEG-1 Layer III file's frames, past its ID3v2 tag (lame resamples low
+// bit rates to 32 kHz).
+std::set<int> frameBitRates(const std::string& path) {
+    static const int rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    const std::string bytes = testsupport::readFile(path);
+    std::set<int> found;
+    for (std::size_t at = testsupport::id3v2TagSize(bytes); at + 4 <= bytes.size();) {
+        const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+        static const int sampleRates[] = {44100, 48000, 32000, 0};
+        if (b(0) != 0xFF || (b(1) & 0xFE) != 0xFA)
+            break; // not an MPEG-1 Layer III frame
+        const int rate = rates[b(2) >> 4], sampleRate = sampleRates[b(2) >> 2 & 3];
+        if (rate == 0 || sampleRate == 0)
+            break;
+        found.insert(rate);
+        at += static_cast<std::size_t>(144000 * rate / sampleRate + (b(2) >> 1 & 1));
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(DiscwellCommand, RipsADiscImageWithItsFreedbTitlesAsTheSettingsSay) {
+    Home home;
+    CddbServer cddbp("201 ready\r\n",
+                     {{"200 hello\r\n"}, {protoOk}, {"200 rock 0c000603 x\r\n"}, {entryFor("Back in Black")}});
+    home.save([&](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:" + std::to_string(cddbp.port());
+        prefs.lookupOrder = "freedb";
+        prefs.mp3NameStyle = "%d. %t.mp3";
+    });
+    const auto before = testsupport::readFile(home.preferencesFile());
+    const auto result = home.rip({"--output", home.home.file("Rips"), "--preset", "cbr128"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    cddbp.join();
+
+    const std::string folder = home.home.file("Rips/AC-DC - Back in Black");
+    ASSERT_EQ(names(folder), (std::vector<std::string>{"01. Hells Bells.mp3", "02. Shoot to Thrill.mp3",
+                                                        "03. What Do You Do for Money Honey.mp3"}));
+    const auto tags = id3Frames(folder + "/02. Shoot to Thrill.mp3");
+    EXPECT_EQ(frame(tags, "TPE1"), "AC/DC");
+    EXPECT_EQ(frame(tags, "TALB"), "Back in Black");
+    EXPECT_EQ(frame(tags, "TIT2"), "Shoot to Thrill");
+    EXPECT_EQ(frame(tags, "TRCK"), "2/3");
+    EXPECT_EQ(frame(tags, "TCON"), "Hard Rock");
+    // Without a terminal: one line per finished track, the file's path; no bars.
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = result.out.find('\n', at)) != std::string::npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 3u) << result.out;
+    EXPECT_NE(result.out.find(folder + "/01. Hells Bells.mp3\n"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(result.err, "");
+    // The options held for this run only.
+    EXPECT_EQ(testsupport::readFile(home.preferencesFile()), before);
+    // The preset of the option, not the settings' VBR: every frame at 128 kbit/s.
+    EXPECT_EQ(frameBitRates(folder + "/01. Hells Bells.mp3"), std::set<int>{128});
+}
+
+TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int status;
+        std::string album; // "" when nothing is made
+    } cases[] = {
+        {"--pick 2", {"--pick", "2"}, 0, "The Artist - The Album (Remaster)"},
+        {"--first", {"--first"}, 0, "The Artist - The Album"},
+        {"--first --no-tags", {"--first", "--no-tags"}, 0, "The Artist - The Album"},
+        {"no choice and no terminal", {}, 1, ""},
+        {"--pick beyond the matches", {"--pick", "3"}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Home home;
+        testsupport::HttpServer musicBrainz(
+            [](const std::string&) { return testsupport::HttpServer::Reply{200, twoReleases()}; }, 1);
+        home.save([&](RipperPreferences& prefs) {
+            prefs.musicBrainzServer = musicBrainz.base();
+            prefs.freedbServer = "127.0.0.1:1";
+        });
+        auto options = c.options;
+        options.insert(options.end(), {"--source", "musicbrainz"});
+        const auto result = home.rip(options);
+        musicBrainz.join();
+        EXPECT_EQ(result.status, c.status) << result.err;
+        if (c.album.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(home.home.file("Music"))) << "nothing is made";
+            EXPECT_NE(result.err.find("  1. The Artist / The Album  1999-05-01  GB  CD  A Label  CAT-GB  (3 tracks)\n"
+                                      "  2. The Artist / The Album (Remaster)  2010  US  CD  A Label  CAT-US  (3 tracks)\n"),
+                      std::string::npos)
+                << result.err;
+            continue;
+        }
+        const std::string folder = home.home.file("Music/" + c.album);
+        ASSERT_EQ(names(folder), (std::vector<std::string>{"01 - One.mp3", "02 - Two.mp3", "03 - Three.mp3"}));
+        const auto guest = id3Frames(folder + "/02 - Two.mp3");
+        const bool tags = c.options.back() != "--no-tags";
+        EXPECT_EQ(frame(guest, "TIT2"), tags ? "Two" : "");
+        EXPECT_EQ(frame(guest, "TPE1"), tags ? "The Artist feat. Guest" : "");
+        EXPECT_EQ(frame(guest, "TPE2"), tags ? "The Artist" : "");
+        EXPECT_EQ(frame(guest, "TPOS"), c.options.front() == "--pick" ? "1/2" : "");
+    }
+}
+
+TEST(DiscwellCommand, NoTitlesFoundKeepsTheTrackNamesAndSaysWhy) {
+    Home home;
+    home.save([](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:1";
+        prefs.lookupOrder = "freedb";
+    });
+    const auto result = home.rip({"--gapless", "--expert", "-b 96"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("Connection refused"), std::string::npos) << result.err;
+    // One gapless run with the expert options, into the numbered folder; files named after the tracks.
+    const std::string folder = home.home.file("Music/Audio CD");
+    EXPECT_EQ(result.out, folder + "\n");
+    const auto files = names(folder);
+    ASSERT_EQ(files.size(), 3u) << result.out;
+    EXPECT_EQ(files[0], "1 Audio Track.mp3");
+    EXPECT_EQ(frameBitRates(folder + "/" + files[0]), std::set<int>{96});
+}
+
+TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
+    Home home;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"rip"}, "Name the source to rip: a drive, a disc image or a CD folder"},
+        {{"rip", "a", "b"}, "Name one source to rip, not 2"},
+        {{"rip", "--preset", "loud", "x"}, "There is no preset \"loud\": use standard, extreme, insane, abr192 or cbr128"},
+        {{"rip", "--preset", "standard", "--expert", "-V 2", "x"}, "Use --preset or --expert, not both"},
+        {{"rip", "--expert", " ", "x"}, "The option --expert needs lame's options"},
+        {{"rip", "--jobs", "0", "x"}, "The option --jobs takes a number from 1 to 64, not \"0\""},
+        {{"rip", "-j", "many", "x"}, "The option --jobs takes a number from 1 to 64, not \"many\""},
+        {{"rip", "--source", "discogs", "x"}, "The option --source takes musicbrainz, freedb or both, not \"discogs\""},
+        {{"rip", "--pick", "0", "x"}, "The option --pick takes the number of a match (1 for the first), not \"0\""},
+        {{"rip", "--pick", "1", "--first", "x"}, "Use --pick or --first, not both"},
+        {{"rip", "--style"}, "The option --style needs a value"},
+        {{"rip", "--style", "same.mp3", home.cue}, "The file names would collide"},
+        {{"rip", "--gapless=yes", "x"}, "The option --gapless takes no value"},
+        {{"rip", "--fast", "x"}, "Unknown option --fast"},
+        {{"rip", home.home.file("nothing.cue")}, "There is no " + home.home.file("nothing.cue")},
+        {{"drives", "now"}, "\"discwell drives\" takes no arguments"},
+        {{"burn"}, "Unknown command \"burn\""},
+        {{"help", "burn"}, "There is no help on \"burn\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{discwell};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto result = runProcess(arguments, home.environment());
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.home.file("Music"))) << "a bad usage makes nothing";
+}
+
+TEST(DiscwellCommand, VersionHelpAndDrives) {
+    Home home;
+    const auto version = runProcess({discwell, "--version"}, home.environment());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("discwell ") + DISCWELL_VERSION + "\n");
+    const auto help = runProcess({discwell, "rip", "--help"}, home.environment());
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--output", "--style", "--preset", "--expert", "--gapless", "--no-tags", "--jobs",
+                               "--server", "--source", "--pick", "--first", "(discwell rip --pick 2"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    // This machine has no drive with a CD: the command says so and succeeds.
+    const auto drives = runProcess({discwell, "drives"}, home.environment());
+    EXPECT_EQ(drives.status, 0);
+    EXPECT_FALSE(drives.out.empty());
+}
+
+TEST(DiscwellCommand, PresetNames) {
+    EXPECT_EQ(presetTitleNamed("standard"), "--alt-preset standard");
+    EXPECT_EQ(presetTitleNamed("abr192"), "--alt-preset 192");
+    EXPECT_EQ(presetTitleNamed("cbr128"), "-b 128");
+    EXPECT_EQ(presetTitleNamed("--alt-preset insane"), "--alt-preset insane");
+    EXPECT_EQ(presetTitleNamed("Standard"), std::nullopt);
+}
