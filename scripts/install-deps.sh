@@ -17,6 +17,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   # end-to-end peers
   icecast2 ffmpeg curl openssl
+  # documentation checks
+  groff-base systemd
 )
 
 missing=()

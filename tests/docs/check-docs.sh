@@ -1,0 +1,24 @@
+#!/bin/sh
+# The man pages render without a warning and name every option their program's --help names;
+# the example systemd timer's calendar is one systemd reads.
+set -eu
+bin=$1 man=$2 docs=$3
+status=0
+for program in aircask discwell; do
+    warnings=$(groff -man -ww -z "$man/$program.1" 2>&1) || true
+    if [ -n "$warnings" ]; then
+        echo "$program.1: $warnings"; status=1
+    fi
+    topic=record; [ $program = discwell ] && topic=rip
+    for option in $("$bin/$program" --help "$topic" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+        if ! grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$man/$program.1"; then
+            echo "$program.1 does not name $option"; status=1
+        fi
+    done
+done
+calendar=$(sed -n 's/^OnCalendar=//p' "$docs/systemd/aircask-morning.timer")
+if command -v systemd-analyze >/dev/null; then
+    systemd-analyze calendar "$calendar" >/dev/null || { echo "OnCalendar=$calendar is not a calendar"; status=1; }
+fi
+grep -q 'aircask record --for 2h' "$docs/systemd/aircask-morning.service" || { echo "the service records no 2 h"; status=1; }
+exit $status
