@@ -240,6 +240,7 @@ private:
     RipperPreferences prefs_;
     std::string cacheFolder_;
     bool barShown_ = false;
+    std::string lastBar_;
     std::vector<Release> unchosen_; // the matches of a choice that could not be made
 };
 
@@ -262,8 +263,11 @@ void RipCommand::showBar(const std::string& label, int percent, const std::strin
     const std::string line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
                              std::string(static_cast<std::size_t>(width - filled), '.') + "] " +
                              std::to_string(percent) + "%  " + label + (tail.empty() ? "" : "  " + tail);
+    if (barShown_ && line == lastBar_)
+        return; // drawn already: the terminal is not flooded with the same line
     out_ << "\r\x1b[K" << platform::fitToWidth(line, platform::terminalWidth(STDOUT_FILENO)) << std::flush;
     barShown_ = true;
+    lastBar_ = line;
 }
 
 void RipCommand::endBar() {

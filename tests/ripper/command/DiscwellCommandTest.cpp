@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -210,6 +211,24 @@ TEST(DiscwellCommand, NoTitlesFoundKeepsTheTrackNamesAndSaysWhy) {
     ASSERT_EQ(files.size(), 3u) << result.out;
     EXPECT_EQ(files[0], "1 Audio Track.mp3");
     EXPECT_EQ(frameBitRates(folder + "/" + files[0]), std::set<int>{96});
+}
+
+TEST(DiscwellCommand, ASignalEndsAWaitingLookupAtOnceAndMakesNothing) {
+    Home home;
+    testsupport::HttpServer silent(
+        [](const std::string&) { return testsupport::HttpServer::Reply{200, "", "", /*silent=*/true}; }, 1);
+    home.save([&](RipperPreferences& prefs) {
+        prefs.musicBrainzServer = silent.base();
+        prefs.lookupOrder = "MusicBrainz";
+    });
+    testsupport::ChildProcess child({discwell, "rip", home.cue}, home.environment());
+    while (silent.requests().empty() && !child.wait(std::chrono::milliseconds(20)))
+        ;
+    ASSERT_FALSE(child.wait(std::chrono::milliseconds(0))) << child.err();
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(std::chrono::seconds(3)), 1) << "the lookup's 30 s limit was not waited for";
+    EXPECT_NE(child.err().find("discwell: Stopped while looking up the disc"), std::string::npos) << child.err();
+    EXPECT_FALSE(std::filesystem::exists(home.home.file("Music")));
 }
 
 TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
