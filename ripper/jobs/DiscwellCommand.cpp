@@ -513,14 +513,7 @@ int RipCommand::run() {
     request.nestedFolders = prefs_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder;
     request.trackList = tracks;
-    if (album) {
-        request.album = album->info;
-        request.year = album->year;
-        request.genre = album->genre;
-        request.trackArtists = album->trackArtists;
-        request.discNumber = album->discNumber;
-        request.discTotal = album->discTotal;
-    }
+    setAlbum(request, album);
     request.outputDirectoryField = prefs_.outputDirectory;
     const RipJob job = planRipJob(request);
     if (!job.problem.empty()) {

@@ -21,6 +21,17 @@ constexpr std::size_t outputTailBytes = 8192;
 
 } // namespace
 
+void setAlbum(RipJobRequest& request, const std::optional<AlbumEntry>& album) {
+    if (!album)
+        return;
+    request.album = album->info;
+    request.year = album->year;
+    request.genre = album->genre;
+    request.trackArtists = album->trackArtists;
+    request.discNumber = album->discNumber;
+    request.discTotal = album->discTotal;
+}
+
 JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bool(const RipRun&)> sourcesReady,
                      QObject* parent)
     : QObject(parent), encoderPath_(std::move(encoderPath)), job_(std::move(job)),

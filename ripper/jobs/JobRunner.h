@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ripper/RipJob.h"
+#include "ripper/freedb/AlbumEntry.h"
+
+#include <optional>
 
 #include <QObject>
 #include <QProcess>
@@ -12,6 +15,9 @@
 #include <vector>
 
 namespace ripper {
+
+// The album information's part of a job: titles, year, genre, each track's artist, the disc of a set.
+void setAlbum(RipJobRequest& request, const std::optional<AlbumEntry>& album);
 
 // Runs a job's encoder runs with `lame`, several at once, on the thread's event loop: each run
 // writes a hidden file that takes its final name only when lame succeeds (never over a file

@@ -277,14 +277,7 @@ void LAMEProcess::startEncoding(const std::optional<AlbumEntry>& album) {
     request.nestedFolders = controller_.shouldCreateSeparateArtistAlbumDirs();
     request.cdPath = cdPath;
     request.trackList = trackList;
-    if (album) {
-        request.album = album->info;
-        request.year = album->year;
-        request.genre = album->genre;
-        request.trackArtists = album->trackArtists;
-        request.discNumber = album->discNumber;
-        request.discTotal = album->discTotal;
-    }
+    setAlbum(request, album);
     request.outputDirectoryField = controller_.getChosenOutputDirectory().toStdString();
     job_ = planRipJob(request);
     if (!job_.problem.empty()) {
