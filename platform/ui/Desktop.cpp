@@ -4,24 +4,33 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace platform {
 
-void Desktop::reveal(const QString& path) {
+bool Desktop::reveal(const QString& path) {
     // The file manager's D-Bus interface selects the item; without it the folder opens.
     QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     if (reply.type() == QDBusMessage::ReplyMessage)
-        return;
+        return true;
     const QFileInfo info(path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
 }
 
-void Desktop::openFile(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool Desktop::openFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
-void Desktop::openURL(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+bool Desktop::openURL(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+void showHandOffFailure(QWidget* parent, const QString& text) {
+    auto* message = new QMessageBox(QMessageBox::Warning, QObject::tr("Could Not Open"), text, QMessageBox::Ok, parent);
+    message->setTextFormat(Qt::PlainText);
+    message->setObjectName("handOffFailure");
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 
 // Hands paths and URLs to the desktop. The program talks to this interface so that tests can
@@ -9,12 +11,17 @@ namespace platform {
 class Desktop {
 public:
     virtual ~Desktop() = default;
+    // Each returns false when nothing took the path or URL (no file manager, no browser).
     // Shows the file or folder in the desktop's file manager, selected.
-    virtual void reveal(const QString& path);
+    virtual bool reveal(const QString& path);
     // Opens the file with the application the desktop associates with it.
-    virtual void openFile(const QString& path);
+    virtual bool openFile(const QString& path);
     // Opens the URL with the desktop's default handler (browser, mail program).
-    virtual void openURL(const QString& url);
+    virtual bool openURL(const QString& url);
 };
+
+// The message shown when the desktop did not take a file or link: window-modal over `parent`
+// (application-modal without one), and it does not hold the caller up.
+void showHandOffFailure(QWidget* parent, const QString& text);
 
 } // namespace platform

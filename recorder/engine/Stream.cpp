@@ -49,6 +49,9 @@ std::int32_t Stream::state() const {
 void Stream::setState(std::int32_t state) {
     std::lock_guard lock(mutex_);
     state_ = state;
+    // The recording's time runs from its first audio, through reconnects, to the worker's end.
+    if (state == Recording && !recordingSince_)
+        recordingSince_ = std::chrono::steady_clock::now();
 }
 
 void Stream::setWritesTags(bool on) {
@@ -73,6 +76,9 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
     copy.version = changes_;
     copy.complete = since == 0 || lastRemoval_ > since;
     copy.reconnectAttempt = reconnectAttempt_;
+    if (recordingSince_ && state_ == Recording)
+        copy.recordingSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - *recordingSince_).count();
     for (const auto& f : files_)
         if (copy.complete || f->changeStamp() > since)
             copy.files.push_back(
@@ -255,6 +261,7 @@ void Stream::workerEnded() {
         file_.reset();
     }
     reconnectAttempt_ = 0;
+    recordingSince_.reset();
     if (restartWhenStopped_) {
         restartWhenStopped_ = false;
         shouldDisconnect_ = false;
@@ -457,6 +464,51 @@ void Stream::createDirectories() {
     fileDir_ = fileDir;
     incompleteDir_ = incompleteDir;
     folderName_ = *stationName;
+}
+
+void Stream::listExistingSongs() {
+    const auto stationName = descriptor_->objectForKey("stationName");
+    if (!stationName)
+        return;
+    std::string folder;
+    {
+        std::lock_guard lock(mutex_);
+        if (!files_.empty() || isConnected_)
+            return;
+        folder = platform::joinPath(downloadPath_, stationFolderName(*stationName));
+    }
+    struct Found {
+        std::filesystem::file_time_type time;
+        std::string path;
+        bool incomplete;
+        std::uint64_t bytes;
+    };
+    std::vector<Found> found;
+    for (const auto& [dir, incomplete] : {std::pair{folder, false}, std::pair{platform::joinPath(folder, "incomplete"), true}}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+            const std::string name = entry.path().filename().string();
+            const std::string extension = entry.path().extension().string();
+            std::error_code ignored;
+            if (name.rfind('.', 0) == 0 || (extension != ".mp3" && extension != ".aac") || !entry.is_regular_file(ignored))
+                continue;
+            found.push_back({entry.last_write_time(ignored), entry.path().string(), incomplete,
+                             static_cast<std::uint64_t>(entry.file_size(ignored))});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.time != b.time ? a.time < b.time : a.path < b.path;
+    });
+    std::lock_guard lock(mutex_);
+    if (!files_.empty() || isConnected_)
+        return;
+    for (const auto& song : found) {
+        auto file = std::make_shared<File>(song.path);
+        file->setBytes(song.bytes);
+        file->setIsIncomplete(song.incomplete);
+        touch(*file);
+        files_.push_back(std::move(file));
+    }
 }
 
 std::optional<std::string> Stream::folderName() const {

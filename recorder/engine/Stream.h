@@ -51,6 +51,7 @@ public:
         std::uint64_t version = 0;   // pass it to the next snapshot to get only what changed since
         bool complete = false;       // `files` holds every record
         std::int32_t reconnectAttempt = 0; // while Reconnecting; `errorString` is the last error
+        double recordingSeconds = 0;       // since this recording's start (0 when not recording)
     };
 
     // `downloadPath` is the folder that holds every station's folder.
@@ -81,6 +82,10 @@ public:
     void pause();
     // Makes the station's folder and its "incomplete" folder below the download folder.
     void createDirectories();
+    // Lists the songs an earlier run left in the station's folder and its "incomplete" folder
+    // (".mp3" and ".aac" files, oldest first by their time) as records not being written, so
+    // that they are seen after a restart. Makes nothing; only before the first record.
+    void listExistingSongs();
     void setDownloadPath(std::string downloadPath);
     // The cut's search window around each title change, in seconds before and after its arrival
     // (each 0 to 30; 5 and 5 unless set). Taken when a recording starts.
@@ -151,6 +156,7 @@ private:
     double stallSeconds_ = defaultStallTimeout;
     bool writesTags_ = false;
     std::int32_t reconnectAttempt_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> recordingSince_; // while a worker runs
     bool restartWhenStopped_ = false;
     std::condition_variable wake_; // a stop ends the wait before a reconnect
     std::string fileDir_;

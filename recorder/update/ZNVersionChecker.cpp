@@ -69,16 +69,28 @@ ZNVersionChecker::ZNVersionChecker(platform::UserDefaults& defaults, platform::D
 
 ZNVersionChecker::~ZNVersionChecker() = default;
 
-double ZNVersionChecker::versionNumber(const QString& text) {
-    int end = 0;
-    while (end < text.size() && text[end].isDigit())
-        ++end;
-    if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (end < text.size() && text[end].isDigit())
-            ++end;
+int ZNVersionChecker::compareVersions(const QString& a, const QString& b) {
+    const QStringList left = a.trimmed().split('.'), right = b.trimmed().split('.');
+    const auto component = [](const QStringList& parts, qsizetype i) {
+        if (i >= parts.size())
+            return 0LL;
+        const QString& part = parts[i];
+        qsizetype digits = 0;
+        while (digits < part.size() && digits < 15 && part[digits].isDigit())
+            ++digits;
+        return part.left(digits).toLongLong();
+    };
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const long long x = component(left, i), y = component(right, i);
+        if (x != y)
+            return x < y ? -1 : 1;
     }
-    return text.left(end).toDouble();
+    return 0;
+}
+
+bool ZNVersionChecker::isWebAddress(const QString& url) {
+    const auto parsed = platform::Url::parse(url.trimmed().toStdString());
+    return parsed && (parsed->scheme == "http" || parsed->scheme == "https") && !parsed->host.empty();
 }
 
 QString ZNVersionChecker::updateExistsTitle() const { return updateTitle_->text(); }
@@ -90,8 +102,8 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
     auto check = std::make_shared<Check>();
     check_ = check;
     const std::string url = versionURL_.toStdString();
-    const double local = versionNumber(applicationVersion_);
-    const double ignored = defaults_.floatForKey("ZNVersionChecker");
+    const QString local = applicationVersion_;
+    const QString ignored = defaults_.stringForKey("ZNVersionChecker");
     // The worker prepares data only; it touches no widget.
     std::thread([check, url, local, ignored, userInitiated] {
         Check::Outcome outcome = Check::Outcome::Nothing;
@@ -102,13 +114,20 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
         if (fields.size() < 3) {
             platform::log("ZNVersionChecker: Connection error.");
         } else {
-            remote = fields[0];
-            download = fields[1];
+            remote = fields[0].trimmed();
+            download = fields[1].trimmed();
             const QString notesURL = fields[2];
-            const double offered = versionNumber(remote);
-            if (offered > local && (offered > ignored || userInitiated)) {
+            const bool newer = compareVersions(remote, local) > 0;
+            if (newer && !isWebAddress(download)) {
+                // Only a web address is handed to the desktop: a feed cannot make it run a file.
+                platform::log("ZNVersionChecker: the download address is not a web address: " + download.toStdString());
+                if (userInitiated)
+                    outcome = Check::Outcome::UpToDate;
+            } else if (newer && (ignored.isEmpty() || compareVersions(remote, ignored) > 0 || userInitiated)) {
                 outcome = Check::Outcome::Update;
-                const auto bytes = platform::fetchText(notesURL.toStdString(), fetchLimits);
+                // Notes are fetched from the web only, never from a file of this machine.
+                const auto bytes = isWebAddress(notesURL) ? platform::fetchText(notesURL.toStdString(), fetchLimits)
+                                                          : std::nullopt;
                 if (notesURL.endsWith("rtf") || notesURL.endsWith("rtfd")) {
                     notes = notesURL; // rich text of that kind has no reader here: the link stands in
                 } else if (notesURL.endsWith("html") || notesURL.endsWith("htm")) {
@@ -159,7 +178,8 @@ void ZNVersionChecker::checkIfPanelIsReady() {
 
 void ZNVersionChecker::downloadUpdate() {
     updateExistsPanel_->hide();
-    desktop_.openURL(downloadURL_);
+    if (isWebAddress(downloadURL_) && !desktop_.openURL(downloadURL_))
+        platform::showHandOffFailure(nullptr, tr("No web browser could open %1.").arg(downloadURL_));
     ignoreUpdate();
 }
 

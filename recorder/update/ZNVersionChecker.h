@@ -17,7 +17,7 @@ class UserDefaults;
 
 namespace recorder {
 
-// Asks the maker's web server for the newest version ("version|download URL|release notes URL")
+// Asks the update feed (an address the user configured; nothing is asked without one) for the newest version ("version|download URL|release notes URL")
 // on a worker thread and, when there is something to say, shows the update panel (with the
 // release notes) or, for a check the user asked for, the up-to-date panel. The worker only
 // fetches and decides; the panels are filled and shown on the main thread by a 0.1 s poll. A
@@ -48,8 +48,12 @@ public:
     void ignoreUpdate();
     void notifyLater();
 
-    // The leading decimal number of a version text; 0 when it does not start with one.
-    static double versionNumber(const QString& text);
+    // Compares versions number by number ("0.11" is newer than "0.9", "1.2" equals "1.2.0");
+    // each component counts by its leading digits. Negative, 0 or positive as a is older, the
+    // same or newer.
+    static int compareVersions(const QString& a, const QString& b);
+    // Whether an address from the feed may be handed to the desktop or fetched: http or https.
+    static bool isWebAddress(const QString& url);
 
 private:
     struct Check;

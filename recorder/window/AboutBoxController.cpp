@@ -4,14 +4,28 @@
 
 #include "platform/ui/Desktop.h"
 
+#include <QApplication>
+
 namespace recorder {
 
-void AboutBoxController::brindle() { desktop_.openURL(homePage); }
-void AboutBoxController::support() { desktop_.openURL(supportPage); }
+namespace {
+
+void open(platform::Desktop& desktop, const QString& url) {
+    if (!desktop.openURL(url))
+        platform::showHandOffFailure(QApplication::activeWindow(),
+                                     QObject::tr("No program could open %1. Copy the address into your browser "
+                                                 "or mail program.")
+                                         .arg(url));
+}
+
+} // namespace
+
+void AboutBoxController::brindle() { open(desktop_, homePage); }
+void AboutBoxController::support() { open(desktop_, supportPage); }
 QString AboutBoxController::mail() {
     return QString("mailto:support@aircask.example.org?subject=Aircask(%1)").arg(platform::aircaskVersion);
 }
 
-void AboutBoxController::email() { desktop_.openURL(mail()); }
+void AboutBoxController::email() { open(desktop_, mail()); }
 
 } // namespace recorder

@@ -167,7 +167,8 @@ void Controller::buildMenus() {
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Customize Toolbar..."), this, [this] { toolbarDelegate_->customize(window_); });
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("Check for Updates..."), this, [this] { update(true); });
+    checkForUpdates_ = help->addAction(tr("Check for Updates..."), this, [this] { update(true); });
+    checkForUpdates_->setVisible(!updateFeedURL().isEmpty());
     help->addAction(tr("About Aircask"), this, [this] { about(); });
 }
 
@@ -379,10 +380,20 @@ void Controller::reveal() {
         return;
     if (dataSource_->isStation(row)) {
         if (const auto folder = dataSource_->streamForIndex(row)->objectForKey("fileDir"))
-            desktop_.reveal(QString::fromStdString(*folder));
+            revealPath(QString::fromStdString(*folder));
     } else if (const auto* file = dataSource_->fileForIndex(row)) {
-        desktop_.reveal(QString::fromStdString(file->path));
+        revealPath(QString::fromStdString(file->path));
     }
+}
+
+void Controller::revealPath(const QString& path) {
+    if (!desktop_.reveal(path))
+        platform::showHandOffFailure(window_, tr("No file manager could show %1.").arg(path));
+}
+
+void Controller::openPath(const QString& path) {
+    if (!desktop_.openFile(path))
+        platform::showHandOffFailure(window_, tr("No program could open %1.").arg(path));
 }
 
 void Controller::doubleClick() {
@@ -394,7 +405,7 @@ void Controller::doubleClick() {
         record();
         tableView_->expand(dataSource_->indexForStream(stream.get()));
     } else if (const auto* file = dataSource_->fileForIndex(row)) {
-        desktop_.openFile(QString::fromStdString(file->path));
+        openPath(QString::fromStdString(file->path));
     }
 }
 
@@ -508,8 +519,13 @@ void Controller::about() {
     aboutPanel_->activateWindow();
 }
 
+QString Controller::updateFeedURL() const { return defaults_.stringForKey("updateFeedURL").trimmed(); }
+
 void Controller::update(bool userInitiated) {
-    versionChecker_->setVersionURL(versionURL);
+    // Without a configured feed nothing is asked of anyone.
+    if (updateFeedURL().isEmpty())
+        return;
+    versionChecker_->setVersionURL(updateFeedURL());
     versionChecker_->checkVersionUserInitiated(userInitiated);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QDialog;
 class QLineEdit;
 class QMainWindow;
@@ -35,8 +36,6 @@ class ZNVersionChecker;
 class Controller : public QObject {
     Q_OBJECT
 public:
-    static inline const char* versionURL = "https://aircask.example.org/aircask/vc_version.php";
-
     Controller(platform::UserDefaults& defaults, platform::Desktop& desktop, QObject* parent = nullptr);
     ~Controller() override;
 
@@ -72,7 +71,11 @@ public:
     // Whether an address can be sent as written; when not, says so in a message.
     bool addressIsUsable(const QString& address);
     void setWritesSongTags(bool on);
+    // Checks the update feed (the setting "updateFeedURL", empty unless configured: then nothing
+    // is checked and the menu item is hidden).
     void update(bool userInitiated);
+    QString updateFeedURL() const;
+    QAction* checkForUpdatesAction() const { return checkForUpdates_; }
 
     void addStationWithPlaylistURL(const QString& url);
     void addStationWithServerURL(const QString& url);
@@ -115,6 +118,9 @@ private:
     // A warning in a window-modal message that does not hold the window up.
     void showMessage(const QString& title, const QString& text);
     void addStation(const char* key, const QString& url);
+    // Hands a path to the desktop; a message says when nothing took it.
+    void revealPath(const QString& path);
+    void openPath(const QString& path);
     void buildMenus();
     void windowWillClose();
     QModelIndex selectedRow() const;
@@ -136,6 +142,7 @@ private:
     QDialog* preferencesPanel_ = nullptr;
     AboutBoxController* aboutBox_ = nullptr;
     ZNVersionChecker* versionChecker_ = nullptr;
+    QAction* checkForUpdates_ = nullptr;
 
     std::vector<std::shared_ptr<StationDescriptor>> stations_;
     std::vector<std::shared_ptr<Stream>> streams_;

@@ -29,6 +29,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QTextBrowser>
+#include <QDialogButtonBox>
+#include <QDialog>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -265,7 +268,10 @@ void AppController::showJobFinished(const QString& folder, bool complete) {
     message->setTextFormat(Qt::PlainText);
     message->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* open = message->addButton(tr("Open Folder"), QMessageBox::AcceptRole);
-    connect(open, &QPushButton::clicked, this, [this, folder] { desktop_.openFile(folder); });
+    connect(open, &QPushButton::clicked, this, [this, folder] {
+        if (!desktop_.openFile(folder))
+            platform::showHandOffFailure(window_, tr("No file manager could open %1.").arg(folder));
+    });
     message->open();
 }
 void AppController::setExpertTextFieldEnabled(bool enabled) { ui_->expertConfigOption->setEnabled(enabled); }
@@ -440,7 +446,28 @@ void AppController::outputDirectoryChosen(const QString& folder) {
 }
 
 void AppController::showHelp() {
-    desktop_.openFile(resourceFile(":/discwell/basicoperation.html", "basicoperation.html"));
+    if (desktop_.openFile(resourceFile(":/discwell/basicoperation.html", "basicoperation.html")))
+        return;
+    // No browser took it: the help in a window of its own.
+    if (!helpWindow_) {
+        helpWindow_ = new QDialog(window_);
+        helpWindow_->setObjectName("helpWindow");
+        helpWindow_->setWindowTitle(tr("Discwell Help"));
+        helpWindow_->resize(640, 560);
+        auto* layout = new QVBoxLayout(helpWindow_);
+        auto* text = new QTextBrowser(helpWindow_);
+        text->setObjectName("helpText");
+        text->setOpenExternalLinks(true);
+        QFile page(":/discwell/basicoperation.html");
+        if (page.open(QIODevice::ReadOnly))
+            text->setHtml(QString::fromUtf8(page.readAll()));
+        layout->addWidget(text);
+        auto* close = new QDialogButtonBox(QDialogButtonBox::Close, helpWindow_);
+        connect(close, &QDialogButtonBox::rejected, helpWindow_, &QDialog::hide);
+        layout->addWidget(close);
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
 }
 
 void AppController::runAlertWithTitle(const QString& title, const QString& text) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QDialog;
 class QProgressDialog;
 class QMainWindow;
 
@@ -103,7 +104,9 @@ public:
     void selectOutputDirectory();
     // The output dialog's end: an empty path is a cancel.
     void outputDirectoryChosen(const QString& folder);
+    // The help in the desktop's browser, or in a window of its own when no browser takes it.
     void showHelp();
+    QDialog* helpWindow() const { return helpWindow_; }
 
     // Alerts and the finish sound; virtual so that tests can record them instead.
     virtual void runAlertWithTitle(const QString& title, const QString& text);
@@ -143,6 +146,7 @@ private:
     std::shared_ptr<std::atomic<bool>> cdCancel_;
     int cdReading_ = 0; // counts readings, so that the reports of a cancelled one are passed over
     QProgressDialog* cdProgress_ = nullptr;
+    QDialog* helpWindow_ = nullptr;
 };
 
 } // namespace ripper

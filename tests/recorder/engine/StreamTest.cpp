@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <atomic>
 #include <optional>
 #include <chrono>
@@ -817,6 +819,49 @@ TEST(Stream, AnAacStationIsRecordedIntoTaggedAacSongsByteForByte) {
     EXPECT_TRUE(audio == sent) << "after the tags, the songs hold exactly the ADTS frames sent";
     EXPECT_EQ(tagsOf(snapshot.files[1].path).find("TAG:title=Second\nTAG:artist=Two\nTAG:album=AAC FM\n"), 0u)
         << tagsOf(snapshot.files[1].path);
+}
+
+} // namespace
+
+namespace {
+
+// Songs an earlier run left behind are listed after a restart, oldest first, the incomplete ones
+// marked; nothing else in the folders is taken, and nothing is made.
+TEST(Stream, ListsTheSongsAnEarlierRunLeft) {
+    TempDir dir;
+    const std::string station = dir.file("Test FM");
+    std::filesystem::create_directories(station + "/incomplete");
+    const auto write = [](const std::string& path, const std::string& bytes, int minutesAgo) {
+        testsupport::writeFile(path, bytes);
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::minutes(minutesAgo));
+    };
+    write(station + "/B - Second.mp3", "22", 20);
+    write(station + "/incomplete/C - Third.aac", "333", 10);
+    write(station + "/A - First.mp3", "1", 30);
+    write(station + "/.hidden.mp3", "x", 5);
+    write(station + "/cover.jpg", "x", 5);
+    std::filesystem::create_directories(station + "/folder.mp3");
+
+    auto stream = Stream::create(StationDescriptor::make({{"stationName", "Test FM"}, {"serverURL", "http://x/"}}),
+                                 dir.path());
+    stream->listExistingSongs();
+    const auto files = stream->snapshot().files;
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].path, station + "/A - First.mp3");
+    EXPECT_EQ(files[1].path, station + "/B - Second.mp3");
+    EXPECT_EQ(files[2].path, station + "/incomplete/C - Third.aac");
+    EXPECT_EQ(files[1].bytes, 2u);
+    EXPECT_TRUE(files[2].incomplete && !files[2].current);
+    EXPECT_FALSE(files[0].incomplete);
+    stream->listExistingSongs(); // only once
+    EXPECT_EQ(stream->snapshot().files.size(), 3u);
+
+    // A station never recorded has no folder, and none is made.
+    auto fresh = Stream::create(StationDescriptor::make({{"stationName", "Never"}}), dir.path());
+    fresh->listExistingSongs();
+    EXPECT_TRUE(fresh->snapshot().files.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Never")));
 }
 
 } // namespace

@@ -43,9 +43,19 @@ namespace {
 // Records what would have been handed to the desktop.
 struct RecordingDesktop : platform::Desktop {
     QStringList revealed, opened, urls;
-    void reveal(const QString& path) override { revealed << path; }
-    void openFile(const QString& path) override { opened << path; }
-    void openURL(const QString& url) override { urls << url; }
+    bool reveal(const QString& path) override {
+        revealed << path;
+        return handles;
+    }
+    bool openFile(const QString& path) override {
+        opened << path;
+        return handles;
+    }
+    bool openURL(const QString& url) override {
+        urls << url;
+        return handles;
+    }
+    bool handles = true; // false: as on a desktop with nothing to take them
 };
 
 struct Window {

@@ -17,7 +17,11 @@ namespace {
 
 struct RecordingDesktop : platform::Desktop {
     QStringList urls;
-    void openURL(const QString& url) override { urls << url; }
+    bool openURL(const QString& url) override {
+        urls << url;
+        return handles;
+    }
+    bool handles = true; // false: as on a desktop with nothing to take them
 };
 
 // A web server of the maker: the version record (with "PORT" standing for the server's own
@@ -68,7 +72,10 @@ TEST(ZNVersionChecker, Decisions) {
         {"newer, automatic", "0.12", nullptr, false, true, false},
         {"newer but ignored, automatic", "0.12", "0.12", false, false, false},
         {"newer but ignored, asked for", "0.12", "0.12", true, true, false},
-        {"0.9 is the greater number", "0.9", nullptr, false, true, false},
+        {"0.9 is older than 0.11", "0.9", nullptr, true, false, true},
+        {"0.11.1 is newer", "0.11.1", nullptr, false, true, false},
+        {"newer than an ignored older one", "0.13", "0.12", false, true, false},
+        {"0.10 is older, though 0.1 reads bigger as a decimal", "0.10", nullptr, true, false, true},
         {"equal, asked for", "0.11", nullptr, true, false, true},
         {"equal, automatic", "0.11", nullptr, false, false, false},
         {"not a number", "beta", nullptr, true, false, true},
@@ -90,6 +97,41 @@ TEST(ZNVersionChecker, Decisions) {
             EXPECT_EQ(check.checker.noUpdateTitle(), "Aircask (0.11) is up to date.");
         }
     }
+}
+
+TEST(ZNVersionChecker, VersionsCompareNumberByNumber) {
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {{"0.11", "0.9", 1},   {"0.9", "0.11", -1},     {"1.2", "1.2.0", 0}, {"1.2.1", "1.2", 1},
+                 {"2", "1.99", 1},     {"0.11", "0.11", 0},     {"1.10rc1", "1.9", 1}, {"beta", "0.1", -1},
+                 {" 0.12 ", "0.12", 0}, {"99999999999999999999", "1", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZNVersionChecker::compareVersions(c.a, c.b), c.order) << c.a << " against " << c.b;
+}
+
+// A feed may offer any text as its download address: only a web address is ever opened, and
+// release notes are fetched only from the web.
+TEST(ZNVersionChecker, OnlyWebAddressesAreOpenedOrFetched) {
+    for (const char* download : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "smb://host/share",
+                                 "http://", ""}) {
+        SCOPED_TRACE(download);
+        EXPECT_FALSE(ZNVersionChecker::isWebAddress(download));
+        auto server = makerServer(std::string("0.12|") + download + "|file:///etc/hostname", 1);
+        Checker check;
+        check.run(*server, true);
+        EXPECT_FALSE(check.checker.updateExistsPanel()->isVisible()) << "no update is offered with that address";
+        check.checker.downloadUpdate();
+        EXPECT_TRUE(check.desktop.urls.isEmpty());
+    }
+    EXPECT_TRUE(ZNVersionChecker::isWebAddress("https://example.org/Aircask-0.12.deb"));
+    auto server = makerServer("0.12|http://dl.example/a.deb|file:///etc/hostname", 1);
+    Checker check;
+    check.run(*server, true);
+    ASSERT_TRUE(check.checker.updateExistsPanel()->isVisible());
+    EXPECT_EQ(check.checker.updateExistsDescription()->toPlainText(), "file:///etc/hostname")
+        << "the notes' address stands as text: the file is not read";
 }
 
 TEST(ZNVersionChecker, ReleaseNotesAndTheButtons) {
