@@ -31,7 +31,9 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -60,10 +62,7 @@ Controller::~Controller() {
 }
 
 void Controller::awakeFromNib(bool checkForUpdates) {
-    window_ = new platform::MainWindow([this] {
-        windowWillClose();
-        return true;
-    });
+    window_ = new platform::MainWindow([this] { return windowShouldClose(); });
     window_->setWindowTitle("Aircask");
     window_->setWindowIcon(QIcon(":/icons/aircask.svg"));
     window_->resize(760, 460);
@@ -110,6 +109,11 @@ void Controller::awakeFromNib(bool checkForUpdates) {
                           [this](const QString& url) { addStationWithPlaylistURL(url); },
                           [this](const QString& url) { addStationWithServerURL(url); }});
     connect(tableView_, &QTreeView::doubleClicked, this, [this] { doubleClick(); });
+    tableView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QMenu* menu = contextMenuFor(tableView_->indexAt(at)))
+            menu->popup(tableView_->viewport()->mapToGlobal(at));
+    });
     connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updatedSelectedItems(); });
     window_->setCentralWidget(tableView_);
@@ -122,7 +126,14 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     createSheet_->setMinimumSize(408, 241);
     playlistURL_ = sheet.playlistURL;
     serverURL_ = sheet.serverURL;
+    createSheetButtons_ = sheet.buttons;
     connect(sheet.buttons, &QDialogButtonBox::accepted, this, [this] { endSheet(); });
+    connect(playlistURL_, &QLineEdit::textChanged, this, [this] { validateSheet(); });
+    connect(serverURL_, &QLineEdit::textChanged, this, [this] { validateSheet(); });
+    if (QPushButton* ok = sheet.buttons->button(QDialogButtonBox::Ok)) {
+        ok->setAutoDefault(false);
+        ok->setEnabled(false);
+    }
     connect(sheet.buttons, &QDialogButtonBox::rejected, this, [this] { cancelSheet(); });
 
     aboutPanel_ = new QDialog(window_);
@@ -153,16 +164,16 @@ void Controller::awakeFromNib(bool checkForUpdates) {
 void Controller::buildMenus() {
     QMenu* file = window_->menuBar()->addMenu(tr("&File"));
     file->addAction(tr("Add Station..."), QKeySequence::New, this, [this] { add(); });
-    file->addAction(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { record(); });
-    file->addAction(tr("Pause"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, [this] { pause(); });
-    file->addAction(tr("Remove"), QKeySequence::Delete, this, [this] { remove(); });
-    file->addAction(tr("Reveal File in File Manager"), this, [this] { reveal(); });
+    menuActions_["pf_record"] = file->addAction(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { record(); });
+    menuActions_["pf_pause"] = file->addAction(tr("Pause"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, [this] { pause(); });
+    menuActions_["pf_remove"] = file->addAction(tr("Remove"), QKeySequence::Delete, this, [this] { remove(); });
+    menuActions_["pf_reveal"] = file->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
     file->addSeparator();
     file->addAction(tr("Choose Download Folder..."), this, [this] { downloadFolder(); });
     file->addSeparator();
     file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close);
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });
+    menuActions_["editStation"] = edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });
     edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] { preferences(); });
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Customize Toolbar..."), this, [this] { toolbarDelegate_->customize(window_); });
@@ -172,11 +183,66 @@ void Controller::buildMenus() {
     help->addAction(tr("About Aircask"), this, [this] { about(); });
 }
 
+QMenu* Controller::contextMenuFor(const QModelIndex& index) {
+    if (!index.isValid())
+        return nullptr;
+    // A right click on a row outside the selection selects that row alone.
+    if (!tableView_->selectionModel()->isRowSelected(index.row(), index.parent())) {
+        tableView_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        tableView_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
+    updatedSelectedItems();
+    auto* menu = new QMenu(tableView_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (dataSource_->isStation(index)) {
+        for (const char* identifier : {"pf_record", "pf_pause"}) {
+            QAction* item = menu->addAction(menuActions_[identifier]->text(), this,
+                                            identifier == std::string("pf_record") ? std::function<void()>([this] { record(); })
+                                                                                   : std::function<void()>([this] { pause(); }));
+            item->setEnabled(menuActions_[identifier]->isEnabled());
+        }
+        menu->addSeparator();
+        menu->addAction(tr("Rename..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
+        menu->addAction(tr("Edit Station..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
+        menu->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
+        menu->addSeparator();
+        menu->addAction(tr("Remove"), this, [this] { remove(); });
+    } else {
+        menu->addAction(tr("Open"), this, [this] { doubleClick(); });
+        menu->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
+        menu->addSeparator();
+        menu->addAction(tr("Move to Trash"), this, [this] { moveSelectedSongsToTrash(); })
+            ->setEnabled(std::any_of(selectedFiles_.begin(), selectedFiles_.end(), [](const auto& f) { return !f.current; }));
+    }
+    return menu;
+}
+
+void Controller::moveSelectedSongsToTrash() {
+    updatedSelectedItems();
+    QStringList failed;
+    for (const auto& file : selectedFiles_) {
+        if (file.current)
+            continue; // the song being written stays
+        const QString path = QString::fromStdString(file.path);
+        if (QFile::exists(path) && !QFile::moveToTrash(path)) {
+            failed << path;
+            continue;
+        }
+        file.stream->removeRecord(file.id);
+    }
+    dataSource_->refresh(streams_);
+    updatedSelectedItems();
+    if (!failed.isEmpty())
+        showMessage(tr("Not Moved to the Trash"),
+                    tr("These files could not be moved to the trash:\n%1").arg(failed.join("\n")));
+}
+
 void Controller::initStreams() {
     const std::string folder = downloadPath().toStdString();
     for (std::size_t i = streams_.size(); i < stations_.size(); ++i) {
         streams_.push_back(Stream::create(stations_[i], folder));
         settings_.configure(*streams_.back());
+        streams_.back()->listExistingSongs();
     }
 }
 
@@ -202,7 +268,10 @@ void Controller::stopTimers() {
 
 bool Controller::timersRunning() const { return timer1_ && timer2_; }
 
-void Controller::_update() { dataSource_->refresh(streams_); }
+void Controller::_update() {
+    dataSource_->refresh(streams_);
+    updatedSelectedItems(); // states change as stations connect, record and fail
+}
 
 void Controller::_animate() {
     // Only the status column is repainted; the data is not read again.
@@ -230,23 +299,62 @@ void Controller::updatedSelectedItems() {
             selectedFiles_.push_back({dataSource_->streamForIndex(row), file->id, file->current, file->path});
         }
     }
+    // Each command is enabled when it applies to the selection; Record shows itself pressed
+    // while every selected station records.
+    bool anyRunning = false, anyStopped = false, allRecording = !selected_.empty();
+    for (const auto& stream : selected_) {
+        const bool running = stream->isRunning();
+        anyRunning = anyRunning || running;
+        anyStopped = anyStopped || !running;
+        allRecording = allRecording && stream->state() == Stream::Recording;
+    }
     const bool any = !rows.isEmpty();
-    for (const char* identifier : {"pf_reveal", "pf_remove"})
+    const std::pair<const char*, bool> states[] = {
+        {"pf_record", anyStopped}, {"pf_pause", anyRunning}, {"pf_reveal", any}, {"pf_remove", any}};
+    for (const auto& [identifier, enabled] : states) {
         if (QAction* item = toolbarDelegate_->itemWithIdentifier(identifier))
-            item->setEnabled(any);
+            item->setEnabled(enabled);
+        if (const auto menuItem = menuActions_.find(identifier); menuItem != menuActions_.end())
+            menuItem->second->setEnabled(enabled);
+    }
+    if (QAction* item = toolbarDelegate_->itemWithIdentifier("pf_record")) {
+        item->setCheckable(true);
+        item->setChecked(allRecording);
+    }
+    if (QAction* item = toolbarDelegate_->itemWithIdentifier("pf_pause")) {
+        item->setCheckable(true);
+        item->setChecked(!selected_.empty() && !anyRunning);
+    }
+    if (const auto edit = menuActions_.find("editStation"); edit != menuActions_.end())
+        edit->second->setEnabled(selected_.size() == 1 && selectedFiles_.empty());
 }
 
 void Controller::add() {
     playlistURL_->setText("");
     serverURL_->setText("");
     createSheet_->open();
+    playlistURL_->setFocus(Qt::OtherFocusReason); // typing goes into the address, every time
+}
+
+// The sheet's OK is enabled for an http(s) address in one of its fields, playlist first.
+void Controller::validateSheet() {
+    const QString playlist = playlistURL_->text().trimmed();
+    const QString address = playlist.isEmpty() ? serverURL_->text().trimmed() : playlist;
+    if (QPushButton* ok = createSheetButtons_->button(QDialogButtonBox::Ok))
+        ok->setEnabled(isStationAddress(address));
+}
+
+bool Controller::isStationAddress(const QString& address) {
+    const auto url = platform::isSendableAddress(address.toStdString()) ? platform::Url::parse(address.toStdString())
+                                                                        : std::nullopt;
+    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
 }
 
 void Controller::endSheet() {
     const QString playlist = playlistURL_->text().trimmed();
     const QString server = serverURL_->text().trimmed();
     // An address that cannot be sent keeps the sheet open, with a message, so it can be mended.
-    if (!addressIsUsable(playlist.isEmpty() ? server : playlist))
+    if (!addressIsUsable(playlist.isEmpty() ? server : playlist) || !isStationAddress(playlist.isEmpty() ? server : playlist))
         return;
     createSheet_->hide();
     if (playlist != "")
@@ -285,7 +393,7 @@ void Controller::editStation() {
     auto* address = new QLineEdit(QString::fromStdString(descriptor->objectForKey(addressKey).value_or("")), sheet);
     address->setObjectName("stationAddress");
     form->addRow(tr("Name:"), name);
-    form->addRow(addressKey == std::string("playlistURL") ? tr("Playlist address:") : tr("Stream address:"), address);
+    form->addRow(addressKey == std::string("playlistURL") ? tr("Playlist address:") : tr("Station address:"), address);
     auto* explanation = new QLabel(tr("Leave the name empty to take the station's own. A new name or address "
                                       "applies to the songs recorded from now on."),
                                    sheet);
@@ -335,6 +443,46 @@ void Controller::addStationWithPlaylistURL(const QString& url) { addStation("pla
 void Controller::addStationWithServerURL(const QString& url) { addStation("serverURL", url); }
 
 void Controller::remove() {
+    updatedSelectedItems();
+    const bool removesRecording = std::any_of(selected_.begin(), selected_.end(),
+                                              [](const auto& stream) { return stream->isRunning(); });
+    if (removesRecording)
+        confirm("askBeforeRemovingRecording", tr("Remove a Station That Is Recording?"),
+                tr("The recording stops. The songs recorded so far stay in the station's folder."), tr("Remove"),
+                [this] { removeSelected(); });
+    else
+        removeSelected();
+}
+
+void Controller::confirm(const char* key, const QString& title, const QString& text, const QString& action,
+                         std::function<void()> confirmed) {
+    if (defaults_.objectForKey(key).isValid() && !defaults_.objectForKey(key).toBool()) {
+        confirmed();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::Cancel, window_);
+    box->setObjectName("confirmation");
+    box->setInformativeText(text);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes = box->addButton(action, QMessageBox::AcceptRole);
+    box->setDefaultButton(yes);
+    auto* dontAsk = new QCheckBox(tr("Don't ask again"), box);
+    box->setCheckBox(dontAsk);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box, yes, dontAsk, key, confirmed](QAbstractButton* button) {
+        if (button != yes)
+            return;
+        if (dontAsk->isChecked()) {
+            defaults_.setObject(key, false);
+            defaults_.synchronize();
+        }
+        confirmed();
+    });
+    confirmation_ = box;
+    box->open();
+}
+
+void Controller::removeSelected() {
     updatedSelectedItems();
     for (const auto& stream : selected_) {
         const auto at = std::find(streams_.begin(), streams_.end(), stream);
@@ -432,12 +580,13 @@ void Controller::downloadFolderChosen(const QString& path) {
         }
         settings_.setDownloadPath(path);
     }
-    // Also after a cancel, every station's folder is made anew under the download folder.
+    // A station's folder is made when it first records; those of earlier runs are listed.
     const std::string folder = downloadPath().toStdString();
     for (const auto& stream : streams_) {
         stream->setDownloadPath(folder);
-        stream->createDirectories();
+        stream->listExistingSongs();
     }
+    dataSource_->refresh(streams_);
 }
 
 void Controller::showMessage(const QString& title, const QString& text) {
@@ -534,6 +683,21 @@ void Controller::storeStations() {
     if (tableView_)
         defaults_.setObject("pf_maintable", tableView_->header()->saveState());
     defaults_.synchronize();
+}
+
+bool Controller::windowShouldClose() {
+    const bool recording = std::any_of(streams_.begin(), streams_.end(), [](const auto& s) { return s->isRunning(); });
+    if (!recording || quitConfirmed_) {
+        windowWillClose();
+        return true;
+    }
+    confirm("askBeforeQuittingWhileRecording", tr("Quit While Recording?"),
+            tr("The recordings stop. Each song being written stays in its station's \"incomplete\" folder."),
+            tr("Quit"), [this] {
+                quitConfirmed_ = true;
+                window_->close();
+            });
+    return false;
 }
 
 void Controller::windowWillClose() {

@@ -4,13 +4,21 @@
 #include "recorder/engine/Stream.h"
 
 #include <QObject>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <map>
 
 #include <memory>
 #include <vector>
 
 class QAction;
 class QDialog;
+class QDialogButtonBox;
+class QMenu;
+
 class QLineEdit;
 class QMainWindow;
 class QModelIndex;
@@ -46,7 +54,17 @@ public:
     void add();
     void endSheet();
     void cancelSheet();
+    // Removes the selected stations (asking first when one records, unless the user said not to
+    // ask again) and the selected songs that are not being written.
     void remove();
+    // The context menu of a row: Record, Pause, Rename, Edit, Reveal and Remove for a station;
+    // Open, Reveal and Move to Trash for a song.
+    QMenu* contextMenuFor(const QModelIndex& index);
+    void moveSelectedSongsToTrash();
+    // The last confirmation asked (removing a recording station, quitting while recording).
+    QMessageBox* confirmation() const { return confirmation_; }
+    // Whether an address can be a station's: http or https, with a host, sendable as written.
+    static bool isStationAddress(const QString& address);
     void record();
     void pause();
     void reveal();
@@ -123,6 +141,14 @@ private:
     void openPath(const QString& path);
     void buildMenus();
     void windowWillClose();
+    // Asks first when stations record (unless the user said not to ask again).
+    bool windowShouldClose();
+    void removeSelected();
+    void validateSheet();
+    // A window-modal question with "Don't ask again" (stored as false under `key`); `confirmed`
+    // runs at once when the user said not to ask.
+    void confirm(const char* key, const QString& title, const QString& text, const QString& action,
+                 std::function<void()> confirmed);
     QModelIndex selectedRow() const;
 
     platform::UserDefaults& defaults_;
@@ -138,6 +164,10 @@ private:
     QDialog* createSheet_ = nullptr;
     QLineEdit* playlistURL_ = nullptr;
     QLineEdit* serverURL_ = nullptr;
+    QDialogButtonBox* createSheetButtons_ = nullptr;
+    std::map<std::string, QAction*> menuActions_;
+    QPointer<QMessageBox> confirmation_;
+    bool quitConfirmed_ = false;
     QDialog* aboutPanel_ = nullptr;
     QDialog* preferencesPanel_ = nullptr;
     AboutBoxController* aboutBox_ = nullptr;

@@ -1,5 +1,7 @@
 #include "recorder/window/ControllerDataSource.h"
 
+#include "recorder/command/StationRecorder.h"
+
 #include "recorder/window/ZNByteSize.h"
 
 #include <QColor>
@@ -243,6 +245,8 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     case ColStatus:
         if (role == StatusRole)
             return s.state == Stream::Recording ? 2 : (s.state == Stream::Idle || s.state == Stream::Error) ? 0 : 1;
+        if (role == Qt::ToolTipRole)
+            return statusToolTip(s);
         return {};
     case ColComment:
         if (s.state == Stream::Reconnecting) {
@@ -267,6 +271,20 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     default:
         return {};
     }
+}
+
+QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s) {
+    QStringList parts{text(StationRecorder::stateText(s))};
+    if (const auto* rate = valueOf(s.descriptor, "stationBitRate"); rate && !rate->empty())
+        parts << tr("%1 kbit/s").arg(text(*rate));
+    if (s.state == Stream::Recording) {
+        const long long seconds = static_cast<long long>(s.recordingSeconds);
+        parts << tr("recording for %1:%2:%3")
+                     .arg(seconds / 3600)
+                     .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
+    return parts.join(QString::fromUtf8(" · "));
 }
 
 QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column, int role) const {

@@ -21,6 +21,8 @@ public:
     static constexpr int StatusRole = Qt::UserRole + 1;
     // Whether the row is a file that is still incomplete (drawn grey).
     static constexpr int IncompleteRole = Qt::UserRole + 2;
+    // The status column's tooltip: the state in words, the bit rate and the time recording.
+    static QString statusToolTip(const Stream::Snapshot& snapshot);
 
     explicit ControllerDataSource(QObject* parent = nullptr);
     ~ControllerDataSource() override;

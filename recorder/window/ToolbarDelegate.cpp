@@ -16,10 +16,10 @@ namespace recorder {
 
 const std::map<QString, ToolbarDelegate::Item>& ToolbarDelegate::items() {
     static const std::map<QString, Item> table = {
-        {"pf_record", {"Record", "Record Selected Streams", "record"}},
-        {"pf_pause", {"Pause", "Pause Selected Streams", "pause"}},
-        {"pf_add", {"Add", "Add Stream", "add"}},
-        {"pf_remove", {"Remove", "Remove Selected Streams", "remove"}},
+        {"pf_record", {"Record", "Record Selected Stations", "record"}},
+        {"pf_pause", {"Pause", "Pause Selected Stations", "pause"}},
+        {"pf_add", {"Add", "Add Station", "add"}},
+        {"pf_remove", {"Remove", "Remove Selected Stations", "remove"}},
         {"pf_reveal", {"Reveal", "Reveal File in File Manager", "reveal"}},
     };
     return table;

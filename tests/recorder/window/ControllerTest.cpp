@@ -12,6 +12,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMenu>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QDir>
@@ -28,7 +30,10 @@
 #include <QDialogButtonBox>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <atomic>
+#include <filesystem>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -106,14 +111,20 @@ TEST(Controller, FirstStartShowsTheSixStationsIdle) {
     EXPECT_EQ(window.model().index(0, ControllerDataSource::ColStatus).data(ControllerDataSource::StatusRole), 0);
     EXPECT_TRUE(window.model().hasChildren(window.model().index(0, 0))); // expandable without files
     EXPECT_EQ(window.controller->toolbarDelegate()->arrangement(), ToolbarDelegate::toolbarDefaultItemIdentifiers());
-    EXPECT_FALSE(window.enabled("pf_reveal"));
-    EXPECT_FALSE(window.enabled("pf_remove"));
-    EXPECT_TRUE(window.enabled("pf_record"));
+    // Commands are enabled when they apply to the selection: none with nothing selected.
+    for (const char* item : {"pf_record", "pf_pause", "pf_reveal", "pf_remove"})
+        EXPECT_FALSE(window.enabled(item)) << item;
+    EXPECT_TRUE(window.enabled("pf_add"));
     window.select(window.model().index(2, 0));
-    EXPECT_TRUE(window.enabled("pf_reveal"));
-    EXPECT_TRUE(window.enabled("pf_remove"));
+    for (const char* item : {"pf_record", "pf_reveal", "pf_remove"})
+        EXPECT_TRUE(window.enabled(item)) << item;
+    EXPECT_FALSE(window.enabled("pf_pause")) << "the station is not recording";
     window.view().clearSelection();
     EXPECT_FALSE(window.enabled("pf_reveal"));
+    // No update feed is configured: nothing is checked, and the menu item is hidden.
+    EXPECT_FALSE(window.controller->checkForUpdatesAction()->isVisible());
+    window.controller->update(true);
+    EXPECT_FALSE(window.controller->versionChecker()->isChecking());
     EXPECT_TRUE(window.controller->timersRunning());
 }
 
@@ -446,12 +457,28 @@ TEST(Controller, RemovingFilesNeverTheOneBeingWrittenAndRevealingThem) {
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(stationDir + "/incomplete/Second Song.mp3")));
 
-    // Removing the station stops its recording; the stream lives on until its worker ends.
+    // Removing a recording station asks first; Cancel keeps it.
     const auto stream = window.controller->streams()[0];
     window.view().clearSelection();
     window.select(model.index(0, 0));
+    EXPECT_TRUE(window.enabled("pf_pause"));
+    EXPECT_FALSE(window.enabled("pf_record"));
     window.controller->remove();
+    QMessageBox* question = window.controller->confirmation();
+    ASSERT_TRUE(question && question->isVisible());
+    question->button(QMessageBox::Cancel)->click();
+    EXPECT_EQ(model.rowCount(), 1);
+    // "Don't ask again" and Remove: it goes, its recording stops, and the next time nothing asks.
+    window.controller->remove();
+    question = window.controller->confirmation();
+    ASSERT_TRUE(question);
+    question->checkBox()->setChecked(true);
+    for (QAbstractButton* button : question->buttons())
+        if (question->buttonRole(button) == QMessageBox::AcceptRole)
+            button->click();
     EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(window.defaults.objectForKey("askBeforeRemovingRecording").toBool());
+    EXPECT_TRUE(window.defaults.objectForKey("askBeforeRemovingRecording").isValid());
     EXPECT_TRUE(stream->waitUntilStopped(std::chrono::seconds(10)));
     stop = true;
 }
@@ -473,12 +500,14 @@ TEST(Controller, ClosingTheWindowStoresTheStationsAndTheDownloadFolderIsRemade) 
     Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
     window.controller->addStationWithPlaylistURL("http://x/a.pls");
     window.controller->streams()[0]->descriptor()->setObject("stationName", "Named By Its Server");
-    window.controller->downloadFolderChosen(QString()); // a cancel still makes the folders
-    EXPECT_TRUE(QDir(QString::fromStdString(window.home.file("Music/Named By Its Server/incomplete"))).exists());
+    // Choosing a folder (or cancelling) makes no station folders: a station makes its own when it
+    // first records.
+    window.controller->downloadFolderChosen(QString());
+    EXPECT_FALSE(QDir(QString::fromStdString(window.home.file("Music/Named By Its Server"))).exists());
     const QString other = QString::fromStdString(window.home.file("Other"));
     QDir().mkpath(other);
     window.controller->downloadFolderChosen(other);
-    EXPECT_TRUE(QDir(other + "/Named By Its Server").exists());
+    EXPECT_EQ(QDir(other).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     window.controller->window()->close();
     platform::UserDefaults reread(QString::fromStdString(window.home.file("Aircask.conf")));
     const auto stations = reread.arrayForKey("stations");
@@ -606,6 +635,132 @@ TEST(Controller, AStationThatGoesAwayShowsItIsReconnecting) {
     ASSERT_TRUE(window.controller->streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
     window.controller->_update();
     EXPECT_EQ(window.text(0, ControllerDataSource::ColComment), "") << "a stop ends the reconnecting";
+}
+
+} // namespace
+
+namespace {
+
+// The texts of a menu's enabled actions.
+QStringList enabledItems(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled())
+            items << action->text();
+    return items;
+}
+
+TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
+    std::atomic<bool> stop{false};
+    auto station = scriptedStation(stop);
+    Window window(noStationsAndNoCutWindow);
+    const QModelIndex row = recordTheStation(window, *station);
+    ASSERT_TRUE(row.isValid());
+    window.controller->_update();
+    const QString tip = window.model().index(0, ControllerDataSource::ColStatus).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.startsWith(QString::fromUtf8("Recording \u00b7 128 kbit/s \u00b7 recording for 0:00:0"))) << tip.toStdString();
+    // The toolbar shows the selected station's state: Record pressed, Pause to hand.
+    const auto* record = window.controller->toolbarDelegate()->itemWithIdentifier("pf_record");
+    EXPECT_TRUE(record->isChecked());
+    EXPECT_FALSE(record->isEnabled());
+    EXPECT_TRUE(window.enabled("pf_pause"));
+
+    std::unique_ptr<QMenu> stationMenu(window.controller->contextMenuFor(row));
+    EXPECT_EQ(enabledItems(stationMenu.get()),
+              (QStringList{"Pause", "Rename...", "Edit Station...", "Reveal in File Manager", "Remove"}));
+    // A song's menu; the one being written cannot go to the trash, a finished one can.
+    std::unique_ptr<QMenu> current(window.controller->contextMenuFor(window.model().index(0, 0, row)));
+    EXPECT_EQ(enabledItems(current.get()), (QStringList{"Open", "Reveal in File Manager"}));
+    const QModelIndex older = window.model().index(1, 0, row);
+    const QString olderPath = QString::fromStdString(window.controller->dataSource()->fileForIndex(older)->path);
+    std::unique_ptr<QMenu> song(window.controller->contextMenuFor(older));
+    EXPECT_EQ(enabledItems(song.get()), (QStringList{"Open", "Reveal in File Manager", "Move to Trash"}));
+    song->actions().last()->trigger();
+    EXPECT_FALSE(QFile::exists(olderPath));
+    EXPECT_EQ(window.model().rowCount(row), 1);
+
+    // Quitting while recording asks first; Cancel keeps the window, Quit closes it.
+    EXPECT_FALSE(window.controller->window()->close());
+    QMessageBox* question = window.controller->confirmation();
+    ASSERT_TRUE(question && question->isVisible());
+    EXPECT_EQ(question->text(), "Quit While Recording?");
+    question->button(QMessageBox::Cancel)->click();
+    EXPECT_TRUE(window.controller->window()->isVisible());
+    window.controller->window()->close();
+    question = window.controller->confirmation();
+    ASSERT_TRUE(question);
+    for (QAbstractButton* button : question->buttons())
+        if (question->buttonRole(button) == QMessageBox::AcceptRole)
+            button->click();
+    EXPECT_FALSE(window.controller->window()->isVisible());
+    stop = true;
+}
+
+TEST(Controller, TheAddSheetTakesTypingAndOnlyAddresses) {
+    Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
+    auto* ok = window.controller->createSheet()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    for (int opening = 1; opening <= 3; ++opening) {
+        window.controller->add();
+        EXPECT_EQ(window.controller->createSheet()->focusWidget(), window.controller->playlistURLField())
+            << "opening " << opening;
+        EXPECT_FALSE(ok->isEnabled());
+        window.controller->cancelSheet();
+    }
+    window.controller->add();
+    const struct {
+        const char* playlist;
+        const char* server;
+        bool usable;
+    } cases[] = {{"not a url", "", false},          {"", "ftp://example.org/", false}, {"", "http://", false},
+                 {"", "https://example.org/a", true}, {"http://x/a.pls", "", true},    {"http://x/a b.pls", "", false}};
+    for (const auto& c : cases) {
+        window.controller->playlistURLField()->setText(c.playlist);
+        window.controller->serverURLField()->setText(c.server);
+        EXPECT_EQ(ok->isEnabled(), c.usable) << c.playlist << c.server;
+    }
+    window.controller->playlistURLField()->setText("not a url");
+    window.controller->serverURLField()->clear();
+    window.controller->endSheet();
+    EXPECT_EQ(window.model().rowCount(), 0) << "nothing added";
+}
+
+TEST(Controller, SongsOfEarlierRunsAreListedNewestFirstAtStart) {
+    Window window([](platform::UserDefaults& d) {
+        d.setArray("stations", {{{"serverURL", "http://x/"}, {"stationName", "Old FM"}}});
+    });
+    // (a first window made nothing; a second start finds what a recording left)
+    const std::string folder = window.home.file("Music/Old FM");
+    QDir().mkpath(QString::fromStdString(folder + "/incomplete"));
+    testsupport::writeFile(folder + "/Older.mp3", "1");
+    std::filesystem::last_write_time(folder + "/Older.mp3",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    testsupport::writeFile(folder + "/incomplete/Newer.mp3", "22");
+    window.controller.reset();
+    window.controller = std::make_unique<Controller>(window.defaults, window.desktop);
+    window.controller->awakeFromNib(false);
+    const QModelIndex row = window.model().index(0, 0);
+    ASSERT_EQ(window.model().rowCount(row), 2);
+    EXPECT_EQ(window.text(0, 0, row), "Newer.mp3");
+    EXPECT_EQ(window.text(1, 0, row), "Older.mp3");
+}
+
+// The visible message about a hand-off the desktop did not take, if any.
+QMessageBox* handOffFailure() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->objectName() == "handOffFailure" && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+TEST(Controller, WhatTheDesktopDoesNotTakeIsToldInAMessage) {
+    Window window;
+    window.desktop.handles = false;
+    window.controller->about();
+    window.controller->aboutPanel()->findChild<QPushButton*>("support")->click();
+    QMessageBox* message = handOffFailure();
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->text().contains("https://aircask.example.org/forum/")) << message->text().toStdString();
+    message->close();
 }
 
 } // namespace
