@@ -59,9 +59,9 @@ std::vector<std::string> loadID3TrackTagArgumentsforCurrentTrack(const EncoderOp
                                                                  std::int32_t currentTrack, std::int32_t trackTotal,
                                                                  const std::string& trackArtist) {
     const std::string source = platform::lastPathComponent(trackPair.first);
-    // A name without a number after its first space ("1 Audio Track.aiff") gives 0; the track's
-    // place in the job counts then, as it does for the file name.
-    const std::int32_t written = extractRealTrackNumberFromString(source);
+    // A name without a number gives 0; the track's place in the job counts then, as it does
+    // for the file name.
+    const std::int32_t written = trackNumberOfName(source);
     const std::int32_t number = written != 0 ? written : currentTrack;
     if (!options.addID3Tags)
         return {};
@@ -157,6 +157,15 @@ std::int32_t extractRealTrackNumberFromString(const std::string& name) {
     for (; i < two.size() && std::isdigit(static_cast<unsigned char>(two[i])); ++i)
         value = value * 10 + (two[i] - '0');
     return negative ? -value : value;
+}
+
+std::int32_t trackNumberOfName(const std::string& name) {
+    if (const std::int32_t number = extractRealTrackNumberFromString(name); number != 0)
+        return number;
+    std::int32_t number = 0;
+    for (std::size_t i = 0; i < name.size() && i < 4 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+        number = number * 10 + (name[i] - '0');
+    return number;
 }
 
 } // namespace ripper

@@ -70,5 +70,8 @@ std::string replaceChar(char from, char to, const std::string& text);
 
 // The number written after the first space of a track file's name ("Track 07.aiff" gives 7); 0 when none.
 std::int32_t extractRealTrackNumberFromString(const std::string& name);
+// A track file's number: the one after its first space, else the one it starts with (a CD
+// folder's "3 Audio Track.aiff" gives 3); 0 when it has neither.
+std::int32_t trackNumberOfName(const std::string& name);
 
 } // namespace ripper

@@ -105,11 +105,11 @@ RipJob planRipJob(const RipJobRequest& request) {
     for (const std::string& entry : request.trackList) {
         if (hidden(entry))
             continue;
-        // A name without a number after its first space ("1 Audio Track.aiff") takes its place
-        // among the tracks; hidden entries such as the table of contents do not count, or every
-        // track would get the next one's number and title.
+        // A track takes the number of its name ("3 Audio Track.aiff" is track 3, whichever
+        // tracks are chosen), else its place among the tracks; hidden entries such as the table
+        // of contents do not count, or every track would get the next one's number and title.
         ++position;
-        std::int32_t number = extractRealTrackNumberFromString(entry);
+        std::int32_t number = trackNumberOfName(entry);
         if (number == 0)
             number = position;
         std::string fileName, title;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMainWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace platform {
@@ -24,5 +26,12 @@ protected:
 private:
     std::function<bool()> shouldClose_;
 };
+
+// Makes a dialog at least as wide as its title needs, with room for the window manager's
+// buttons, so that the title is never cut off.
+inline void fitTitle(QWidget* dialog) {
+    const int title = QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle());
+    dialog->setMinimumWidth(std::max(dialog->minimumWidth(), title + 160));
+}
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "ripper/window/AppController.h"
 
 #include "ripper/jobs/PreferencesFile.h"
+#include "platform/core/Version.h"
+#include "ripper/freedb/TableOfContents.h"
 
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
@@ -32,6 +34,10 @@
 #include <QTextBrowser>
 #include <QDialogButtonBox>
 #include <QDialog>
+#include <QMenuBar>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QHeaderView>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -83,10 +89,36 @@ void AppController::awakeFromNib() {
     window_->setCentralWidget(central);
     window_->resize(central->size());
 
+    // Each preset row is labelled for people, with lame's switch beside it; the switch is the
+    // row's title, which the settings store and the encoder's arguments are made from.
     basicConfigMatrix_ = new QButtonGroup(this);
-    for (QRadioButton* row : {ui_->presetStandard, ui_->presetExtreme, ui_->presetInsane, ui_->preset192,
-                              ui_->preset128, ui_->presetExpert})
-        basicConfigMatrix_->addButton(row);
+    const struct {
+        QRadioButton* row;
+        const char* label;
+        const char* title;
+    } presets[] = {{ui_->presetStandard, "Standard \u2014 VBR, about 190 kbit/s", "--alt-preset standard"},
+                   {ui_->presetExtreme, "Extreme \u2014 VBR, about 245 kbit/s", "--alt-preset extreme"},
+                   {ui_->presetInsane, "Insane \u2014 320 kbit/s CBR", "--alt-preset insane"},
+                   {ui_->preset192, "ABR 192 kbit/s", "--alt-preset 192"},
+                   {ui_->preset128, "CBR 128 kbit/s", "-b 128"},
+                   {ui_->presetExpert, "Expert", "Expert"}};
+    for (const auto& preset : presets) {
+        preset.row->setText(tr(preset.label));
+        preset.row->setProperty("presetTitle", QString(preset.title));
+        basicConfigMatrix_->addButton(preset.row);
+        if (preset.row == ui_->presetExpert)
+            continue;
+        auto* line = new QHBoxLayout;
+        const int at = ui_->presetLayout->indexOf(preset.row);
+        ui_->presetLayout->removeWidget(preset.row);
+        line->addWidget(preset.row);
+        auto* secondary = new QLabel(preset.title, preset.row->parentWidget());
+        secondary->setObjectName(preset.row->objectName() + "Switch");
+        secondary->setEnabled(false); // the desktop's dimmed text
+        line->addWidget(secondary);
+        line->addStretch();
+        ui_->presetLayout->insertLayout(at, line);
+    }
     connect(basicConfigMatrix_, &QButtonGroup::buttonClicked, this, [this] { switchBasicConfig(); });
     lame_ = new LAMEProcess(*this, this);
     connect(ui_->startButton, &QPushButton::clicked, lame_, &LAMEProcess::runEncoder);
@@ -97,7 +129,30 @@ void AppController::awakeFromNib() {
     connect(ui_->selectOutputButton, &QPushButton::clicked, this, &AppController::selectOutputDirectory);
     connect(ui_->helpButton, &QPushButton::clicked, this, &AppController::showHelp);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { applicationShouldTerminate(); });
+
+    // The lookup and encoder preferences live in a window of their own (Edit > Preferences).
+    preferencesWindow_ = new QDialog(window_);
+    preferencesWindow_->setObjectName("preferencesWindow");
+    preferencesWindow_->setWindowTitle(tr("Discwell Preferences"));
+    auto* preferencesLayout = new QVBoxLayout(preferencesWindow_);
+    ui_->middle->removeWidget(ui_->optionsGroup);
+    ui_->optionsGroup->setParent(preferencesWindow_);
+    preferencesLayout->addWidget(ui_->optionsGroup);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, preferencesWindow_);
+    connect(close, &QDialogButtonBox::rejected, preferencesWindow_, &QDialog::hide);
+    preferencesLayout->addWidget(close);
+    platform::fitTitle(preferencesWindow_);
+
+    // The status lines keep their places, shown or not, so that nothing below them moves.
+    for (QLabel* line : {ui_->jobFolder, ui_->ptl, ui_->ptf})
+        line->setFixedHeight(line->fontMetrics().height() + 4);
+    ui_->helpButton->hide(); // Help is in the menu bar
+    ui_->trackList->header()->setStretchLastSection(false);
+    ui_->trackList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(ui_->chosenCDName, &QLineEdit::textChanged, this, [this] { fillTrackList(); });
+    buildMenus();
     loadPreferences();
+    fillTrackList();
     window_->show();
 }
 
@@ -108,7 +163,7 @@ int AppController::loadPreferences() {
     // The row whose title was stored; a title no row has is the fresh install's preset.
     const auto rowTitled = [this](const std::string& title) -> QAbstractButton* {
         for (QAbstractButton* row : basicConfigMatrix_->buttons())
-            if (row->text().toStdString() == title)
+            if (presetTitleOf(row) == title)
                 return row;
         return nullptr;
     };
@@ -153,7 +208,7 @@ int AppController::loadPreferences() {
 RipperPreferences AppController::currentPreferences() const {
     RipperPreferences prefs;
     const QAbstractButton* selected = basicConfigMatrix_ ? basicConfigMatrix_->checkedButton() : nullptr;
-    prefs.basicConfigOption = selected ? selected->text().toStdString() : basicConfigOption_;
+    prefs.basicConfigOption = selected ? presetTitleOf(selected) : basicConfigOption_;
     prefs.audioCDLocation = ui_->chosenCDName->text().toStdString();
     prefs.mp3NameStyle = ui_->nameStyleTextField->text().toStdString();
     prefs.outputDirectory = ui_->chosenOutputDirectory->text().toStdString();
@@ -274,18 +329,110 @@ void AppController::showJobFinished(const QString& folder, bool complete) {
     });
     message->open();
 }
+std::string AppController::presetTitleOf(const QAbstractButton* row) {
+    const QVariant title = row->property("presetTitle");
+    return (title.isValid() ? title.toString() : row->text()).toStdString();
+}
+
+void AppController::buildMenus() {
+    QMenu* file = window_->menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("Choose Source..."), QKeySequence::Open, this, [this] { selectAudioCD(); });
+    startAction_ = file->addAction(tr("Start"), QKeySequence(Qt::CTRL | Qt::Key_Return), lame_, &LAMEProcess::runEncoder);
+    stopAction_ = file->addAction(tr("Stop"), QKeySequence(Qt::CTRL | Qt::Key_Period), lame_, &LAMEProcess::stop);
+    file->addSeparator();
+    file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] {
+        preferencesWindow_->show();
+        preferencesWindow_->raise();
+    });
+    QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("Discwell Help"), QKeySequence::HelpContents, this, [this] { showHelp(); });
+    help->addAction(tr("About Discwell"), this, [this] { about(); });
+    // Start and Stop are enabled as their buttons are.
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        startAction_->setEnabled(ui_->startButton->isEnabled());
+        stopAction_->setEnabled(ui_->stopButton->isEnabled());
+    });
+}
+
+void AppController::about() {
+    if (!aboutBox_) {
+        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, tr("About Discwell"),
+                                    QString("<h2>Discwell %1</h2>").arg(platform::discwellVersion), QMessageBox::Ok,
+                                    window_);
+        aboutBox_->setObjectName("aboutBox");
+        aboutBox_->setIconPixmap(QIcon(":/discwell/discwell.svg").pixmap(96, 96));
+        aboutBox_->setInformativeText(
+            tr("Turns audio CDs into MP3 files with lame, with titles from MusicBrainz and freedb."));
+        platform::fitTitle(aboutBox_);
+    }
+    aboutBox_->open();
+}
+
+void AppController::fillTrackList() {
+    auto* list = ui_->trackList;
+    list->clear();
+    const std::string folder = getChosenCDName().toStdString();
+    const auto names = getTracksAtPath(folder);
+    if (!names)
+        return;
+    // Lengths from the disc's table of contents, else from the sound files' sizes.
+    const auto toc = readTableOfContents(folder);
+    std::vector<long> blocks;
+    if (toc) {
+        const auto audio = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, toc->firstSessionTracks)),
+                                                 toc->trackOffsets.size());
+        for (std::size_t i = 0; i < audio; ++i)
+            blocks.push_back(static_cast<long>((i + 1 < audio ? toc->trackOffsets[i + 1] : toc->firstSessionLeadout) -
+                                               toc->trackOffsets[i]));
+    }
+    int index = 0;
+    for (const std::string& name : *names) {
+        if (name.rfind('.', 0) == 0)
+            continue;
+        const int number = trackNumberOfName(name) > 0 ? trackNumberOfName(name) : index + 1;
+        long seconds = -1;
+        if (index < static_cast<int>(blocks.size()))
+            seconds = blocks[static_cast<std::size_t>(index)] / 75;
+        else if (const QFileInfo info(QString::fromStdString(platform::joinPath(folder, name))); info.exists())
+            seconds = static_cast<long>(std::max<qint64>(0, info.size() - 44) / 176400);
+        auto* item = new QTreeWidgetItem(list);
+        item->setData(0, Qt::UserRole, QString::fromStdString(name));
+        item->setText(0, QString::number(number));
+        item->setText(1, QString::fromStdString(name.substr(0, name.rfind('.'))));
+        item->setText(2, seconds < 0 ? QString() : QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        const bool chosen = chosenTracks_.empty() ||
+                            std::find(chosenTracks_.begin(), chosenTracks_.end(), name) != chosenTracks_.end();
+        item->setCheckState(0, chosen ? Qt::Checked : Qt::Unchecked);
+        ++index;
+    }
+    list->resizeColumnToContents(0);
+    list->resizeColumnToContents(2);
+}
+
+void AppController::showTrackTitles(const std::vector<std::string>& info) {
+    for (int i = 0; i < ui_->trackList->topLevelItemCount() && static_cast<std::size_t>(i) + 2 < info.size(); ++i)
+        if (!info[static_cast<std::size_t>(i) + 2].empty())
+            ui_->trackList->topLevelItem(i)->setText(1, QString::fromStdString(info[static_cast<std::size_t>(i) + 2]));
+}
+
+void AppController::setTrackListEnabled(bool enabled) { ui_->trackList->setEnabled(enabled); }
+
 void AppController::setExpertTextFieldEnabled(bool enabled) { ui_->expertConfigOption->setEnabled(enabled); }
 void AppController::setNameStyleTextFieldEnabled(bool enabled) { ui_->nameStyleTextField->setEnabled(enabled); }
 
 void AppController::switchBasicConfig() {
     if (const QAbstractButton* row = basicConfigMatrix_->checkedButton())
-        basicConfigOption_ = row->text().toStdString();
+        basicConfigOption_ = presetTitleOf(row);
 }
 
 void AppController::selectAudioCD() {
     // The drives that hold an audio CD, a disc image, or a CD folder (or some of its tracks).
     QDialog chooser(window_);
     chooser.setWindowTitle(tr("Choose the Audio CD"));
+    platform::fitTitle(&chooser);
     auto* layout = new QVBoxLayout(&chooser);
     layout->addWidget(new QLabel(tr("Rip from:"), &chooser));
     QString chosen;
@@ -343,6 +490,7 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
     cdCancel_ = cancel;
     cdProgress_ = new QProgressDialog(tr("Reading the CD..."), tr("Cancel"), 0, 100, window_);
     cdProgress_->setWindowTitle(tr("Reading the CD"));
+    platform::fitTitle(cdProgress_);
     cdProgress_->setWindowModality(Qt::NonModal); // the window stays usable: a job may start meanwhile
     cdProgress_->setAttribute(Qt::WA_DeleteOnClose);
     cdProgress_->setMinimumDuration(0);
@@ -382,6 +530,7 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
                 post([this, made, tracks] {
                     chosenTracks_ = tracks;
                     ui_->chosenCDName->setText(QString::fromStdString(made));
+                    fillTrackList();
                 });
             },
             [&](const std::string&) { post([this] { emit cdTrackRead(); }); });
@@ -425,9 +574,18 @@ void AppController::chooseSource(const QStringList& items) {
         return;
     chosenTracks_ = source->chosenTracks;
     ui_->chosenCDName->setText(QString::fromStdString(source->cdFolder));
+    fillTrackList(); // also when the folder is the same one, with other tracks chosen
 }
 
 std::vector<std::string> AppController::getChosenTracks() const {
+    // The track list's checked tracks decide, when it lists the folder's tracks.
+    if (ui_->trackList->topLevelItemCount() > 0) {
+        std::vector<std::string> checked;
+        for (int i = 0; i < ui_->trackList->topLevelItemCount(); ++i)
+            if (const QTreeWidgetItem* item = ui_->trackList->topLevelItem(i); item->checkState(0) == Qt::Checked)
+                checked.push_back(item->data(0, Qt::UserRole).toString().toStdString());
+        return checked;
+    }
     if (!chosenTracks_.empty())
         return chosenTracks_;
     return getTracksAtPath(getChosenCDName().toStdString()).value_or(std::vector<std::string>{});

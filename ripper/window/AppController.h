@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
+class QAction;
 class QButtonGroup;
+class QMessageBox;
 class QDialog;
 class QProgressDialog;
 class QMainWindow;
@@ -106,6 +109,17 @@ public:
     void outputDirectoryChosen(const QString& folder);
     // The help in the desktop's browser, or in a window of its own when no browser takes it.
     void showHelp();
+    void about();
+    QMessageBox* aboutBox() const { return aboutBox_; }
+    QDialog* preferencesWindow() const { return preferencesWindow_; }
+    // The track list: one row per track of the chosen CD folder (checkbox, number, title,
+    // length); the checked tracks are the ones a job rips.
+    void fillTrackList();
+    // Titles from the lookup or the editor ("artist, album, then titles").
+    void showTrackTitles(const std::vector<std::string>& info);
+    void setTrackListEnabled(bool enabled);
+    // A preset row's title: lame's switch, which the settings store.
+    static std::string presetTitleOf(const QAbstractButton* row);
     QDialog* helpWindow() const { return helpWindow_; }
 
     // Alerts and the finish sound; virtual so that tests can record them instead.
@@ -147,6 +161,12 @@ private:
     int cdReading_ = 0; // counts readings, so that the reports of a cancelled one are passed over
     QProgressDialog* cdProgress_ = nullptr;
     QDialog* helpWindow_ = nullptr;
+    QDialog* preferencesWindow_ = nullptr;
+    QMessageBox* aboutBox_ = nullptr;
+    QAction* startAction_ = nullptr;
+    QAction* stopAction_ = nullptr;
+
+    void buildMenus();
 };
 
 } // namespace ripper

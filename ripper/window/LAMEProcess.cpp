@@ -81,6 +81,7 @@ void LAMEProcess::resetLAMEProcessForNewCD() {
     controller_.emptyChosenTracksArray();
     controller_.setExpertTextFieldEnabled(true);
     controller_.setNameStyleTextFieldEnabled(true);
+    controller_.setTrackListEnabled(true);
     auto& ui = controller_.ui();
     if (ui.startButton) {
         ui.cancelLookupButton->setVisible(false);
@@ -106,6 +107,7 @@ void LAMEProcess::runEncoder() {
         }
     cdPath_ = cdPath;
     trackList_ = controller_.getChosenTracks();
+    controller_.setTrackListEnabled(false); // the job's tracks are chosen
     const auto toc = readTableOfContents(cdPath);
     discId_ = toc ? musicBrainzDiscId(*toc) : std::string();
     auto& ui = controller_.ui();
@@ -235,6 +237,8 @@ void LAMEProcess::lookupEnded(const DiscLookupOutcome& outcome) {
 }
 
 void LAMEProcess::albumKnown(std::optional<AlbumEntry> album) {
+    if (album)
+        controller_.showTrackTitles(album->info);
     if (!controller_.shouldEditTrackInformation()) {
         startEncoding(album);
         return;
@@ -258,6 +262,7 @@ void LAMEProcess::albumKnown(std::optional<AlbumEntry> album) {
             return;
         }
         shown.info = trackInfo_->getEditedInformation();
+        controller_.showTrackTitles(shown.info);
         if (shown.info[0].empty())
             shown.info[0] = "Unknown Artist";
         if (shown.info[1].empty())

@@ -119,6 +119,11 @@ TEST(EncoderArguments, TrackNumbersFromFileNames) {
                  {"NoSpace.aiff", 0},  {"Track x1", 0},           {"Track 1", 1},     {"Track ", 0}, {"Track 123", 12}};
     for (const auto& c : cases)
         EXPECT_EQ(extractRealTrackNumberFromString(c.name), c.number) << c.name;
+    // A track's number: after the first space, else the one a CD folder's name starts with.
+    const Case tracks[] = {{"Track 07.aiff", 7}, {"1 Audio Track.aiff", 1}, {"12 Audio Track.aiff", 12},
+                           {"NoSpace.aiff", 0},  {"07.wav", 7},             {"x1 Audio", 0}};
+    for (const auto& c : tracks)
+        EXPECT_EQ(trackNumberOfName(c.name), c.number) << c.name;
     EXPECT_EQ(replaceChar(' ', '_', " a b "), "_a_b_");
 }
 

@@ -207,6 +207,28 @@ TEST(RipJob, PlansRunsNamesAndFolders) {
     EXPECT_TRUE(planRipJob(request).runs.empty());
 }
 
+// Some of the disc's tracks chosen: each keeps its own number and title, in names and tags.
+TEST(RipJob, ChosenTracksKeepTheirOwnNumbersAndTitles) {
+    testsupport::TempDir dir;
+    RipJobRequest request;
+    request.options.addID3Tags = true;
+    request.options.presetTitle = "--alt-preset standard";
+    request.cdPath = "/cd";
+    request.trackList = {"1 Audio Track.aiff", "3 Audio Track.aiff"};
+    request.outputDirectoryField = dir.file("Audio CD");
+    request.album = std::vector<std::string>{"Artist", "Album", "One", "Two", "Three"};
+    const RipJob job = planRipJob(request);
+    ASSERT_EQ(job.runs.size(), 2u);
+    EXPECT_EQ(job.runs[1].destination, dir.file("Artist - Album") + "/03 - Three.mp3");
+    const auto& arguments = job.runs[1].arguments;
+    const auto tag = [&](const std::string& flag) {
+        const auto at = std::find(arguments.begin(), arguments.end(), flag);
+        return at == arguments.end() || at + 1 == arguments.end() ? std::string() : *(at + 1);
+    };
+    EXPECT_EQ(tag("--tt"), "Three");
+    EXPECT_EQ(tag("--tn"), "3/3");
+}
+
 TEST(RipJob, NameStylesThatCannotTellTracksApartAreRefusedBeforeAnythingIsMade) {
     struct Case {
         std::string style;

@@ -14,6 +14,11 @@
 #include "tests/support/TempDir.h"
 #include "ui_MainWindow.h"
 
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -21,6 +26,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -596,13 +602,20 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     const QString folder = QString::fromStdString(discwell.cd);
     controller.chooseSource({folder, folder + "/1 Audio Track.aiff"});
     EXPECT_EQ(controller.getChosenCDName(), folder);
-    EXPECT_EQ(controller.getChosenTracks(), (std::vector<std::string>{".TOC.plist", "1 Audio Track.aiff",
-                                                                      "2 Audio Track.aiff", "3 Audio Track.aiff"}));
+    // The track list shows the folder's tracks, all checked; the checked ones are the job's.
+    QTreeWidget* list = discwell.ui().trackList;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "2");
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "2 Audio Track");
+    EXPECT_EQ(list->topLevelItem(1)->text(2), "0:02") << "from the table of contents: 150 blocks";
+    EXPECT_EQ(controller.getChosenTracks(),
+              (std::vector<std::string>{"1 Audio Track.aiff", "2 Audio Track.aiff", "3 Audio Track.aiff"}));
+    // Dropped files are checked, the others not; in the disc's order.
     auto* view = static_cast<DragDestView*>(controller.window()->centralWidget());
     view->performDrop({folder + "/3 Audio Track.aiff", folder + "/1 Audio Track.aiff"});
-    EXPECT_EQ(controller.getChosenTracks(), (std::vector<std::string>{"3 Audio Track.aiff", "1 Audio Track.aiff"}));
-    controller.emptyChosenTracksArray();
-    EXPECT_EQ(controller.getChosenTracks().size(), 4u); // the whole listing again
+    EXPECT_EQ(controller.getChosenTracks(), (std::vector<std::string>{"1 Audio Track.aiff", "3 Audio Track.aiff"}));
+    list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(controller.getChosenTracks(), std::vector<std::string>{"3 Audio Track.aiff"});
     controller.outputDirectoryChosen(QString::fromStdString(discwell.home.file("Elsewhere")));
     EXPECT_EQ(controller.getChosenOutputDirectory().toStdString(), discwell.home.file("Elsewhere/Audio CD"));
     controller.outputDirectoryChosen(QString());
@@ -888,6 +901,66 @@ TEST(Discwell, ADiscImageGetsItsTitlesFromEachService) {
     cddbp.join();
     http.join();
     musicBrainz.join();
+}
+
+} // namespace
+
+namespace {
+
+// The checked tracks are the job's; the lookup's titles show in the list.
+TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    Discwell discwell;
+    discwell.useServer(server);
+    QTreeWidget* list = discwell.ui().trackList;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(discwell.runJob());
+    EXPECT_EQ(platform::listDirectory(discwell.home.file("Music/The Artist - The Album")),
+              (std::vector<std::string>{"01 - One.mp3", "03 - Three.mp3"}));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "One");
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "Two/Too");
+    EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked) << "the choice stays for the next job";
+    EXPECT_TRUE(list->isEnabled());
+}
+
+TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
+    Discwell discwell;
+    EXPECT_EQ(discwell.ui().presetStandard->text().toStdString(), "Standard \u2014 VBR, about 190 kbit/s");
+    EXPECT_EQ(discwell.ui().preset128->text(), "CBR 128 kbit/s");
+    auto* secondary = discwell.controller->window()->findChild<QLabel*>("preset128Switch");
+    ASSERT_TRUE(secondary);
+    EXPECT_EQ(secondary->text(), "-b 128");
+    discwell.ui().presetExtreme->click();
+    EXPECT_EQ(discwell.controller->encoderOptions().presetTitle, "--alt-preset extreme");
+    EXPECT_EQ(discwell.controller->currentPreferences().basicConfigOption, "--alt-preset extreme");
+}
+
+TEST(Discwell, MenusHelpWithoutABrowserAndAbout) {
+    struct NoBrowser : platform::Desktop {
+        bool openFile(const QString&) override { return false; }
+    } desktop;
+    testsupport::TempDir home;
+    Recorder controller(desktop, QString::fromStdString(home.file("prefs.plist")));
+    controller.awakeFromNib();
+    QStringList menus, quit;
+    for (QAction* menu : controller.window()->menuBar()->actions()) {
+        menus << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q))
+                quit << item->text();
+    }
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(quit, QStringList{"Quit"});
+    controller.showHelp();
+    ASSERT_TRUE(controller.helpWindow());
+    EXPECT_TRUE(controller.helpWindow()->isVisible());
+    EXPECT_TRUE(controller.helpWindow()->findChild<QTextBrowser*>("helpText")->toPlainText().contains("Discwell"));
+    controller.about();
+    EXPECT_TRUE(controller.aboutBox()->text().contains(DISCWELL_VERSION));
+    // Every dialog's title fits: the dialog is wider than its title.
+    for (QWidget* dialog : {static_cast<QWidget*>(controller.preferencesWindow()), static_cast<QWidget*>(controller.aboutBox())})
+        EXPECT_GT(dialog->minimumWidth(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()));
 }
 
 } // namespace
