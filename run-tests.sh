@@ -11,6 +11,8 @@ jobs=$(nproc)
 
 ./scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$jobs")
+# Both packages, installed into this machine and run from there.
+./scripts/test-packages.sh build
 
 ./scripts/build.sh build-asan -DSANITIZE=address -DBUILD_BENCHMARKS=OFF
 (cd build-asan && ctest --output-on-failure -j"$jobs" -L engine)

@@ -19,6 +19,8 @@ packages=(
   icecast2 ffmpeg curl openssl
   # documentation checks
   groff-base systemd
+  # packages and their metadata
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
