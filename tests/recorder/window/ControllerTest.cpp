@@ -9,6 +9,7 @@
 #include "recorder/window/ZNOverlay.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/QtWait.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -665,6 +666,8 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     EXPECT_FALSE(record->isEnabled());
     EXPECT_TRUE(window.enabled("pf_pause"));
 
+    window.controller->window()->resize(820, 420);
+    EXPECT_TRUE(testsupport::saveScreenshot(window.controller->window(), PROJECT_BINARY_DIR, "aircask-window"));
     std::unique_ptr<QMenu> stationMenu(window.controller->contextMenuFor(row));
     EXPECT_EQ(enabledItems(stationMenu.get()),
               (QStringList{"Pause", "Rename...", "Edit Station...", "Reveal in File Manager", "Remove"}));

@@ -11,6 +11,7 @@
 #include "tests/support/DiscImage.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/QtWait.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "ui_MainWindow.h"
 
@@ -922,6 +923,10 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
     EXPECT_EQ(list->topLevelItem(1)->text(1), "Two/Too");
     EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked) << "the choice stays for the next job";
     EXPECT_TRUE(list->isEnabled());
+    EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->window(), PROJECT_BINARY_DIR, "discwell-window"));
+    discwell.controller->preferencesWindow()->show();
+    EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->preferencesWindow(), PROJECT_BINARY_DIR,
+                                            "discwell-preferences"));
 }
 
 TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
