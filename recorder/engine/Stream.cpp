@@ -76,9 +76,8 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
     copy.version = changes_;
     copy.complete = since == 0 || lastRemoval_ > since;
     copy.reconnectAttempt = reconnectAttempt_;
-    if (recordingSince_ && state_ == Recording)
-        copy.recordingSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - *recordingSince_).count();
+    if (state_ == Recording)
+        copy.recordingSince = recordingSince_;
     for (const auto& f : files_)
         if (copy.complete || f->changeStamp() > since)
             copy.files.push_back(

@@ -51,7 +51,8 @@ public:
         std::uint64_t version = 0;   // pass it to the next snapshot to get only what changed since
         bool complete = false;       // `files` holds every record
         std::int32_t reconnectAttempt = 0; // while Reconnecting; `errorString` is the last error
-        double recordingSeconds = 0;       // since this recording's start (0 when not recording)
+        // When this recording began (none when not recording): through reconnects, to its end.
+        std::optional<std::chrono::steady_clock::time_point> recordingSince;
     };
 
     // `downloadPath` is the folder that holds every station's folder.

@@ -277,12 +277,15 @@ QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s) {
     QStringList parts{text(StationRecorder::stateText(s))};
     if (const auto* rate = valueOf(s.descriptor, "stationBitRate"); rate && !rate->empty())
         parts << tr("%1 kbit/s").arg(text(*rate));
-    if (s.state == Stream::Recording) {
-        const long long seconds = static_cast<long long>(s.recordingSeconds);
+    if (s.state == Stream::Recording && s.recordingSince) {
+        // Read when the tooltip shows: the row's copy of the state changes only with the state.
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                              *s.recordingSince)
+                                 .count();
         parts << tr("recording for %1:%2:%3")
-                     .arg(seconds / 3600)
-                     .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                     .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+                     .arg(static_cast<long long>(seconds / 3600))
+                     .arg(static_cast<long long>(seconds / 60 % 60), 2, 10, QLatin1Char('0'))
+                     .arg(static_cast<long long>(seconds % 60), 2, 10, QLatin1Char('0'));
     }
     return parts.join(QString::fromUtf8(" · "));
 }

@@ -660,6 +660,11 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     window.controller->_update();
     const QString tip = window.model().index(0, ControllerDataSource::ColStatus).data(Qt::ToolTipRole).toString();
     EXPECT_TRUE(tip.startsWith(QString::fromUtf8("Recording \u00b7 128 kbit/s \u00b7 recording for 0:00:0"))) << tip.toStdString();
+    // The time goes on between refreshes of the row.
+    testsupport::spin(1100);
+    window.controller->_update();
+    const QString later = window.model().index(0, ControllerDataSource::ColStatus).data(Qt::ToolTipRole).toString();
+    EXPECT_FALSE(later.endsWith("0:00:00")) << later.toStdString();
     // The toolbar shows the selected station's state: Record pressed, Pause to hand.
     const auto* record = window.controller->toolbarDelegate()->itemWithIdentifier("pf_record");
     EXPECT_TRUE(record->isChecked());
