@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian machine, builds, and runs every test:
-# the full suite, then the engine and networking tests again under the address+undefined
-# and thread sanitizers.
+# Sets everything up on a fresh Debian machine, builds, and runs every test: the full suite,
+# both packages built, installed and run, then the engine and networking tests again under the
+# address+undefined and thread sanitizers, and the window tests under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,3 +19,9 @@ jobs=$(nproc)
 
 ./scripts/build.sh build-tsan -DSANITIZE=thread -DBUILD_BENCHMARKS=OFF
 (cd build-tsan && ctest --output-on-failure -j"$jobs" -L engine)
+# The window tests too. Qt is not built with the sanitizer, so what happens inside it (its own
+# locks and threads) is left out; our hand-overs to the window's thread announce themselves
+# (platform::postToThread), and every access our code makes is checked. QProcess forks while
+# other threads run, which the sanitizer allows with die_after_fork=0.
+(cd build-tsan && TSAN_OPTIONS="ignore_noninstrumented_modules=1 die_after_fork=0" \
+   ctest --output-on-failure -j"$jobs" -L window)

@@ -1,6 +1,7 @@
 #include "ripper/window/AppController.h"
 
 #include "ripper/jobs/PreferencesFile.h"
+#include "platform/ui/PostToThread.h"
 #include "platform/core/Version.h"
 #include "ripper/freedb/TableOfContents.h"
 
@@ -499,13 +500,10 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
 
     // Reports from the worker come through the event loop; those of an older reading are dropped.
     const auto post = [this, reading](std::function<void()> report) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, reading, report = std::move(report)] {
-                if (reading == cdReading_)
-                    report();
-            },
-            Qt::QueuedConnection);
+        platform::postToThread(this, [this, reading, report = std::move(report)] {
+            if (reading == cdReading_)
+                report();
+        });
     };
     cdReader_ = std::thread([this, post, cancel, path = deviceOrImage.toStdString(), cache = cache.toStdString()] {
         std::string error;
@@ -631,6 +629,7 @@ void AppController::showHelp() {
 void AppController::runAlertWithTitle(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);
+    platform::fitTitle(&box);
     box.exec();
 }
 

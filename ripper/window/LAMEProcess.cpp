@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/ui/PostToThread.h"
 #include "ripper/freedb/EditedTitles.h"
 #include "ripper/EncoderProgress.h"
 #include "ripper/window/AppController.h"
@@ -144,32 +145,26 @@ void LAMEProcess::startLookup(const TableOfContents& toc) {
     lookupThread_ = std::thread([this, lookup, settings, toc] {
         // freedb's matches are chosen in the window; the worker waits for the choice.
         const auto choose = [this, lookup](const std::vector<Release>& rows) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, lookup, rows] {
-                    if (lookup != lookup_ || lookup->cancelled)
-                        return lookup->choose(-1);
-                    state_ = State::ChoosingMatch;
-                    matches_->chooseAmong(rows, [this, lookup](int chosen) {
-                        if (lookup == lookup_ && state_ == State::ChoosingMatch)
-                            state_ = State::LookingUp;
-                        lookup->choose(chosen);
-                    });
-                },
-                Qt::QueuedConnection);
+            platform::postToThread(this, [this, lookup, rows] {
+                if (lookup != lookup_ || lookup->cancelled)
+                    return lookup->choose(-1);
+                state_ = State::ChoosingMatch;
+                matches_->chooseAmong(rows, [this, lookup](int chosen) {
+                    if (lookup == lookup_ && state_ == State::ChoosingMatch)
+                        state_ = State::LookingUp;
+                    lookup->choose(chosen);
+                });
+            });
             std::unique_lock lock(lookup->mutex);
             while (!lookup->choice && !lookup->cancelled)
                 lookup->chosen.wait_for(lock, std::chrono::milliseconds(50));
             return lookup->choice.value_or(-1);
         };
         const auto outcome = lookUpDisc(toc, settings, choose, [lookup] { return lookup->cancelled.load(); });
-        QMetaObject::invokeMethod(
-            this,
-            [this, lookup, outcome] {
-                if (lookup == lookup_ && !lookup->cancelled)
-                    lookupEnded(outcome);
-            },
-            Qt::QueuedConnection);
+        platform::postToThread(this, [this, lookup, outcome] {
+            if (lookup == lookup_ && !lookup->cancelled)
+                lookupEnded(outcome);
+        });
     });
 }
 
