@@ -1,4 +1,5 @@
 #include "platform/core/Files.h"
+#include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/UserDefaults.h"
 #include "recorder/update/ZNVersionChecker.h"
@@ -525,7 +526,7 @@ TEST(Controller, TheAboutLinks) {
         window.controller->aboutPanel()->findChild<QPushButton*>(name)->click();
     ASSERT_EQ(window.desktop.urls.size(), 3);
     EXPECT_TRUE(window.desktop.urls[2].startsWith("mailto:"));
-    EXPECT_TRUE(window.desktop.urls[2].endsWith("?subject=Aircask(0.11)"));
+    EXPECT_TRUE(window.desktop.urls[2].endsWith(QString("?subject=Aircask(%1)").arg(platform::aircaskVersion)));
 }
 
 // A home folder as a fresh account has it: HOME points at an empty folder while it lives.

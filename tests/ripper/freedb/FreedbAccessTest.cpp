@@ -1,3 +1,4 @@
+#include "platform/core/Version.h"
 #include "ripper/freedb/FreedbAccess.h"
 #include "tests/ripper/freedb/CddbServer.h"
 #include "tests/support/HttpServer.h"
@@ -342,7 +343,7 @@ TEST(FreedbAccess, TheHelloComesFromTheEmailAddress) {
         lookup.access.setEmailAddress("jane.doe@mail.example.org");
         lookup.run(server);
         ASSERT_FALSE(lookup.sent.empty());
-        EXPECT_EQ(lookup.sent[0], "cddb hello jane.doe mail.example.org discwell v0.5.3\n");
+        EXPECT_EQ(lookup.sent[0], "cddb hello jane.doe mail.example.org discwell v" + std::string(platform::discwellVersion) + "\n");
     }
     for (const char* notAnAddress : {"", "jane", "@example.org", "jane@", "jane doe@example.org"}) {
         SCOPED_TRACE(notAnAddress);
@@ -402,7 +403,9 @@ TEST(FreedbAccess, CddbOverHttp) {
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& request : requests) {
         EXPECT_EQ(request.rfind("GET /~cddb/cddb.cgi?cmd=cddb+", 0), 0u) << request;
-        EXPECT_NE(request.find("&hello=jane+example.org+discwell+v0.5.3&proto=6 HTTP/1.1\r\n"), std::string::npos)
+        EXPECT_NE(request.find("&hello=jane+example.org+discwell+v" + std::string(platform::discwellVersion) +
+                               "&proto=6 HTTP/1.1\r\n"),
+                  std::string::npos)
             << request;
     }
 }
