@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -144,9 +145,21 @@ void AppController::awakeFromNib() {
     preferencesLayout->addWidget(close);
     platform::fitTitle(preferencesWindow_);
 
-    // The status lines keep their places, shown or not, so that nothing below them moves.
+    // The status lines keep their places, shown or not, so that nothing below them moves; so
+    // do the rows of the tracks being encoded at once, in a area of three rows that scrolls.
     for (QLabel* line : {ui_->jobFolder, ui_->ptl, ui_->ptf})
         line->setFixedHeight(line->fontMetrics().height() + 4);
+    auto* runningArea = new QScrollArea(central);
+    runningArea->setObjectName("runningTracksArea");
+    runningArea->setFrameShape(QFrame::NoFrame);
+    runningArea->setWidgetResizable(true);
+    runningArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int runningAt = ui_->layout->indexOf(ui_->runningTracks);
+    ui_->layout->removeWidget(ui_->runningTracks);
+    runningArea->setWidget(ui_->runningTracks);
+    runningArea->setFixedHeight(3 * (QPushButton().sizeHint().height() + 6));
+    ui_->layout->insertWidget(runningAt, runningArea);
+    ui_->runningTracks->layout()->setAlignment(Qt::AlignTop);
     ui_->helpButton->hide(); // Help is in the menu bar
     ui_->trackList->header()->setStretchLastSection(false);
     ui_->trackList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
