@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 
 namespace recorder {
@@ -249,6 +250,47 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
     return exitOk;
 }
 
+// The name, bit rate, genre, folder and playlist entry a recording learned of saved stations go
+// back into the settings, as the window keeps them. The file is read afresh, so that what the
+// window changed meanwhile stays; a station is known by its address.
+void keepWhatWasLearned(const std::vector<std::shared_ptr<StationDescriptor>>& recorded,
+                        const std::vector<std::shared_ptr<StationDescriptor>>& saved) {
+    const auto addressOf = [](const StationDescriptor::Values& values) {
+        const auto playlist = values.find("playlistURL");
+        if (playlist != values.end())
+            return "playlist " + playlist->second;
+        const auto server = values.find("serverURL");
+        return server == values.end() ? std::string() : "server " + server->second;
+    };
+    std::map<std::string, StationDescriptor::Values> learned;
+    for (const auto& station : recorded)
+        if (std::find(saved.begin(), saved.end(), station) != saved.end()) {
+            auto values = station->values();
+            learned[addressOf(values)] = std::move(values);
+        }
+    if (learned.empty())
+        return;
+    platform::UserDefaults defaults;
+    RecorderSettings settings(defaults);
+    settings.registerDefaults();
+    auto stations = settings.stations();
+    bool changed = false;
+    for (auto& station : stations) {
+        auto values = station->values();
+        // A station from a playlist learns the entry it recorded as its server address.
+        const auto found = learned.find(addressOf(values));
+        if (found == learned.end() || addressOf(values).empty())
+            continue;
+        for (const auto& [key, value] : found->second)
+            station->setObject(key, value);
+        changed = true;
+    }
+    if (changed) {
+        settings.storeStations(stations);
+        defaults.synchronize();
+    }
+}
+
 } // namespace
 
 int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ostream& err) {
@@ -307,7 +349,9 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
         stream->setCutWindow(options.windowBefore.value_or(settings.cutWindowBefore()),
                              options.windowAfter.value_or(settings.cutWindowAfter()));
     }
-    return recorder.run(options.forSeconds, out, err);
+    const int status = recorder.run(options.forSeconds, out, err);
+    keepWhatWasLearned(stations, saved);
+    return status;
 }
 
 } // namespace recorder

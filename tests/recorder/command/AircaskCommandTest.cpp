@@ -132,6 +132,15 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_EQ(out.find('\x1b'), std::string::npos);
     EXPECT_EQ(child.err(), "");
+
+    // What the recording learned of the saved station is in the settings, for the window; the
+    // name the user gave stays.
+    platform::UserDefaults reread(QString::fromStdString(home.file(".config/Aircask/Aircask.ini")));
+    const auto stations = reread.arrayForKey("stations");
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_EQ(stations[0].at("stationName"), "Morning Show");
+    EXPECT_EQ(stations[0].at("stationBitRate"), "128");
+    EXPECT_EQ(stations[0].at("fileDir"), folder);
 }
 
 TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {
