@@ -34,7 +34,7 @@ void centreAndShow(QDialog* panel) {
 
 // What the worker hands to the main thread.
 struct ZNVersionChecker::Check {
-    enum class Outcome { Pending, Nothing, Update, UpToDate };
+    enum class Outcome { Pending, Nothing, Update, UpToDate, Failed };
     std::mutex mutex;
     Outcome outcome = Outcome::Pending;
     QString remoteVersion, downloadURL, notes;
@@ -113,6 +113,8 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
         const QStringList fields = body ? QString::fromStdString(*body).split('|') : QStringList();
         if (fields.size() < 3) {
             platform::log("ZNVersionChecker: Connection error.");
+            if (userInitiated)
+                outcome = Check::Outcome::Failed; // asked for: said, not only logged
         } else {
             remote = fields[0].trimmed();
             download = fields[1].trimmed();
@@ -170,6 +172,11 @@ void ZNVersionChecker::checkIfPanelIsReady() {
     if (outcome == Check::Outcome::Update) {
         updateTitle_->setText(QString("A new version (%1) of %2 was found!").arg(remoteVersion_, applicationName_));
         centreAndShow(updateExistsPanel_.get());
+    } else if (outcome == Check::Outcome::Failed) {
+        noUpdateTitle_->setText(tr("%1 could not check for updates: the update feed %2 did not answer with a version.")
+                                    .arg(applicationName_, versionURL_));
+        noUpdateTitle_->setWordWrap(true);
+        centreAndShow(noUpdatePanel_.get());
     } else if (outcome == Check::Outcome::UpToDate) {
         noUpdateTitle_->setText(QString("%1 (%2) is up to date.").arg(applicationName_, applicationVersion_));
         centreAndShow(noUpdatePanel_.get());

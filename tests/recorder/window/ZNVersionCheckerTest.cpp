@@ -137,11 +137,12 @@ TEST(ZNVersionChecker, OnlyWebAddressesAreOpenedOrFetched) {
 TEST(ZNVersionChecker, ReleaseNotesAndTheButtons) {
     Checker check;
     {
-        // Two fields only: a failed check, nothing shown, the poll ended.
+        // Two fields only: a failed check, told as such since the user asked, the poll ended.
         auto server = makerServer("0.12|http://dl.example/", 1);
         check.run(*server, true);
         EXPECT_FALSE(check.checker.updateExistsPanel()->isVisible());
-        EXPECT_FALSE(check.checker.noUpdatePanel()->isVisible());
+        EXPECT_TRUE(check.checker.noUpdateTitle().contains("could not check for updates"));
+        check.checker.noUpdatePanel()->hide();
     }
     {
         auto server = makerServer("0.12|http://dl.example/Aircask.tgz|http://127.0.0.1:PORT/notes.html", 2);
@@ -173,6 +174,13 @@ TEST(ZNVersionChecker, NoURLOrNoNetworkLeavesNoPollRunning) {
     check.checker.setVersionURL("http://127.0.0.1:1/aircask/vc_version.php");
     check.checker.checkVersionUserInitiated(true);
     check.checker.checkVersionUserInitiated(true); // ignored while one runs
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !check.checker.isChecking(); }, 15000));
+    // A check the user asked for says that it failed; an automatic one says nothing.
+    EXPECT_TRUE(check.checker.noUpdatePanel()->isVisible());
+    EXPECT_TRUE(check.checker.noUpdateTitle().startsWith("Aircask could not check for updates"))
+        << check.checker.noUpdateTitle().toStdString();
+    check.checker.noUpdatePanel()->hide();
+    check.checker.checkVersionUserInitiated(false);
     EXPECT_TRUE(testsupport::waitUntil([&] { return !check.checker.isChecking(); }, 15000));
     EXPECT_FALSE(check.checker.noUpdatePanel()->isVisible());
 }
