@@ -21,7 +21,7 @@ jobs=$(nproc)
 (cd build-tsan && ctest --output-on-failure -j"$jobs" -L engine)
 # The window tests too. Qt is not built with the sanitizer, so what happens inside it (its own
 # locks and threads) is left out; our hand-overs to the window's thread announce themselves
-# (platform::postToThread), and every access our code makes is checked. QProcess forks while
+# (platform::Mailbox), and every access our code makes is checked. QProcess forks while
 # other threads run, which the sanitizer allows with die_after_fork=0.
 (cd build-tsan && TSAN_OPTIONS="ignore_noninstrumented_modules=1 die_after_fork=0" \
    ctest --output-on-failure -j"$jobs" -L window)

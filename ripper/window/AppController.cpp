@@ -513,7 +513,7 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
 
     // Reports from the worker come through the event loop; those of an older reading are dropped.
     const auto post = [this, reading](std::function<void()> report) {
-        platform::postToThread(this, [this, reading, report = std::move(report)] {
+        cdMailbox_->post([this, reading, report = std::move(report)] {
             if (reading == cdReading_)
                 report();
         });

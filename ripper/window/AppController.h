@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/PostToThread.h"
 #include "ripper/CdSource.h"
 #include "ripper/EncoderArguments.h"
 #include "ripper/RipperPreferences.h"
@@ -160,6 +161,7 @@ private:
     std::shared_ptr<std::atomic<bool>> cdCancel_;
     int cdReading_ = 0; // counts readings, so that the reports of a cancelled one are passed over
     QProgressDialog* cdProgress_ = nullptr;
+    platform::Mailbox* cdMailbox_ = new platform::Mailbox(this); // the disc reader's reports
     QDialog* helpWindow_ = nullptr;
     QDialog* preferencesWindow_ = nullptr;
     QMessageBox* aboutBox_ = nullptr;

@@ -145,7 +145,7 @@ void LAMEProcess::startLookup(const TableOfContents& toc) {
     lookupThread_ = std::thread([this, lookup, settings, toc] {
         // freedb's matches are chosen in the window; the worker waits for the choice.
         const auto choose = [this, lookup](const std::vector<Release>& rows) {
-            platform::postToThread(this, [this, lookup, rows] {
+            mailbox_->post([this, lookup, rows] {
                 if (lookup != lookup_ || lookup->cancelled)
                     return lookup->choose(-1);
                 state_ = State::ChoosingMatch;
@@ -161,7 +161,7 @@ void LAMEProcess::startLookup(const TableOfContents& toc) {
             return lookup->choice.value_or(-1);
         };
         const auto outcome = lookUpDisc(toc, settings, choose, [lookup] { return lookup->cancelled.load(); });
-        platform::postToThread(this, [this, lookup, outcome] {
+        mailbox_->post([this, lookup, outcome] {
             if (lookup == lookup_ && !lookup->cancelled)
                 lookupEnded(outcome);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/PostToThread.h"
 #include "ripper/RipJob.h"
 #include "ripper/jobs/JobRunner.h"
 #include "ripper/freedb/DiscLookup.h"
@@ -89,6 +90,7 @@ private:
     std::vector<std::string> trackList_; // and its tracks
     std::string discId_;                 // MusicBrainz's id of the disc: edited titles are kept by it
     std::shared_ptr<Lookup> lookup_;
+    platform::Mailbox* mailbox_ = new platform::Mailbox(this); // the lookup worker's reports
     std::thread lookupThread_;
     std::vector<std::thread> cancelledLookups_;
 
