@@ -427,9 +427,13 @@ void AppController::fillTrackList() {
 }
 
 void AppController::showTrackTitles(const std::vector<std::string>& info) {
-    for (int i = 0; i < ui_->trackList->topLevelItemCount() && static_cast<std::size_t>(i) + 2 < info.size(); ++i)
-        if (!info[static_cast<std::size_t>(i) + 2].empty())
-            ui_->trackList->topLevelItem(i)->setText(1, QString::fromStdString(info[static_cast<std::size_t>(i) + 2]));
+    // Each row takes the title of its own track number.
+    for (int i = 0; i < ui_->trackList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = ui_->trackList->topLevelItem(i);
+        const auto at = static_cast<std::size_t>(row->text(0).toInt()) + 1;
+        if (at >= 2 && at < info.size() && !info[at].empty())
+            row->setText(1, QString::fromStdString(info[at]));
+    }
 }
 
 void AppController::setTrackListEnabled(bool enabled) { ui_->trackList->setEnabled(enabled); }
