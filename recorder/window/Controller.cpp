@@ -195,12 +195,9 @@ QMenu* Controller::contextMenuFor(const QModelIndex& index) {
     auto* menu = new QMenu(tableView_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (dataSource_->isStation(index)) {
-        for (const char* identifier : {"pf_record", "pf_pause"}) {
-            QAction* item = menu->addAction(menuActions_[identifier]->text(), this,
-                                            identifier == std::string("pf_record") ? std::function<void()>([this] { record(); })
-                                                                                   : std::function<void()>([this] { pause(); }));
-            item->setEnabled(menuActions_[identifier]->isEnabled());
-        }
+        // The menu bar's Record and Pause, enabled as they are.
+        menu->addAction(menuActions_["pf_record"]);
+        menu->addAction(menuActions_["pf_pause"]);
         menu->addSeparator();
         menu->addAction(tr("Rename..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
         menu->addAction(tr("Edit Station..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
