@@ -11,19 +11,17 @@
 
 int main(int argc, char** argv) {
     const auto command = recorder::parseAircaskCommand(std::vector<std::string>(argv + 1, argv + argc));
+    // The names decide where the settings are, for the window and the command line alike.
+    QCoreApplication::setApplicationName("Aircask");
+    QCoreApplication::setOrganizationName("Aircask");
+    QCoreApplication::setApplicationVersion(platform::aircaskVersion);
     if (command.kind != recorder::AircaskCommand::Kind::Window) {
         // The command line needs no display: Qt's core alone, no GUI platform.
         QCoreApplication application(argc, argv);
-        QCoreApplication::setApplicationName("Aircask");
-        QCoreApplication::setOrganizationName("Aircask");
-        QCoreApplication::setApplicationVersion(platform::aircaskVersion);
         return recorder::runAircaskCommand(command, std::cout, std::cerr);
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Aircask");
-    QApplication::setOrganizationName("Aircask");
-    QApplication::setApplicationVersion(platform::aircaskVersion);
     QApplication::setDesktopFileName("aircask");
+    QApplication application(argc, argv);
     platform::UserDefaults defaults;
     platform::Desktop desktop;
     recorder::Controller controller(defaults, desktop);

@@ -10,19 +10,17 @@
 
 int main(int argc, char** argv) {
     const auto command = ripper::parseDiscwellCommand(std::vector<std::string>(argv + 1, argv + argc));
+    // The names decide where the settings are, for the window and the command line alike.
+    QCoreApplication::setApplicationName("Discwell");
+    QCoreApplication::setOrganizationName("Discwell");
+    QCoreApplication::setApplicationVersion(platform::discwellVersion);
     if (command.kind != ripper::DiscwellCommand::Kind::Window) {
         // The command line needs no display: Qt's core alone, no GUI platform.
         QCoreApplication application(argc, argv);
-        QCoreApplication::setApplicationName("Discwell");
-        QCoreApplication::setOrganizationName("Discwell");
-        QCoreApplication::setApplicationVersion(platform::discwellVersion);
         return ripper::runDiscwellCommand(command, std::cin, std::cout, std::cerr);
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Discwell");
-    QApplication::setOrganizationName("Discwell");
-    QApplication::setApplicationVersion(platform::discwellVersion);
     QApplication::setDesktopFileName("discwell");
+    QApplication application(argc, argv);
     platform::Desktop desktop;
     ripper::AppController controller(desktop);
     controller.awakeFromNib();

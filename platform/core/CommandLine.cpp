@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ostream>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -20,6 +21,35 @@ std::optional<std::string> ParsedArguments::value(const std::string& name) const
         if (it->first == name)
             return it->second;
     return std::nullopt;
+}
+
+CommonWord commonWord(const std::vector<std::string>& arguments, std::string* topic) {
+    if (arguments.empty())
+        return CommonWord::None;
+    const std::string& first = arguments.front();
+    if (first == "--version" || first == "-V")
+        return CommonWord::Version;
+    if (first == "--help" || first == "-h" || first == "help") {
+        if (arguments.size() > 1)
+            *topic = arguments[1];
+        return CommonWord::Help;
+    }
+    return CommonWord::None;
+}
+
+int answerUsageError(std::ostream& err, const std::string& program, const std::string& message) {
+    err << program << ": " << message << "\nTry \"" << program << " --help\".\n";
+    return 2;
+}
+
+int answerHelp(std::ostream& out, std::ostream& err, const std::string& program, const std::string& topic,
+               const std::string& subcommand, const std::string& helpText) {
+    if (!topic.empty() && topic != subcommand) {
+        err << program << ": There is no help on \"" << topic << "\"\n";
+        return 2;
+    }
+    out << helpText;
+    return 0;
 }
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments, const std::set<std::string>& valued,

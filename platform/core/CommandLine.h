@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,18 @@ struct ParsedArguments {
 ParsedArguments parseArguments(const std::vector<std::string>& arguments, const std::set<std::string>& valued,
                                const std::set<std::string>& flags,
                                const std::vector<std::pair<std::string, std::string>>& aliases = {});
+
+// The words both programs answer alike before their own commands: "--version" or "-V", and
+// "--help", "-h" or "help [topic]" (the topic goes to `topic`).
+enum class CommonWord { None, Version, Help };
+CommonWord commonWord(const std::vector<std::string>& arguments, std::string* topic);
+
+// A usage error as both programs print it ("aircask: …" and where to find help); returns 2.
+int answerUsageError(std::ostream& err, const std::string& program, const std::string& message);
+// `helpText` when the topic is empty or the program's one `subcommand`; otherwise an error.
+// Returns the exit status: 0, or 2 for a topic there is no help on.
+int answerHelp(std::ostream& out, std::ostream& err, const std::string& program, const std::string& topic,
+               const std::string& subcommand, const std::string& helpText);
 
 // Whether standard output or error is a terminal, and how wide it is (80 when unknown).
 bool isTerminal(int fd);

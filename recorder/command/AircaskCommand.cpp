@@ -89,17 +89,17 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
     AircaskCommand command;
     if (arguments.empty())
         return command;
-    const std::string& first = arguments.front();
-    if (first == "--version" || first == "-V") {
+    switch (platform::commonWord(arguments, &command.topic)) {
+    case platform::CommonWord::Version:
         command.kind = AircaskCommand::Kind::Version;
         return command;
-    }
-    if (first == "--help" || first == "-h" || first == "help") {
+    case platform::CommonWord::Help:
         command.kind = AircaskCommand::Kind::Help;
-        if (arguments.size() > 1)
-            command.topic = arguments[1];
         return command;
+    case platform::CommonWord::None:
+        break;
     }
+    const std::string& first = arguments.front();
     if (first == "stations") {
         if (arguments.size() > 1)
             return usage("\"aircask stations\" takes no arguments");
@@ -298,18 +298,12 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     case AircaskCommand::Kind::Window:
         return exitUsage;
     case AircaskCommand::Kind::Usage:
-        err << "aircask: " << command.message << "\nTry \"aircask --help\".\n";
-        return exitUsage;
+        return platform::answerUsageError(err, "aircask", command.message);
     case AircaskCommand::Kind::Version:
         out << "aircask " << platform::aircaskVersion << "\n";
         return exitOk;
     case AircaskCommand::Kind::Help:
-        if (!command.topic.empty() && command.topic != "record") {
-            err << "aircask: There is no help on \"" << command.topic << "\"\n";
-            return exitUsage;
-        }
-        out << aircaskHelp(command.topic);
-        return exitOk;
+        return platform::answerHelp(out, err, "aircask", command.topic, "record", aircaskHelp(command.topic));
     case AircaskCommand::Kind::Stations:
     case AircaskCommand::Kind::Record:
         break;

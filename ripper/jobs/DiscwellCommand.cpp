@@ -61,17 +61,17 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
     DiscwellCommand command;
     if (arguments.empty())
         return command;
-    const std::string& first = arguments.front();
-    if (first == "--version" || first == "-V") {
+    switch (platform::commonWord(arguments, &command.topic)) {
+    case platform::CommonWord::Version:
         command.kind = DiscwellCommand::Kind::Version;
         return command;
-    }
-    if (first == "--help" || first == "-h" || first == "help") {
+    case platform::CommonWord::Help:
         command.kind = DiscwellCommand::Kind::Help;
-        if (arguments.size() > 1)
-            command.topic = arguments[1];
         return command;
+    case platform::CommonWord::None:
+        break;
     }
+    const std::string& first = arguments.front();
     if (first == "drives") {
         if (arguments.size() > 1)
             return usage("\"discwell drives\" takes no arguments");
@@ -535,18 +535,12 @@ int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::os
     case DiscwellCommand::Kind::Window:
         return 2;
     case DiscwellCommand::Kind::Usage:
-        err << "discwell: " << command.message << "\nTry \"discwell --help\".\n";
-        return 2;
+        return platform::answerUsageError(err, "discwell", command.message);
     case DiscwellCommand::Kind::Version:
         out << "discwell " << platform::discwellVersion << "\n";
         return 0;
     case DiscwellCommand::Kind::Help:
-        if (!command.topic.empty() && command.topic != "rip") {
-            err << "discwell: There is no help on \"" << command.topic << "\"\n";
-            return 2;
-        }
-        out << discwellHelp(command.topic);
-        return 0;
+        return platform::answerHelp(out, err, "discwell", command.topic, "rip", discwellHelp(command.topic));
     case DiscwellCommand::Kind::Drives: {
         const auto drives = platform::AudioCd::audioCdDrives();
         if (drives.empty())
