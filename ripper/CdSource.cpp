@@ -40,10 +40,14 @@ bool naturalLess(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::optional<std::vector<std::string>> getTracksAtPath(const std::string& path) {
+std::optional<std::vector<std::string>> getTracksAtPath(const std::string& path,
+                                                        const std::vector<std::string>& coming) {
     if (!platform::isDirectory(path))
         return std::nullopt;
     auto names = platform::listDirectory(path);
+    for (const auto& name : coming)
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     std::stable_sort(names.begin(), names.end(), naturalLess);
     return names;
 }

@@ -8,7 +8,9 @@ namespace ripper {
 
 // The names in a CD folder, hidden ones included, with numbers in names compared as numbers
 // ("2 Audio Track.aiff" before "10 Audio Track.aiff"); none when the folder cannot be listed.
-std::optional<std::vector<std::string>> getTracksAtPath(const std::string& path);
+// `coming` names tracks still being read into the folder: they are listed in their places too.
+std::optional<std::vector<std::string>> getTracksAtPath(const std::string& path,
+                                                        const std::vector<std::string>& coming = {});
 
 // Whether the folder can be listed and holds at least one entry.
 bool audioCDIsMounted(const std::string& path);

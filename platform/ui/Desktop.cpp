@@ -1,4 +1,5 @@
 #include "platform/ui/Desktop.h"
+#include "platform/ui/MainWindow.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -29,6 +30,7 @@ void showHandOffFailure(QWidget* parent, const QString& text) {
     auto* message = new QMessageBox(QMessageBox::Warning, QObject::tr("Could Not Open"), text, QMessageBox::Ok, parent);
     message->setTextFormat(Qt::PlainText);
     message->setObjectName("handOffFailure");
+    fitTitle(message);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
 }

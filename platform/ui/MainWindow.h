@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <functional>
@@ -28,10 +31,21 @@ private:
 };
 
 // Makes a dialog at least as wide as its title needs, with room for the window manager's
-// buttons, so that the title is never cut off.
+// buttons, so that the title is never cut off. Window managers draw titles bold.
 inline void fitTitle(QWidget* dialog) {
-    const int title = QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle());
-    dialog->setMinimumWidth(std::max(dialog->minimumWidth(), title + 160));
+    QFont titleFont = dialog->font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + 160;
+    dialog->setMinimumWidth(std::max(dialog->minimumWidth(), width));
+    // A message box fixes its own size from its layout when it shows, whatever its minimum was:
+    // a strut across its layout widens it.
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+            const QMargins margins = grid->contentsMargins();
+            grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                          QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/UserDefaults.h"
 #include "ui_ZNInternetVersion.h"
 
@@ -62,6 +63,7 @@ ZNVersionChecker::ZNVersionChecker(platform::UserDefaults& defaults, platform::D
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, noUpdatePanel_.get());
     connect(ok, &QDialogButtonBox::accepted, noUpdatePanel_.get(), &QDialog::accept);
     layout->addWidget(ok);
+    platform::fitTitle(noUpdatePanel_.get());
 
     poll_.setInterval(100);
     connect(&poll_, &QTimer::timeout, this, &ZNVersionChecker::checkIfPanelIsReady);

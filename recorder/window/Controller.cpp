@@ -466,6 +466,7 @@ void Controller::confirm(const char* key, const QString& title, const QString& t
     box->setDefaultButton(yes);
     auto* dontAsk = new QCheckBox(tr("Don't ask again"), box);
     box->setCheckBox(dontAsk);
+    platform::fitTitle(box);
     connect(box, &QMessageBox::buttonClicked, this, [this, box, yes, dontAsk, key, confirmed](QAbstractButton* button) {
         if (button != yes)
             return;
@@ -590,6 +591,7 @@ void Controller::showMessage(const QString& title, const QString& text) {
     // Window-modal and open: the window's refresh goes on while the message is up.
     auto* message = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window_);
     message->setTextFormat(Qt::PlainText);
+    platform::fitTitle(message);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
 }

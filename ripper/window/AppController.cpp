@@ -388,7 +388,8 @@ void AppController::fillTrackList() {
     auto* list = ui_->trackList;
     list->clear();
     const std::string folder = getChosenCDName().toStdString();
-    const auto names = getTracksAtPath(folder);
+    // While the disc is read, its tracks still to come are listed (and may be chosen) too.
+    const auto names = getTracksAtPath(folder, isReadingCd() ? chosenTracks_ : std::vector<std::string>{});
     if (!names)
         return;
     // Lengths from the disc's table of contents, else from the sound files' sizes.
@@ -424,6 +425,18 @@ void AppController::fillTrackList() {
     }
     list->resizeColumnToContents(0);
     list->resizeColumnToContents(2);
+}
+
+// A reading that ended early: the tracks it did not read leave the list.
+void AppController::dropUnreadTracks() {
+    const std::string folder = getChosenCDName().toStdString();
+    for (int i = ui_->trackList->topLevelItemCount() - 1; i >= 0; --i) {
+        const std::string name = ui_->trackList->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString();
+        if (!platform::fileExists(platform::joinPath(folder, name)))
+            delete ui_->trackList->takeTopLevelItem(i);
+    }
+    std::erase_if(chosenTracks_,
+                  [&](const std::string& name) { return !platform::fileExists(platform::joinPath(folder, name)); });
 }
 
 void AppController::showTrackTitles(const std::vector<std::string>& info) {
@@ -556,6 +569,8 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
             if (cdProgress_)
                 cdProgress_->close();
             cdProgress_ = nullptr;
+            if (!ok)
+                dropUnreadTracks();
             if (!ok && !cancelled)
                 runAlertWithTitle("Could not read the CD", QString::fromStdString(error));
             emit cdReadingEnded(ok);
@@ -573,6 +588,7 @@ void AppController::cancelCdReading(bool tell) {
     if (cdProgress_)
         cdProgress_->close();
     cdProgress_ = nullptr;
+    dropUnreadTracks();
     if (tell)
         emit cdReadingEnded(false);
 }

@@ -12,6 +12,7 @@
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TitleFits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -693,6 +694,7 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     QMessageBox* question = window.controller->confirmation();
     ASSERT_TRUE(question && question->isVisible());
     EXPECT_EQ(question->text(), "Quit While Recording?");
+    EXPECT_TRUE(testsupport::titleFits(question));
     question->button(QMessageBox::Cancel)->click();
     EXPECT_TRUE(window.controller->window()->isVisible());
     window.controller->window()->close();

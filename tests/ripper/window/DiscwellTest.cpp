@@ -13,6 +13,7 @@
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TitleFits.h"
 #include "ui_MainWindow.h"
 
 #include <QLabel>
@@ -573,6 +574,13 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
     EXPECT_TRUE(discwell.controller->isReadingCd());
     ASSERT_TRUE(waitUntil([&] { return discwell.controller->getChosenCDName().startsWith(cache); }, 10000));
+    // The list shows the whole disc at once, the tracks still to be read too, all chosen.
+    QTreeWidget* list = discwell.ui().trackList;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->topLevelItem(i)->checkState(0), Qt::Checked);
+        EXPECT_EQ(list->topLevelItem(i)->text(2), "1:00");
+    }
     bool startedWhileReading = false;
     ASSERT_TRUE(discwell.runJob([&] {
         startedWhileReading = discwell.controller->isReadingCd() && discwell.controller->lameProcess()->isRunning();
@@ -595,6 +603,30 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     ASSERT_TRUE(waitUntil([&] { return !discwell.controller->isReadingCd(); }, 10000));
     ASSERT_TRUE(waitUntil([&] { return !discwell.controller->alerts.isEmpty(); }, 5000));
     EXPECT_TRUE(discwell.controller->alerts.last().startsWith("Could not read the CD: "));
+}
+
+// A reading cancelled part way: the list keeps the tracks that were read, and only those.
+TEST(Discwell, ACancelledReadingListsTheTracksItRead) {
+    Discwell discwell;
+    const std::string cue = testsupport::makeDiscImage(discwell.home.path(), {330, 440, 550, 660}, 60.0);
+    discwell.controller->setCdCacheFolder(QString::fromStdString(discwell.home.file("cache")));
+    const QString cache = QString::fromStdString(discwell.home.file("cache/"));
+    ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
+    ASSERT_TRUE(waitUntil([&] { return discwell.controller->getChosenCDName().startsWith(cache); }, 10000));
+    discwell.controller->cancelCdReading();
+    EXPECT_FALSE(discwell.controller->isReadingCd());
+    const std::string folder = discwell.controller->getChosenCDName().toStdString();
+    std::vector<std::string> whole, listed;
+    for (const std::string& name : platform::listDirectory(folder))
+        if (name.rfind('.', 0) != 0)
+            whole.push_back(name);
+    QTreeWidget* list = discwell.ui().trackList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        listed.push_back(list->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString());
+    EXPECT_EQ(listed, whole);
+    std::vector<std::string> chosen = discwell.controller->getChosenTracks();
+    std::erase_if(chosen, [](const std::string& name) { return name.rfind('.', 0) == 0; }); // the disc's own files
+    EXPECT_EQ(chosen, whole);
 }
 
 TEST(Discwell, ChoosingAndDroppingSources) {
@@ -963,9 +995,10 @@ TEST(Discwell, MenusHelpWithoutABrowserAndAbout) {
     EXPECT_TRUE(controller.helpWindow()->findChild<QTextBrowser*>("helpText")->toPlainText().contains("Discwell"));
     controller.about();
     EXPECT_TRUE(controller.aboutBox()->text().contains(DISCWELL_VERSION));
-    // Every dialog's title fits: the dialog is wider than its title.
+    // Every dialog's title fits beside the window manager's buttons.
+    controller.preferencesWindow()->show();
     for (QWidget* dialog : {static_cast<QWidget*>(controller.preferencesWindow()), static_cast<QWidget*>(controller.aboutBox())})
-        EXPECT_GT(dialog->minimumWidth(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()));
+        EXPECT_TRUE(testsupport::titleFits(dialog));
 }
 
 } // namespace
