@@ -40,6 +40,8 @@
 #include <QTreeWidget>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -88,8 +90,6 @@ void AppController::awakeFromNib() {
     window_->setWindowIcon(QIcon(":/discwell/discwell.svg"));
     auto* central = new DragDestView([this](const QStringList& paths) { chooseSource(paths); }, window_);
     ui_->setupUi(central);
-    window_->setCentralWidget(central);
-    window_->resize(central->size());
 
     // Each preset row is labelled for people, with lame's switch beside it; the switch is the
     // row's title, which the settings store and the encoder's arguments are made from.
@@ -167,7 +167,26 @@ void AppController::awakeFromNib() {
     buildMenus();
     loadPreferences();
     fillTrackList();
+    placeContent(central);
     window_->show();
+}
+
+// On a screen shorter than the window's content (a laptop's 768 lines), the window is as tall as
+// the screen allows and its content scrolls: Start stays within reach.
+void AppController::placeContent(QWidget* content) {
+    const QSize designed = content->size().expandedTo(content->sizeHint());
+    auto* scroll = new QScrollArea(window_);
+    scroll->setObjectName("windowScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    window_->setCentralWidget(scroll);
+    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumWidth(content->minimumSizeHint().width() + scrollBar);
+    const QSize wanted(designed.width() + scrollBar, designed.height() + window_->menuBar()->sizeHint().height());
+    const QSize room = window_->screen()->availableGeometry().size() - QSize(0, 40); // the title bar
+    window_->resize(wanted.boundedTo(room));
 }
 
 int AppController::loadPreferences() {

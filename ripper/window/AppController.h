@@ -116,6 +116,7 @@ public:
     // The track list: one row per track of the chosen CD folder (checkbox, number, title,
     // length); the checked tracks are the ones a job rips.
     void fillTrackList();
+    void placeContent(QWidget* content);
     void dropUnreadTracks();
     // Titles from the lookup or the editor ("artist, album, then titles").
     void showTrackTitles(const std::vector<std::string>& info);

@@ -25,6 +25,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -644,7 +647,8 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     EXPECT_EQ(controller.getChosenTracks(),
               (std::vector<std::string>{"1 Audio Track.aiff", "2 Audio Track.aiff", "3 Audio Track.aiff"}));
     // Dropped files are checked, the others not; in the disc's order.
-    auto* view = static_cast<DragDestView*>(controller.window()->centralWidget());
+    auto* view = controller.window()->findChild<DragDestView*>();
+    ASSERT_TRUE(view);
     view->performDrop({folder + "/3 Audio Track.aiff", folder + "/1 Audio Track.aiff"});
     EXPECT_EQ(controller.getChosenTracks(), (std::vector<std::string>{"1 Audio Track.aiff", "3 Audio Track.aiff"}));
     list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
@@ -955,10 +959,34 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
     EXPECT_EQ(list->topLevelItem(1)->text(1), "Two/Too");
     EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked) << "the choice stays for the next job";
     EXPECT_TRUE(list->isEnabled());
-    EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->window(), PROJECT_BINARY_DIR, "discwell-window"));
+    // The picture shows the whole window, as on a screen tall enough for it.
+    QMainWindow* window = discwell.controller->window();
+    auto* scroll = window->findChild<QScrollArea*>("windowScroll");
+    QCoreApplication::processEvents();
+    window->resize(window->width(), window->height() + scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(testsupport::saveScreenshot(window, PROJECT_BINARY_DIR, "discwell-window"));
     discwell.controller->preferencesWindow()->show();
     EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->preferencesWindow(), PROJECT_BINARY_DIR,
                                             "discwell-preferences"));
+}
+
+// The offscreen platform's screen is 800 by 600, shorter than the window's content: the window
+// fits the screen, and its content scrolls down to Start.
+TEST(Discwell, OnAShortScreenTheWindowFitsAndScrolls) {
+    Discwell discwell;
+    QMainWindow* window = discwell.controller->window();
+    auto* scroll = window->findChild<QScrollArea*>("windowScroll");
+    ASSERT_TRUE(scroll);
+    const QRect available = window->screen()->availableGeometry();
+    ASSERT_LT(available.height(), scroll->widget()->sizeHint().height()) << "the screen is not short";
+    EXPECT_LE(window->frameGeometry().height(), available.height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->ensureWidgetVisible(discwell.ui().startButton);
+    const QPoint start = discwell.ui().startButton->mapTo(scroll->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(start)) << "Start cannot be scrolled to";
 }
 
 TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
