@@ -434,6 +434,11 @@ void Controller::addStation(const char* key, const QString& url) {
     initStreams();
     dataSource_->refresh(streams_);
     storeStations();
+    // The new station is selected, ready to record.
+    const QModelIndex added = tableView_->model()->index(tableView_->model()->rowCount() - 1, 0);
+    tableView_->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tableView_->scrollTo(added);
+    updatedSelectedItems();
 }
 
 void Controller::addStationWithPlaylistURL(const QString& url) { addStation("playlistURL", url); }

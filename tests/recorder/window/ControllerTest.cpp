@@ -275,6 +275,7 @@ TEST(Controller, AddingBySheetAndByDrop) {
         EXPECT_EQ(stream->descriptor()->values(), (StationDescriptor::Values{{c.key, c.url}}));
         EXPECT_EQ(window.text(0, ControllerDataSource::ColName), c.url); // the URL until the name arrives
         EXPECT_EQ(stream->state(), Stream::Idle);
+        EXPECT_EQ(window.controller->selected(), std::vector{stream}) << "the new station is selected, ready to record";
     }
 }
 
