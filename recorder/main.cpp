@@ -1,5 +1,6 @@
 #include "platform/ui/Desktop.h"
 #include "platform/core/Version.h"
+#include "platform/ui/QuitOnSignal.h"
 #include "platform/ui/UserDefaults.h"
 #include "recorder/command/AircaskCommand.h"
 #include "recorder/window/Controller.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setDesktopFileName("aircask");
     QApplication application(argc, argv);
+    platform::quitOnTerminationSignals(application);
     platform::UserDefaults defaults;
     platform::Desktop desktop;
     recorder::Controller controller(defaults, desktop);

@@ -1,5 +1,6 @@
 #include "platform/ui/Desktop.h"
 #include "platform/core/Version.h"
+#include "platform/ui/QuitOnSignal.h"
 #include "ripper/jobs/DiscwellCommand.h"
 #include "ripper/window/AppController.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setDesktopFileName("discwell");
     QApplication application(argc, argv);
+    platform::quitOnTerminationSignals(application);
     platform::Desktop desktop;
     ripper::AppController controller(desktop);
     controller.awakeFromNib();

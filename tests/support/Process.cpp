@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -100,6 +101,19 @@ ChildProcess::~ChildProcess() {
 }
 
 void ChildProcess::signal(int number) { ::kill(pid_, number); }
+
+bool ChildProcess::catches(int number, std::chrono::milliseconds timeout) {
+    const auto due = std::chrono::steady_clock::now() + timeout;
+    const std::string path = "/proc/" + std::to_string(pid_) + "/status";
+    do {
+        std::ifstream status(path);
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) >> (number - 1) & 1))
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < due);
+    return false;
+}
 
 std::optional<int> ChildProcess::wait(std::chrono::milliseconds timeout) {
     const auto due = std::chrono::steady_clock::now() + timeout;

@@ -23,6 +23,9 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     void signal(int number);
+    // Whether, within `timeout`, the program has put a handler of its own in place for the
+    // signal (read from /proc), so that sending it tests the handler and not the default.
+    bool catches(int number, std::chrono::milliseconds timeout);
     // The exit status once it has ended within `timeout`; none otherwise (-signal when a
     // signal ended it).
     std::optional<int> wait(std::chrono::milliseconds timeout);

@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -205,6 +208,23 @@ TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(home.file("Music"))) << "a bad usage makes nothing";
+}
+
+// The window, started from a terminal or a session, ends as Quit ends it on SIGINT or SIGTERM:
+// status 0 and the stations kept, without a question.
+TEST(AircaskCommand, TheWindowEndsAsQuitDoesOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        TempDir home;
+        auto environment = homeIn(home);
+        environment["QT_QPA_PLATFORM"] = "offscreen";
+        ChildProcess window({aircask}, environment);
+        ASSERT_TRUE(window.catches(signal, 20s)) << window.err();
+        window.signal(signal);
+        EXPECT_EQ(window.wait(20s), 0) << window.err();
+        QSettings stored(QString::fromStdString(home.file(".config/Aircask/Aircask.ini")), QSettings::IniFormat);
+        EXPECT_EQ(stored.beginReadArray("stations"), 6) << "the first run's stations were not kept";
+    }
 }
 
 TEST(AircaskCommand, VersionHelpAndTheSavedStations) {

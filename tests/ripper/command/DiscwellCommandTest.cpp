@@ -267,6 +267,19 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
     EXPECT_FALSE(std::filesystem::exists(home.home.file("Music"))) << "a bad usage makes nothing";
 }
 
+// The window ends as Quit ends it on SIGTERM (a logout, a service manager's stop): status 0 and
+// the preferences kept.
+TEST(DiscwellCommand, TheWindowEndsAsQuitDoesOnASignal) {
+    Home home;
+    auto environment = home.environment();
+    environment["QT_QPA_PLATFORM"] = "offscreen";
+    testsupport::ChildProcess window({discwell}, environment);
+    ASSERT_TRUE(window.catches(SIGTERM, std::chrono::seconds(20))) << window.err();
+    window.signal(SIGTERM);
+    EXPECT_EQ(window.wait(std::chrono::seconds(20)), 0) << window.err();
+    EXPECT_TRUE(std::filesystem::exists(home.preferencesFile())) << "the preferences were not kept";
+}
+
 TEST(DiscwellCommand, VersionHelpAndDrives) {
     Home home;
     const auto version = runProcess({discwell, "--version"}, home.environment());
