@@ -33,6 +33,23 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments, const 
 enum class CommonWord { None, Version, Help };
 CommonWord commonWord(const std::vector<std::string>& arguments, std::string* topic);
 
+// For a command whose `Kind` has Version and Help: sets its kind (and help topic) when the
+// arguments start with a common word; whether they did.
+template <class Command>
+bool takeCommonWord(const std::vector<std::string>& arguments, Command& command) {
+    switch (commonWord(arguments, &command.topic)) {
+    case CommonWord::Version:
+        command.kind = Command::Kind::Version;
+        return true;
+    case CommonWord::Help:
+        command.kind = Command::Kind::Help;
+        return true;
+    case CommonWord::None:
+        break;
+    }
+    return false;
+}
+
 // A usage error as both programs print it ("aircask: …" and where to find help); returns 2.
 int answerUsageError(std::ostream& err, const std::string& program, const std::string& message);
 // `helpText` when the topic is empty or the program's one `subcommand`; otherwise an error.

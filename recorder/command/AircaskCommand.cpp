@@ -87,18 +87,8 @@ std::optional<double> parseDuration(const std::string& text) {
 
 AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
     AircaskCommand command;
-    if (arguments.empty())
+    if (arguments.empty() || platform::takeCommonWord(arguments, command))
         return command;
-    switch (platform::commonWord(arguments, &command.topic)) {
-    case platform::CommonWord::Version:
-        command.kind = AircaskCommand::Kind::Version;
-        return command;
-    case platform::CommonWord::Help:
-        command.kind = AircaskCommand::Kind::Help;
-        return command;
-    case platform::CommonWord::None:
-        break;
-    }
     const std::string& first = arguments.front();
     if (first == "stations") {
         if (arguments.size() > 1)

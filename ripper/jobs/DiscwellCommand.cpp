@@ -59,18 +59,8 @@ std::optional<std::string> presetTitleNamed(const std::string& name) {
 
 DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) {
     DiscwellCommand command;
-    if (arguments.empty())
+    if (arguments.empty() || platform::takeCommonWord(arguments, command))
         return command;
-    switch (platform::commonWord(arguments, &command.topic)) {
-    case platform::CommonWord::Version:
-        command.kind = DiscwellCommand::Kind::Version;
-        return command;
-    case platform::CommonWord::Help:
-        command.kind = DiscwellCommand::Kind::Help;
-        return command;
-    case platform::CommonWord::None:
-        break;
-    }
     const std::string& first = arguments.front();
     if (first == "drives") {
         if (arguments.size() > 1)
