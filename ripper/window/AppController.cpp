@@ -449,13 +449,11 @@ void AppController::fillTrackList() {
 // A reading that ended early: the tracks it did not read leave the list.
 void AppController::dropUnreadTracks() {
     const std::string folder = getChosenCDName().toStdString();
-    for (int i = ui_->trackList->topLevelItemCount() - 1; i >= 0; --i) {
-        const std::string name = ui_->trackList->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString();
-        if (!platform::fileExists(platform::joinPath(folder, name)))
+    const auto unread = [&](const std::string& name) { return !platform::fileExists(platform::joinPath(folder, name)); };
+    for (int i = ui_->trackList->topLevelItemCount() - 1; i >= 0; --i)
+        if (unread(ui_->trackList->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString()))
             delete ui_->trackList->takeTopLevelItem(i);
-    }
-    std::erase_if(chosenTracks_,
-                  [&](const std::string& name) { return !platform::fileExists(platform::joinPath(folder, name)); });
+    std::erase_if(chosenTracks_, unread);
 }
 
 void AppController::showTrackTitles(const std::vector<std::string>& info) {

@@ -116,8 +116,6 @@ public:
     // The track list: one row per track of the chosen CD folder (checkbox, number, title,
     // length); the checked tracks are the ones a job rips.
     void fillTrackList();
-    void placeContent(QWidget* content);
-    void dropUnreadTracks();
     // Titles from the lookup or the editor ("artist, album, then titles").
     void showTrackTitles(const std::vector<std::string>& info);
     void setTrackListEnabled(bool enabled);
@@ -149,6 +147,9 @@ public:
     const QString& preferencesPath() const { return preferencesPath_; }
 
 private:
+    void placeContent(QWidget* content);
+    void dropUnreadTracks();
+
     platform::Desktop& desktop_;
     QString preferencesPath_;
     QMainWindow* window_ = nullptr;
