@@ -1,6 +1,6 @@
 // Reading a disc image into a CD folder (paranoia reads, AIFF files) against a plain copy of
 // the image's .bin file, in the same run: bytes per second of each and their ratio.
-#include "ripper/CdFolder.h"
+#include "ripper/source/CdFolder.h"
 #include "tests/support/DiscImage.h"
 
 #include <chrono>

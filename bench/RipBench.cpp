@@ -1,12 +1,9 @@
 // A per-track rip job of 8 tracks of 30 seconds each, against running lame with the same
 // arguments 8 times in a shell loop, one after the other and as many at once as there are cores
 // (xargs -P), in one run. Prints the three wall times and the job's ratio to each loop.
-#include "platform/core/PropertyList.h"
-#include "platform/ui/Desktop.h"
-#include "ripper/window/AppController.h"
-#include "ripper/window/LAMEProcess.h"
+#include "ripper/app/RipSession.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -22,12 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Quiet : ripper::AppController {
-    using AppController::AppController;
-    void runAlertWithTitle(const QString&, const QString&) override {}
-    void playFinishSound() override {}
-};
 
 void writeWav(const std::string& path, double frequency, double seconds) {
     const auto samples = static_cast<std::uint32_t>(seconds * 44100);
@@ -53,8 +44,7 @@ std::string shellQuoted(const std::string& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     char pattern[] = "/tmp/discwell-bench-XXXXXX";
     const fs::path root = ::mkdtemp(pattern);
     const fs::path cd = root / "Audio CD";
@@ -63,29 +53,30 @@ int main(int argc, char** argv) {
     for (int t = 1; t <= 8; ++t)
         writeWav((cd / ("Track 0" + std::to_string(t) + ".wav")).string(), 200.0 + 50 * t, 30.0);
 
-    platform::Desktop desktop;
-    Quiet controller(desktop, QString::fromStdString((root / "prefs.plist").string()));
-    controller.awakeFromNib();
-    controller.chooseSource({QString::fromStdString(cd.string())});
-    controller.setOutputDirectory(QString::fromStdString((root / "Music" / "Audio CD").string()));
-    QObject::connect(controller.lameProcess(), &ripper::LAMEProcess::jobFinished, &application, &QApplication::quit);
+    // The job as the window and the command line run it: the rip session over the CD folder.
+    ripper::RipperPreferences prefs;
+    prefs.basicConfigOption = "--alt-preset standard";
+    prefs.outputDirectory = (root / "Music" / "Audio CD").string();
+    ripper::RipSession session;
+    session.setEncoderPath(QCoreApplication::applicationDirPath() + "/../share/discwell/lame");
+    QObject::connect(&session, &ripper::RipSession::finished, &application, &QCoreApplication::quit);
 
     // Twice each, the better time counts.
     QElapsedTimer timer;
     double job = 1e9;
     for (int round = 0; round < 2; ++round) {
+        session.chooseItems({cd.string()});
         timer.restart();
-        controller.lameProcess()->runEncoder();
-        QApplication::exec();
+        session.start(prefs);
+        QCoreApplication::exec();
         job = std::min(job, static_cast<double>(timer.elapsed()) / 1000);
-        controller.chooseSource({QString::fromStdString(cd.string())});
     }
 
     // The same runs from a shell: the arguments the job used, into another folder.
     ripper::RipJobRequest request;
-    request.options = controller.encoderOptions();
+    request.options = prefs.encoderOptions();
     request.cdPath = cd.string();
-    request.trackList = controller.getChosenTracks();
+    request.trackList = session.tracks();
     request.outputDirectoryField = (root / "Music" / "Loop").string();
     const auto plan = ripper::planRipJob(request);
     std::vector<std::string> commands;
@@ -100,7 +91,7 @@ int main(int argc, char** argv) {
         sequential += "; " + command;
         parallel += " " + shellQuoted(command);
     }
-    const int cores = controller.encoderJobs();
+    const int cores = ripper::RipSession::encoderJobs(prefs);
     parallel += " | xargs -0 -n 1 -P " + std::to_string(cores) + " sh -c";
     const auto best = [&](const std::string& script) {
         double seconds = 1e9;

@@ -1,7 +1,7 @@
 // Entry replies and lists of matches from a hostile freedb server.
 #include "platform/core/Exception.h"
 #include "platform/core/Text.h"
-#include "ripper/freedb/AlbumEntry.h"
+#include "ripper/lookup/AlbumEntry.h"
 
 #include <cstddef>
 #include <cstdint>

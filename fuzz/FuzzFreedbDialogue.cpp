@@ -3,7 +3,7 @@
 // greeting and the replies to hello, query and read. A reply is handed over in pieces whose
 // size the second byte sets, as a network would. The lookup must end, report or succeed, and
 // never raise.
-#include "ripper/freedb/FreedbAccess.h"
+#include "ripper/lookup/FreedbAccess.h"
 
 #include <algorithm>
 #include <cstddef>

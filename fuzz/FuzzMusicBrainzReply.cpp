@@ -1,7 +1,7 @@
 // Disc id replies from a hostile or broken MusicBrainz service.
 #include "platform/core/Exception.h"
-#include "ripper/freedb/DiscLookup.h"
-#include "ripper/freedb/MusicBrainz.h"
+#include "ripper/lookup/DiscLookup.h"
+#include "ripper/lookup/MusicBrainz.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/core/Version.h"
 #include "platform/ui/QuitOnSignal.h"
-#include "ripper/jobs/DiscwellCommand.h"
+#include "ripper/command/DiscwellCommand.h"
 #include "ripper/window/AppController.h"
 
 #include <QApplication>

@@ -1,55 +1,40 @@
 #include "ripper/window/AppController.h"
 
-#include "ripper/jobs/PreferencesFile.h"
-#include "platform/ui/PostToThread.h"
-#include "platform/core/Version.h"
-#include "ripper/freedb/TableOfContents.h"
-
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
 #include "platform/core/PropertyList.h"
-#include "ripper/CdFolder.h"
+#include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/UserDefaults.h"
+#include "ripper/app/PreferencesFile.h"
 #include "ripper/window/DragDestView.h"
-#include "ripper/window/LAMEProcess.h"
+#include "ripper/window/PreferencesForm.h"
+#include "ripper/window/TrackInfo.h"
+#include "ripper/window/TrackList.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRadioButton>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QProgressDialog>
-#include <QTextBrowser>
-#include <QDialogButtonBox>
-#include <QDialog>
-#include <QMenuBar>
-#include <QMenu>
-#include <QTreeWidget>
-#include <QHeaderView>
-#include <QScrollArea>
+#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <atomic>
-#include <functional>
-#include <thread>
 
 static void loadResources() { Q_INIT_RESOURCE(discwell); }
 
@@ -66,23 +51,37 @@ QString resourceFile(const QString& resource, const QString& name) {
     return path;
 }
 
+// A disc image or a drive is read; anything else is a CD folder or its tracks.
+bool isDiscImageOrDrive(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    static const QStringList images{"cue", "toc", "nrg", "bin", "iso"};
+    return images.contains(info.suffix().toLower()) || path.startsWith("/dev/");
+}
+
+QString timeText(long long seconds) {
+    return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 AppController::AppController(platform::Desktop& desktop, QString preferencesPath, QObject* parent)
     : QObject(parent), desktop_(desktop),
       preferencesPath_(preferencesPath.isEmpty() ? defaultPreferencesPath() : std::move(preferencesPath)),
-      ui_(std::make_unique<Ui::MainWindow>()) {
+      ui_(std::make_unique<Ui::MainWindow>()), session_(new RipSession(this)) {
     loadResources();
+    session_->setCacheFolder(defaultCdCacheFolder().toStdString());
 }
 
 AppController::~AppController() {
-    cancelCdReading(/*tell=*/false);
+    delete session_; // its workers end before the window they report to
+    session_ = nullptr;
     delete window_;
 }
 
 void AppController::awakeFromNib() {
     window_ = new platform::MainWindow([this] {
-        lame_->windowShouldClose();
         applicationShouldTerminate();
         return true;
     });
@@ -90,46 +89,62 @@ void AppController::awakeFromNib() {
     window_->setWindowIcon(QIcon(":/discwell/discwell.svg"));
     auto* central = new DragDestView([this](const QStringList& paths) { chooseSource(paths); }, window_);
     ui_->setupUi(central);
+    window_->setCentralWidget(central);
+    form_ = new PreferencesForm(*ui_, this);
+    trackList_ = new TrackList(*ui_->trackList, *session_, this);
+    trackInfo_ = new TrackInfo(window_);
+    matches_ = new FreedbAlbumMatchesController(window_);
+    connect(form_, &PreferencesForm::edited, this, &AppController::preferencesEdited);
 
-    // Each preset row is labelled for people, with lame's switch beside it; the switch is the
-    // row's title, which the settings store and the encoder's arguments are made from.
-    basicConfigMatrix_ = new QButtonGroup(this);
-    const struct {
-        QRadioButton* row;
-        const char* label;
-        const char* title;
-    } presets[] = {{ui_->presetStandard, "Standard \u2014 VBR, about 190 kbit/s", "--alt-preset standard"},
-                   {ui_->presetExtreme, "Extreme \u2014 VBR, about 245 kbit/s", "--alt-preset extreme"},
-                   {ui_->presetInsane, "Insane \u2014 320 kbit/s CBR", "--alt-preset insane"},
-                   {ui_->preset192, "ABR 192 kbit/s", "--alt-preset 192"},
-                   {ui_->preset128, "CBR 128 kbit/s", "-b 128"},
-                   {ui_->presetExpert, "Expert", "Expert"}};
-    for (const auto& preset : presets) {
-        preset.row->setText(tr(preset.label));
-        preset.row->setProperty("presetTitle", QString(preset.title));
-        basicConfigMatrix_->addButton(preset.row);
-        if (preset.row == ui_->presetExpert)
-            continue;
-        auto* line = new QHBoxLayout;
-        const int at = ui_->presetLayout->indexOf(preset.row);
-        ui_->presetLayout->removeWidget(preset.row);
-        line->addWidget(preset.row);
-        auto* secondary = new QLabel(preset.title, preset.row->parentWidget());
-        secondary->setObjectName(preset.row->objectName() + "Switch");
-        secondary->setEnabled(false); // the desktop's dimmed text
-        line->addWidget(secondary);
-        line->addStretch();
-        ui_->presetLayout->insertLayout(at, line);
-    }
-    connect(basicConfigMatrix_, &QButtonGroup::buttonClicked, this, [this] { switchBasicConfig(); });
-    lame_ = new LAMEProcess(*this, this);
-    connect(ui_->startButton, &QPushButton::clicked, lame_, &LAMEProcess::runEncoder);
-    connect(ui_->skipButton, &QPushButton::clicked, lame_, &LAMEProcess::skipTrack);
-    connect(ui_->stopButton, &QPushButton::clicked, lame_, &LAMEProcess::stop);
-    connect(ui_->cancelLookupButton, &QPushButton::clicked, lame_, &LAMEProcess::cancelLookup);
+    // The job panel.
+    connect(ui_->startButton, &QPushButton::clicked, this, &AppController::start);
+    connect(ui_->skipButton, &QPushButton::clicked, this, &AppController::skip);
+    connect(ui_->stopButton, &QPushButton::clicked, this, &AppController::stop);
+    connect(ui_->cancelLookupButton, &QPushButton::clicked, session_, &RipSession::cancelLookup);
     connect(ui_->selectCDButton, &QPushButton::clicked, this, &AppController::selectAudioCD);
     connect(ui_->selectOutputButton, &QPushButton::clicked, this, &AppController::selectOutputDirectory);
-    connect(ui_->helpButton, &QPushButton::clicked, this, &AppController::showHelp);
+    ui_->cancelLookupButton->setToolTip(tr("Go on without titles"));
+    ui_->helpButton->hide(); // Help is in the menu bar
+
+    // What the session reports.
+    connect(session_, &RipSession::sourceChanged, this, [this] {
+        ui_->chosenCDName->setText(QString::fromStdString(session_->sourcePath()));
+        trackList_->fill();
+        showState();
+    });
+    connect(session_, &RipSession::readingEnded, this, [this](bool ok, const QString& error) {
+        if (!ok && !error.isEmpty() && !session_->isRunning())
+            runAlertWithTitle(tr("Could not read the CD"),
+                              tr("The disc could not be read: \u201c%1\u201d. Check that it is an audio CD.").arg(error));
+        showState();
+    });
+    connect(session_, &RipSession::stateChanged, this, [this] { showState(); });
+    connect(session_, &RipSession::progressed, this, [this] { showProgress(); });
+    connect(session_, &RipSession::titlesKnown, trackList_, &TrackList::showTitles);
+    connect(session_, &RipSession::lookupFailed, this, [this](const QString& message) {
+        runAlertWithTitle(tr("No titles found"),
+                          message + tr(" The tracks keep their names; you can type titles in the list."));
+    });
+    connect(session_, &RipSession::matchesFound, this, [this](const std::vector<Release>& releases) {
+        matches_->chooseAmong(releases, [this](int chosen) { session_->choose(chosen); });
+    });
+    connect(session_, &RipSession::titlesToConfirm, this, [this](const AlbumEntry& shown) {
+        trackInfo_->editTrackInfo(shown.info, [this](bool confirmed) {
+            if (confirmed)
+                session_->confirmTitles(trackInfo_->getEditedInformation());
+            else // Cancel in the editor cancels the job
+                session_->stop();
+        });
+    });
+    connect(session_, &RipSession::runStarted, this, [this](std::size_t run) {
+        const RipJob& job = session_->job();
+        encoding_ = tr("Encoding %1 (%2 of %3)")
+                        .arg(QString::fromStdString(job.runs[run].displayedName))
+                        .arg(run + 1)
+                        .arg(job.runs.size());
+        showProgress();
+    });
+    connect(session_, &RipSession::finished, this, &AppController::jobEnded);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { applicationShouldTerminate(); });
 
     // The lookup and encoder preferences live in a window of their own (Edit > Preferences).
@@ -140,93 +155,53 @@ void AppController::awakeFromNib() {
     ui_->middle->removeWidget(ui_->optionsGroup);
     ui_->optionsGroup->setParent(preferencesWindow_);
     preferencesLayout->addWidget(ui_->optionsGroup);
+    auto* why = new QLabel(tr("Your address is sent only to the freedb server and MusicBrainz, as who asks. "
+                              "Without it they are told nothing about you, but gnudb may refuse clients "
+                              "it cannot reach."),
+                           preferencesWindow_);
+    why->setObjectName("emailAddressWhy");
+    why->setWordWrap(true);
+    why->setEnabled(false); // the desktop's dimmed text
+    preferencesLayout->addWidget(why);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, preferencesWindow_);
     connect(close, &QDialogButtonBox::rejected, preferencesWindow_, &QDialog::hide);
     preferencesLayout->addWidget(close);
     platform::fitTitle(preferencesWindow_);
 
-    // The status lines keep their places, shown or not, so that nothing below them moves; so
-    // do the rows of the tracks being encoded at once, in a area of three rows that scrolls.
-    for (QLabel* line : {ui_->jobFolder, ui_->ptl, ui_->ptf})
-        line->setFixedHeight(line->fontMetrics().height() + 4);
-    auto* runningArea = new QScrollArea(central);
-    runningArea->setObjectName("runningTracksArea");
-    runningArea->setFrameShape(QFrame::NoFrame);
-    runningArea->setWidgetResizable(true);
-    runningArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int runningAt = ui_->layout->indexOf(ui_->runningTracks);
-    ui_->layout->removeWidget(ui_->runningTracks);
-    runningArea->setWidget(ui_->runningTracks);
-    runningArea->setFixedHeight(3 * (QPushButton().sizeHint().height() + 6));
-    ui_->layout->insertWidget(runningAt, runningArea);
-    ui_->runningTracks->layout()->setAlignment(Qt::AlignTop);
-    ui_->helpButton->hide(); // Help is in the menu bar
-    ui_->trackList->header()->setStretchLastSection(false);
-    ui_->trackList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    connect(ui_->chosenCDName, &QLineEdit::textChanged, this, [this] { fillTrackList(); });
+    // The status line keeps its place, so that nothing below it moves; the bar shows only while
+    // a job runs; the track list takes the room that is left.
+    ui_->ptl->setMinimumHeight(2 * ui_->ptl->fontMetrics().height() + 4);
+    ui_->layout->setStretchFactor(ui_->trackList, 1);
+    ui_->jobProgress->setRange(0, 1000);
+    ui_->jobProgress->setVisible(false);
+    QSizePolicy keep = ui_->jobProgress->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui_->jobProgress->setSizePolicy(keep);
     buildMenus();
     loadPreferences();
-    fillTrackList();
-    placeContent(central);
+    showState();
+    fitToScreen();
     window_->show();
 }
 
-// On a screen shorter than the window's content (a laptop's 768 lines), the window is as tall as
-// the screen allows and its content scrolls: Start stays within reach.
-void AppController::placeContent(QWidget* content) {
-    const QSize designed = content->size().expandedTo(content->sizeHint());
-    auto* scroll = new QScrollArea(window_);
-    scroll->setObjectName("windowScroll");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    window_->setCentralWidget(scroll);
-    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
-    scroll->setMinimumWidth(content->minimumSizeHint().width() + scrollBar);
-    const QSize wanted(designed.width() + scrollBar, designed.height() + window_->menuBar()->sizeHint().height());
+// The window is as large as its content wants, within the screen: every control is in reach
+// without scrolling on a laptop's 1366×768, and the track list gets what is left.
+void AppController::fitToScreen() {
     const QSize room = window_->screen()->availableGeometry().size() - QSize(0, 40); // the title bar
+    const QSize wanted = window_->sizeHint().expandedTo(QSize(720, 640));
     window_->resize(wanted.boundedTo(room));
 }
 
 int AppController::loadPreferences() {
     // The defaults resource holds what a fresh install has; the preferences file is read over it.
     auto [prefs, damaged] = readPreferencesFile(preferencesPath_);
-
-    // The row whose title was stored; a title no row has is the fresh install's preset.
-    const auto rowTitled = [this](const std::string& title) -> QAbstractButton* {
-        for (QAbstractButton* row : basicConfigMatrix_->buttons())
-            if (presetTitleOf(row) == title)
-                return row;
-        return nullptr;
-    };
-    QAbstractButton* row = prefs.expertRowSelected ? ui_->presetExpert : rowTitled(prefs.basicConfigOption);
-    if (!row) {
-        platform::log("Discwell: no preset is titled \"" + prefs.basicConfigOption + "\"; the default one is used");
-        RipperPreferences fresh;
-        fresh.load({}, freshInstallPreferences(), {});
-        row = rowTitled(fresh.basicConfigOption);
-    }
-    if (row)
-        row->setChecked(true);
-    switchBasicConfig();
-    ui_->chosenCDName->setText(QString::fromStdString(prefs.audioCDLocation));
-    ui_->nameStyleTextField->setText(QString::fromStdString(prefs.mp3NameStyle));
-    ui_->chosenOutputDirectory->setText(QString::fromStdString(prefs.outputDirectory));
-    ui_->spacesToUnderscores->setChecked(prefs.convertSpacesToUnderscores);
-    ui_->expertConfigOption->setText(QString::fromStdString(prefs.expertConfigOption));
-    ui_->addID3Tags->setChecked(prefs.addID3Tags);
-    ui_->makeAltPresetFaster->setChecked(prefs.makeAltPresetFaster);
-    ui_->ripAsSingleTrack->setChecked(prefs.ripAsSingleTrack);
-    ui_->soundAlertWhenFinished->setChecked(prefs.soundAlertWhenFinished);
-    ui_->editTrackInformation->setChecked(prefs.editTrackInformation);
-    ui_->createSeparateArtistAlbumDirs->setChecked(prefs.createSeparateArtistAlbumDirs);
-    ui_->freedbServerField->setText(QString::fromStdString(prefs.freedbServer));
-    ui_->encoderJobs->setValue(prefs.encoderJobs);
-    ui_->emailAddressField->setText(QString::fromStdString(prefs.emailAddress));
-    ui_->lookupOrder->setCurrentIndex(static_cast<int>(lookupOrderNamed(prefs.lookupOrder)));
-    musicBrainzServer_ = QString::fromStdString(prefs.musicBrainzServer);
-
+    preferences_ = prefs;
+    form_->show(preferences_);
+    setOutputDirectory(getChosenOutputDirectory());
+    // The folder of the last job comes back, unless it was a disc read into the cache.
+    const QString folder = QString::fromStdString(prefs.audioCDLocation);
+    if (!folder.isEmpty() && !folder.startsWith(cdCacheFolder()) && QFileInfo(folder).isDir())
+        session_->chooseItems({folder.toStdString()});
     if (damaged) {
         // Kept aside now, before the next save writes over it; told once, when the window is up.
         const QString copy = QString::fromStdString(platform::keepDamagedCopy(preferencesPath_.toStdString()));
@@ -238,243 +213,169 @@ int AppController::loadPreferences() {
     return 0;
 }
 
-RipperPreferences AppController::currentPreferences() const {
-    RipperPreferences prefs;
-    const QAbstractButton* selected = basicConfigMatrix_ ? basicConfigMatrix_->checkedButton() : nullptr;
-    prefs.basicConfigOption = selected ? presetTitleOf(selected) : basicConfigOption_;
-    prefs.audioCDLocation = ui_->chosenCDName->text().toStdString();
-    prefs.mp3NameStyle = ui_->nameStyleTextField->text().toStdString();
-    prefs.outputDirectory = ui_->chosenOutputDirectory->text().toStdString();
-    prefs.expertConfigOption = ui_->expertConfigOption->text().toStdString();
-    prefs.freedbServer = ui_->freedbServerField->text().toStdString();
-    prefs.convertSpacesToUnderscores = shouldConvertSpacesToUnderscores();
-    prefs.addID3Tags = shouldAddID3Tags();
-    prefs.makeAltPresetFaster = shouldMakeAltPresetFaster();
-    prefs.ripAsSingleTrack = shouldRipAsSingleTrack();
-    prefs.soundAlertWhenFinished = shouldSoundAlertWhenFinished();
-    prefs.editTrackInformation = shouldEditTrackInformation();
-    prefs.createSeparateArtistAlbumDirs = shouldCreateSeparateArtistAlbumDirs();
-    prefs.encoderJobs = ui_->encoderJobs->value();
-    prefs.emailAddress = ui_->emailAddressField->text().trimmed().toStdString();
-    prefs.lookupOrder = lookupOrderName(static_cast<LookupOrder>(ui_->lookupOrder->currentIndex()));
-    prefs.musicBrainzServer = musicBrainzServer_.toStdString();
-    return prefs;
-}
-
 int AppController::savePreferences() {
+    preferences_.audioCDLocation = session_->cdFolder();
     QDir().mkpath(QFileInfo(preferencesPath_).absolutePath());
-    platform::writePropertyList(preferencesPath_.toStdString(), currentPreferences().dictionary());
+    platform::writePropertyList(preferencesPath_.toStdString(), preferences_.dictionary());
     return 0;
 }
 
-bool AppController::shouldRipAsSingleTrack() const { return ui_->ripAsSingleTrack->isChecked(); }
-bool AppController::shouldConvertSpacesToUnderscores() const { return ui_->spacesToUnderscores->isChecked(); }
-bool AppController::shouldAddID3Tags() const { return ui_->addID3Tags->isChecked(); }
-bool AppController::shouldMakeAltPresetFaster() const { return ui_->makeAltPresetFaster->isChecked(); }
-bool AppController::shouldSoundAlertWhenFinished() const { return ui_->soundAlertWhenFinished->isChecked(); }
-bool AppController::shouldEditTrackInformation() const { return ui_->editTrackInformation->isChecked(); }
-bool AppController::shouldCreateSeparateArtistAlbumDirs() const {
-    return ui_->createSeparateArtistAlbumDirs->isChecked();
-}
-QString AppController::getChosenCDName() const { return ui_->chosenCDName->text(); }
-QString AppController::getChosenOutputDirectory() const { return ui_->chosenOutputDirectory->text(); }
-QString AppController::getChosenFreedbServer() const { return ui_->freedbServerField->text(); }
-
-DiscLookupSettings AppController::discLookupSettings() const {
-    const RipperPreferences prefs = currentPreferences();
-    DiscLookupSettings settings;
-    settings.order = lookupOrderNamed(prefs.lookupOrder);
-    settings.freedbServer = prefs.freedbServer;
-    settings.emailAddress = prefs.emailAddress;
-    settings.musicBrainzServer = prefs.musicBrainzServer;
-    return settings;
-}
-QString AppController::getptl() const { return ui_->ptl->text(); }
-QString AppController::getMP3NameStyle() const { return ui_->nameStyleTextField->text(); }
-
-EncoderOptions AppController::encoderOptions() const {
-    return {basicConfigOption_,
-            ui_->expertConfigOption->text().toStdString(),
-            shouldMakeAltPresetFaster(),
-            shouldAddID3Tags(),
-            shouldConvertSpacesToUnderscores(),
-            getMP3NameStyle().toStdString()};
+void AppController::setPreferences(const RipperPreferences& preferences) {
+    preferences_ = preferences;
+    if (form_)
+        form_->show(preferences_);
+    setOutputDirectory(getChosenOutputDirectory());
 }
 
-void AppController::setptl(const QString& text) { ui_->ptl->setText(text); }
-void AppController::setptf(const QString& text) { ui_->ptf->setText(text); }
-void AppController::setProgress(int trackPercent, int jobPercent) {
-    ui_->trackProgress->setValue(trackPercent);
-    ui_->jobProgress->setValue(jobPercent);
-}
-void AppController::setOutputDirectory(const QString& path) { ui_->chosenOutputDirectory->setText(path); }
+void AppController::preferencesEdited() { preferences_ = form_->apply(preferences_); }
 
-void AppController::setJobFolder(const QString& folder) {
-    ui_->jobFolder->setText(folder.isEmpty() ? QString() : tr("Saving to %1").arg(folder));
+QString AppController::getChosenOutputDirectory() const { return QString::fromStdString(preferences_.outputDirectory); }
+
+// The field shows the folder the user chose, where the album folders go.
+void AppController::setOutputDirectory(const QString& field) {
+    preferences_.outputDirectory = field.toStdString();
+    ui_->chosenOutputDirectory->setText(QFileInfo(field).path());
 }
 
-void AppController::showRunningTracks(const std::vector<RunningTrack>& tracks) {
-    // Rows are kept while the same runs go on; only their bars move.
-    QLayout* layout = ui_->runningTracks->layout();
-    bool same = layout->count() == static_cast<int>(tracks.size());
-    for (int i = 0; same && i < layout->count(); ++i)
-        same = layout->itemAt(i)->widget()->property("run").toULongLong() == tracks[static_cast<std::size_t>(i)].run;
-    if (!same) {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (const RunningTrack& track : tracks) {
-            auto* row = new QWidget(ui_->runningTracks);
-            row->setProperty("run", QVariant::fromValue<qulonglong>(track.run));
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(0, 0, 0, 0);
-            auto* name = new QLabel(track.name, row);
-            name->setMinimumWidth(160);
-            auto* skip = new QPushButton(tr("Skip"), row);
-            connect(skip, &QPushButton::clicked, this, [this, run = track.run] { lame_->skipRun(run); });
-            line->addWidget(name);
-            line->addWidget(new QProgressBar(row), 1);
-            line->addWidget(skip);
-            layout->addWidget(row);
-        }
-    }
-    for (int i = 0; i < layout->count(); ++i)
-        layout->itemAt(i)->widget()->findChild<QProgressBar*>()->setValue(tracks[static_cast<std::size_t>(i)].percent);
+void AppController::selectOutputDirectory() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(window_, tr("Choose the Output Folder"), ui_->chosenOutputDirectory->text());
+    outputDirectoryChosen(folder);
 }
 
-int AppController::encoderJobs() const {
-    const int chosen = ui_->encoderJobs->value();
-    return chosen > 0 ? chosen : std::max(1, QThread::idealThreadCount());
-}
-
-void AppController::showJobFinished(const QString& folder, bool complete) {
-    auto* message = new QMessageBox(QMessageBox::Information, tr("Done"),
-                                    complete ? tr("The tracks are in %1.").arg(folder)
-                                             : tr("Some tracks are in %1.").arg(folder),
-                                    QMessageBox::Close, window_);
-    message->setTextFormat(Qt::PlainText);
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* open = message->addButton(tr("Open Folder"), QMessageBox::AcceptRole);
-    connect(open, &QPushButton::clicked, this, [this, folder] {
-        if (!desktop_.openFile(folder))
-            platform::showHandOffFailure(window_, tr("No file manager could open %1.").arg(folder));
-    });
-    message->open();
-}
-std::string AppController::presetTitleOf(const QAbstractButton* row) {
-    const QVariant title = row->property("presetTitle");
-    return (title.isValid() ? title.toString() : row->text()).toStdString();
-}
-
-void AppController::buildMenus() {
-    QMenu* file = window_->menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("Choose Source..."), QKeySequence::Open, this, [this] { selectAudioCD(); });
-    startAction_ = file->addAction(tr("Start"), QKeySequence(Qt::CTRL | Qt::Key_Return), lame_, &LAMEProcess::runEncoder);
-    stopAction_ = file->addAction(tr("Stop"), QKeySequence(Qt::CTRL | Qt::Key_Period), lame_, &LAMEProcess::stop);
-    file->addSeparator();
-    file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] {
-        preferencesWindow_->show();
-        preferencesWindow_->raise();
-    });
-    QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("Discwell Help"), QKeySequence::HelpContents, this, [this] { showHelp(); });
-    help->addAction(tr("About Discwell"), this, [this] { about(); });
-    // Start and Stop are enabled as their buttons are.
-    connect(file, &QMenu::aboutToShow, this, [this] {
-        startAction_->setEnabled(ui_->startButton->isEnabled());
-        stopAction_->setEnabled(ui_->stopButton->isEnabled());
-    });
-}
-
-void AppController::about() {
-    if (!aboutBox_) {
-        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, tr("About Discwell"),
-                                    QString("<h2>Discwell %1</h2>").arg(platform::discwellVersion), QMessageBox::Ok,
-                                    window_);
-        aboutBox_->setObjectName("aboutBox");
-        aboutBox_->setIconPixmap(QIcon(":/discwell/discwell.svg").pixmap(96, 96));
-        aboutBox_->setInformativeText(
-            tr("Turns audio CDs into MP3 files with lame, with titles from MusicBrainz and freedb."));
-        platform::fitTitle(aboutBox_);
-    }
-    aboutBox_->open();
-}
-
-void AppController::fillTrackList() {
-    auto* list = ui_->trackList;
-    list->clear();
-    const std::string folder = getChosenCDName().toStdString();
-    // While the disc is read, its tracks still to come are listed (and may be chosen) too.
-    const auto names = getTracksAtPath(folder, isReadingCd() ? chosenTracks_ : std::vector<std::string>{});
-    if (!names)
+void AppController::outputDirectoryChosen(const QString& folder) {
+    if (folder.isEmpty())
         return;
-    // Lengths from the disc's table of contents, else from the sound files' sizes.
-    const auto toc = readTableOfContents(folder);
-    std::vector<long> blocks;
-    if (toc) {
-        const auto audio = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, toc->firstSessionTracks)),
-                                                 toc->trackOffsets.size());
-        for (std::size_t i = 0; i < audio; ++i)
-            blocks.push_back(static_cast<long>((i + 1 < audio ? toc->trackOffsets[i + 1] : toc->firstSessionLeadout) -
-                                               toc->trackOffsets[i]));
+    // The last component names the folder of a disc without titles: the CD folder's name.
+    const QString name = session_->cdFolder().empty()
+                             ? QFileInfo(QString::fromStdString(preferences_.outputDirectory)).fileName()
+                             : QFileInfo(QString::fromStdString(session_->cdFolder())).fileName();
+    setOutputDirectory(folder + "/" + (name.isEmpty() ? QString("Audio CD") : name));
+}
+
+QString AppController::getChosenCDName() const { return QString::fromStdString(session_->cdFolder()); }
+
+std::vector<std::string> AppController::getChosenTracks() const { return trackList_->checkedTracks(); }
+
+void AppController::setCdCacheFolder(const QString& folder) { session_->setCacheFolder(folder.toStdString()); }
+
+QString AppController::cdCacheFolder() const { return QString::fromStdString(session_->cacheFolder()); }
+
+// ---- The job ----
+
+void AppController::start() {
+    if (session_->isRunning() || !session_->hasSource())
+        return;
+    const auto tracks = trackList_->checkedTracks();
+    if (tracks.empty() && !session_->tracks().empty()) {
+        runAlertWithTitle(tr("No track is checked"), tr("Check the tracks to rip in the list."));
+        return;
     }
-    int index = 0;
-    for (const std::string& name : *names) {
-        if (name.rfind('.', 0) == 0)
-            continue;
-        const int number = trackNumberOfName(name) > 0 ? trackNumberOfName(name) : index + 1;
-        long seconds = -1;
-        if (index < static_cast<int>(blocks.size()))
-            seconds = blocks[static_cast<std::size_t>(index)] / 75;
-        else if (const QFileInfo info(QString::fromStdString(platform::joinPath(folder, name))); info.exists())
-            seconds = static_cast<long>(std::max<qint64>(0, info.size() - 44) / 176400);
-        auto* item = new QTreeWidgetItem(list);
-        item->setData(0, Qt::UserRole, QString::fromStdString(name));
-        item->setText(0, QString::number(number));
-        item->setText(1, QString::fromStdString(name.substr(0, name.rfind('.'))));
-        item->setText(2, seconds < 0 ? QString() : QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        const bool chosen = chosenTracks_.empty() ||
-                            std::find(chosenTracks_.begin(), chosenTracks_.end(), name) != chosenTracks_.end();
-        item->setCheckState(0, chosen ? Qt::Checked : Qt::Unchecked);
-        ++index;
+    session_->start(preferences_, tracks);
+}
+
+void AppController::stop() { session_->stop(); }
+
+void AppController::skip() { session_->skip(trackList_->selectedTrack()); }
+
+// The job panel and the controls a job locks, as the session's state says.
+void AppController::showState() {
+    using State = RipSession::State;
+    const State state = session_->state();
+    const bool running = session_->isRunning();
+    const bool lookingUp = state == State::LookingUp || state == State::ChoosingMatch;
+    ui_->startButton->setEnabled(!running && session_->hasSource() && !session_->tracks().empty());
+    ui_->stopButton->setEnabled(running || session_->isReading());
+    ui_->skipButton->setEnabled(state == State::Encoding);
+    ui_->cancelLookupButton->setVisible(lookingUp);
+    ui_->selectCDButton->setEnabled(!running);
+    ui_->selectOutputButton->setEnabled(!running);
+    trackList_->setEditable(!running);
+    form_->setJobRunning(running);
+    ui_->jobProgress->setVisible(running || session_->isReading());
+    if (lookingUp)
+        ui_->jobProgress->setRange(0, 0); // busy: a lookup cannot say how far it is
+    else
+        ui_->jobProgress->setRange(0, 1000);
+    switch (state) {
+    case State::ReadingDisc:
+        ui_->ptl->setText(tr("Reading the disc\u2026"));
+        break;
+    case State::LookingUp:
+        ui_->ptl->setText(tr("Looking up the disc\u2026"));
+        break;
+    case State::ChoosingMatch:
+        ui_->ptl->setText(tr("Choose the release that is this disc."));
+        break;
+    case State::Editing:
+        ui_->ptl->setText(tr("Check the titles, then press OK."));
+        break;
+    case State::Idle:
+        ui_->ptl->setText(session_->isReading() ? tr("Reading the disc\u2026") : QString());
+        break;
+    default:
+        break; // encoding: the progress says it; an end: its report says it
     }
-    list->resizeColumnToContents(0);
-    list->resizeColumnToContents(2);
+    showProgress();
 }
 
-// A reading that ended early: the tracks it did not read leave the list.
-void AppController::dropUnreadTracks() {
-    const std::string folder = getChosenCDName().toStdString();
-    const auto unread = [&](const std::string& name) { return !platform::fileExists(platform::joinPath(folder, name)); };
-    for (int i = ui_->trackList->topLevelItemCount() - 1; i >= 0; --i)
-        if (unread(ui_->trackList->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString()))
-            delete ui_->trackList->takeTopLevelItem(i);
-    std::erase_if(chosenTracks_, unread);
-}
-
-void AppController::showTrackTitles(const std::vector<std::string>& info) {
-    // Each row takes the title of its own track number.
-    for (int i = 0; i < ui_->trackList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = ui_->trackList->topLevelItem(i);
-        const auto at = static_cast<std::size_t>(row->text(0).toInt()) + 1;
-        if (at >= 2 && at < info.size() && !info[at].empty())
-            row->setText(1, QString::fromStdString(info[at]));
+void AppController::showProgress() {
+    trackList_->showProgress();
+    const auto state = session_->state();
+    if (state == RipSession::State::LookingUp || state == RipSession::State::ChoosingMatch)
+        return;
+    if (session_->isRunning()) {
+        ui_->jobProgress->setValue(static_cast<int>(1000 * session_->jobFraction()));
+    } else if (session_->isReading()) {
+        double read = 0;
+        const auto tracks = session_->trackProgress();
+        for (const auto& track : tracks)
+            read += track.read;
+        ui_->jobProgress->setValue(tracks.empty() ? 0 : static_cast<int>(1000 * read / tracks.size()));
+    }
+    if (state == RipSession::State::Encoding) {
+        const RipJob& job = session_->job();
+        QString text = tr("Saving to %1").arg(QString::fromStdString(job.outputFolder)) + "\n" + encoding_;
+        if (const long long left = session_->secondsLeft(); left >= 0)
+            text += tr(" — about %1 left").arg(timeText(left));
+        ui_->ptl->setText(text);
     }
 }
 
-void AppController::setTrackListEnabled(bool enabled) { ui_->trackList->setEnabled(enabled); }
-
-void AppController::setExpertTextFieldEnabled(bool enabled) { ui_->expertConfigOption->setEnabled(enabled); }
-void AppController::setNameStyleTextFieldEnabled(bool enabled) { ui_->nameStyleTextField->setEnabled(enabled); }
-
-void AppController::switchBasicConfig() {
-    if (const QAbstractButton* row = basicConfigMatrix_->checkedButton())
-        basicConfigOption_ = presetTitleOf(row);
+void AppController::jobEnded(const RipSession::Report& report) {
+    encoding_.clear();
+    if (matches_->isVisible())
+        matches_->chooseNone();
+    trackInfo_->cancel();
+    const QString message = QString::fromStdString(report.message);
+    ui_->ptl->setText(message);
+    showState();
+    switch (report.state) {
+    case RipSession::State::Done:
+        if (preferences_.soundAlertWhenFinished)
+            playFinishSound();
+        showJobFinished(QString::fromStdString(report.albumFolder), message, true);
+        break;
+    case RipSession::State::Failed: {
+        QString text = message;
+        if (!report.failedTracks.empty()) {
+            text += "\n\n";
+            for (const auto& failed : report.failedTracks)
+                text += QString::fromStdString(failed) + "\n";
+        }
+        runAlertWithTitle(report.tracksFinished > 0 ? tr("Some tracks were not encoded") : tr("The job could not run"),
+                          text.trimmed());
+        if (report.tracksFinished > 0)
+            showJobFinished(QString::fromStdString(report.albumFolder), message, false);
+        break;
+    }
+    default:
+        break; // stopped: the status line says so
+    }
+    emit jobFinished();
 }
+
+// ---- The source ----
 
 void AppController::selectAudioCD() {
     // The drives that hold an audio CD, a disc image, or a CD folder (or some of its tracks).
@@ -522,133 +423,63 @@ void AppController::selectAudioCD() {
     }
 }
 
-QString AppController::cdCacheFolder() const {
-    return cdCacheFolder_.isEmpty() ? defaultCdCacheFolder() : cdCacheFolder_;
-}
-
 bool AppController::readCdSource(const QString& deviceOrImage) {
-    if (lame_ && lame_->isRunning()) {
+    if (session_->isRunning()) {
         runAlertWithTitle(tr("A job is running"), tr("Stop the job before choosing another CD."));
         return false;
     }
-    cancelCdReading();
-    const QString cache = cdCacheFolder();
-    const int reading = ++cdReading_;
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    cdCancel_ = cancel;
-    cdProgress_ = new QProgressDialog(tr("Reading the CD..."), tr("Cancel"), 0, 100, window_);
-    cdProgress_->setWindowTitle(tr("Reading the CD"));
-    platform::fitTitle(cdProgress_);
-    cdProgress_->setWindowModality(Qt::NonModal); // the window stays usable: a job may start meanwhile
-    cdProgress_->setAttribute(Qt::WA_DeleteOnClose);
-    cdProgress_->setMinimumDuration(0);
-    cdProgress_->setValue(0);
-    connect(cdProgress_, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
-
-    // Reports from the worker come through the event loop; those of an older reading are dropped.
-    const auto post = [this, reading](std::function<void()> report) {
-        cdMailbox_->post([this, reading, report = std::move(report)] {
-            if (reading == cdReading_)
-                report();
-        });
-    };
-    cdReader_ = std::thread([this, post, cancel, path = deviceOrImage.toStdString(), cache = cache.toStdString()] {
-        std::string error;
-        int shown = -1;
-        const auto folder = ripper::prepareCdFolder(
-            path, cache,
-            [&](const ripper::CdFolderProgress& p) {
-                const int percent = static_cast<int>(100 * p.sectorsDone / std::max(1L, p.sectorsTotal));
-                if (percent != shown) {
-                    shown = percent;
-                    post([this, p, percent] {
-                        if (!cdProgress_)
-                            return;
-                        cdProgress_->setLabelText(tr("Reading track %1 of %2 (%3%)").arg(p.track).arg(p.tracks).arg(percent));
-                        cdProgress_->setValue((100 * (p.track - 1) + percent) / std::max(1, p.tracks));
-                    });
-                }
-                return !cancel->load();
-            },
-            &error,
-            [&](const std::string& made, const std::vector<std::string>& tracks) {
-                post([this, made, tracks] {
-                    chosenTracks_ = tracks;
-                    ui_->chosenCDName->setText(QString::fromStdString(made));
-                    fillTrackList();
-                });
-            },
-            [&](const std::string&) { post([this] { emit cdTrackRead(); }); });
-        const bool ok = folder.has_value(), cancelled = cancel->load();
-        post([this, ok, cancelled, error] {
-            if (cdReader_.joinable())
-                cdReader_.join();
-            if (cdProgress_)
-                cdProgress_->close();
-            cdProgress_ = nullptr;
-            if (!ok)
-                dropUnreadTracks();
-            if (!ok && !cancelled)
-                runAlertWithTitle("Could not read the CD", QString::fromStdString(error));
-            emit cdReadingEnded(ok);
-        });
-    });
-    return true;
-}
-
-void AppController::cancelCdReading(bool tell) {
-    if (!cdReader_.joinable())
-        return;
-    *cdCancel_ = true;
-    cdReader_.join();
-    ++cdReading_; // what the cancelled reading still reports is passed over
-    if (cdProgress_)
-        cdProgress_->close();
-    cdProgress_ = nullptr;
-    dropUnreadTracks();
-    if (tell)
-        emit cdReadingEnded(false);
+    return session_->readDisc(deviceOrImage.toStdString());
 }
 
 void AppController::chooseSource(const QStringList& items) {
-    if (lame_ && lame_->isRunning())
+    if (session_->isRunning() || items.isEmpty())
         return; // the job's source stays
-    cancelCdReading();
+    if (items.size() == 1 && isDiscImageOrDrive(items.front())) {
+        readCdSource(items.front());
+        return;
+    }
     std::vector<std::string> paths;
     for (const QString& item : items)
         paths.push_back(item.toStdString());
-    const auto source = ripper::chooseSource(paths);
-    if (!source)
-        return;
-    chosenTracks_ = source->chosenTracks;
-    ui_->chosenCDName->setText(QString::fromStdString(source->cdFolder));
-    fillTrackList(); // also when the folder is the same one, with other tracks chosen
+    session_->chooseItems(paths);
 }
 
-std::vector<std::string> AppController::getChosenTracks() const {
-    // The track list's checked tracks decide, when it lists the folder's tracks.
-    if (ui_->trackList->topLevelItemCount() > 0) {
-        std::vector<std::string> checked;
-        for (int i = 0; i < ui_->trackList->topLevelItemCount(); ++i)
-            if (const QTreeWidgetItem* item = ui_->trackList->topLevelItem(i); item->checkState(0) == Qt::Checked)
-                checked.push_back(item->data(0, Qt::UserRole).toString().toStdString());
-        return checked;
+// ---- Menus, help, alerts ----
+
+void AppController::buildMenus() {
+    QMenu* file = window_->menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("Choose Source..."), QKeySequence::Open, this, [this] { selectAudioCD(); });
+    startAction_ = file->addAction(tr("Start"), QKeySequence(Qt::CTRL | Qt::Key_Return), this, &AppController::start);
+    stopAction_ = file->addAction(tr("Stop"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, &AppController::stop);
+    file->addSeparator();
+    file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] {
+        preferencesWindow_->show();
+        preferencesWindow_->raise();
+    });
+    QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("Discwell Help"), QKeySequence::HelpContents, this, [this] { showHelp(); });
+    help->addAction(tr("About Discwell"), this, [this] { about(); });
+    // Start and Stop are enabled as their buttons are.
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        startAction_->setEnabled(ui_->startButton->isEnabled());
+        stopAction_->setEnabled(ui_->stopButton->isEnabled());
+    });
+}
+
+void AppController::about() {
+    if (!aboutBox_) {
+        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, tr("About Discwell"),
+                                    QString("<h2>Discwell %1</h2>").arg(platform::discwellVersion), QMessageBox::Ok,
+                                    window_);
+        aboutBox_->setObjectName("aboutBox");
+        aboutBox_->setIconPixmap(QIcon(":/discwell/discwell.svg").pixmap(96, 96));
+        aboutBox_->setInformativeText(
+            tr("Turns audio CDs into MP3 files with lame, with titles from MusicBrainz and freedb."));
+        platform::fitTitle(aboutBox_);
     }
-    if (!chosenTracks_.empty())
-        return chosenTracks_;
-    return getTracksAtPath(getChosenCDName().toStdString()).value_or(std::vector<std::string>{});
-}
-
-void AppController::selectOutputDirectory() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(window_, tr("Choose the Output Folder"), QDir::homePath() + "/Music");
-    outputDirectoryChosen(folder);
-}
-
-void AppController::outputDirectoryChosen(const QString& folder) {
-    if (folder.isEmpty())
-        return;
-    setOutputDirectory(folder + "/" + QFileInfo(getChosenCDName()).fileName());
+    aboutBox_->open();
 }
 
 void AppController::showHelp() {
@@ -683,12 +514,6 @@ void AppController::runAlertWithTitle(const QString& title, const QString& text)
     box.exec();
 }
 
-void AppController::runAlertBadCD() {
-    runAlertWithTitle("Could not find an audio CD!",
-                      "Please make sure there is an audio CD in your CD-ROM drive.\n\nIt may be the case that the CD "
-                      "has not yet mounted; please wait a few seconds and try again.");
-}
-
 void AppController::playFinishSound() {
     // The desktop's sound players, where there are any; silence otherwise.
     for (const char* player : {"paplay", "pw-play", "aplay"}) {
@@ -700,9 +525,27 @@ void AppController::playFinishSound() {
     }
 }
 
+void AppController::showJobFinished(const QString& folder, const QString& message, bool complete) {
+    auto* box = new QMessageBox(complete ? QMessageBox::Information : QMessageBox::Warning, tr("Done"), message,
+                                QMessageBox::Close, window_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (!folder.isEmpty()) {
+        QPushButton* open = box->addButton(tr("Open Folder"), QMessageBox::AcceptRole);
+        connect(open, &QPushButton::clicked, this, [this, folder] {
+            if (!desktop_.openFile(folder))
+                platform::showHandOffFailure(window_, tr("No file manager could open %1.").arg(folder));
+        });
+    }
+    platform::fitTitle(box);
+    box->open();
+}
+
 bool AppController::applicationShouldTerminate() {
-    if (lame_ && lame_->isRunning())
-        lame_->stop();
+    if (session_ && session_->isRunning())
+        session_->stop();
+    if (session_)
+        session_->cancelReading();
     savePreferences();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "ripper/window/TrackInfo.h"
 
-#include "ripper/freedb/DiscLookup.h"
+#include "ripper/lookup/DiscLookup.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -33,7 +33,7 @@ TrackInfo::TrackInfo(QWidget* parent) : QAbstractTableModel(parent), window_(new
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->hide();
     auto* buttons = new QDialogButtonBox(window_);
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    ok_ = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
     buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) { buttonResponse(b->text()); });
     auto* layout = new QVBoxLayout(window_);
@@ -50,6 +50,10 @@ void TrackInfo::show(const std::vector<std::string>& info) {
     for (std::size_t i = 2; i < info.size(); ++i)
         tracks_.push_back({QString::number(i - 1), QString::fromStdString(info[i])});
     endResetModel();
+    // Enter confirms, every time: a dialog remembers the last button pressed as its default.
+    for (auto* button : window_->findChildren<QPushButton*>())
+        button->setDefault(false);
+    ok_->setDefault(true);
 }
 
 void TrackInfo::displayTrackInfo(const std::vector<std::string>& info) {

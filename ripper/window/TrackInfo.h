@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ripper/freedb/MusicBrainz.h"
+#include "ripper/lookup/MusicBrainz.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLineEdit;
+class QPushButton;
 class QListWidget;
 class QTableView;
 class QTableWidget;
@@ -65,6 +66,7 @@ private:
     bool userEditedInformation_ = false;
     std::function<void(bool)> done_;
     TrackWindowController* window_;
+    QPushButton* ok_ = nullptr;
     QLineEdit* artist_;
     QLineEdit* album_;
     QTableView* table_;

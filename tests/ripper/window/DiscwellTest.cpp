@@ -3,10 +3,9 @@
 #include "platform/ui/Desktop.h"
 #include "ripper/window/AppController.h"
 #include "ripper/window/DragDestView.h"
-#include "ripper/window/LAMEProcess.h"
-#include "ripper/freedb/TableOfContents.h"
+#include "ripper/lookup/TableOfContents.h"
 #include "ripper/window/TrackInfo.h"
-#include "tests/ripper/freedb/CddbServer.h"
+#include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
 #include "tests/support/HttpServer.h"
@@ -82,7 +81,7 @@ struct Recorder : AppController {
     void runAlertWithTitle(const QString& title, const QString& text) override { alerts << title + ": " + text; }
     void playFinishSound() override { ++sounds; }
     QStringList finished; // the folders of the finished messages
-    void showJobFinished(const QString& folder, bool) override { finished << folder; }
+    void showJobFinished(const QString& folder, const QString&, bool) override { finished << folder; }
 };
 
 const std::string entry = "210 rock 13031e03 CD database entry follows\r\n"
@@ -112,7 +111,7 @@ struct Discwell {
         controller->awakeFromNib();
         controller->chooseSource({QString::fromStdString(cd)});
         controller->setOutputDirectory(QString::fromStdString(home.file("Music/Audio CD")));
-        controller->lameProcess()->setFreedbTimeout(std::chrono::milliseconds(3000));
+        controller->session().setLookupTimeout(std::chrono::milliseconds(3000));
         ui().encoderJobs->setValue(1); // one track after the other, unless a test says otherwise
         ui().lookupOrder->setCurrentIndex(1); // freedb only, unless a test says otherwise
         controller->setCdCacheFolder(QString::fromStdString(home.file("cache")));
@@ -124,27 +123,31 @@ struct Discwell {
     // Starts a job and runs the event loop until it is over, keeping every track status line.
     // `afterStart` runs once the encoding has begun (after the lookup, the chooser and the editor).
     bool runJob(const std::function<void()>& afterStart = {}, const std::function<void()>& whileRunning = {}) {
-        bool finished = false, encoding = false;
+        bool finished = false, encoding = false, calledWhileRunning = false;
         auto connection =
-            QObject::connect(controller->lameProcess(), &LAMEProcess::jobFinished, [&] { finished = true; });
-        controller->lameProcess()->runEncoder();
+            QObject::connect(controller.get(), &AppController::jobFinished, [&] { finished = true; });
+        // Each encoder run's start, as the status line names it.
+        auto runs = QObject::connect(&controller->session(), &RipSession::runStarted, [&](std::size_t run) {
+            const auto& job = controller->session().job();
+            statusLines << QString("%1 (%2 of %3)").arg(QString::fromStdString(job.runs[run].displayedName)).arg(run + 1).arg(job.runs.size());
+        });
+        controller->start();
         const bool ended = waitUntil(
             [&] {
-                if (!encoding && controller->lameProcess()->state() == LAMEProcess::State::Encoding) {
+                if (!encoding && controller->session().state() == RipSession::State::Encoding) {
                     encoding = true;
                     if (afterStart)
                         afterStart();
                 }
-                const QString line = controller->getptl();
-                if (encoding && !line.isEmpty() && (statusLines.isEmpty() || statusLines.last() != line)) {
-                    statusLines << line;
-                    if (whileRunning && statusLines.size() == 2)
-                        whileRunning();
+                if (encoding && whileRunning && statusLines.size() == 2 && !calledWhileRunning) {
+                    calledWhileRunning = true;
+                    whileRunning();
                 }
-                return finished || !controller->lameProcess()->isRunning();
+                return finished || !controller->isRunning();
             },
             60000);
         QObject::disconnect(connection);
+        QObject::disconnect(runs);
         return ended;
     }
 };
@@ -174,12 +177,14 @@ TEST(Discwell, APerTrackJobWithTags) {
     EXPECT_EQ(tags.count("TCON") ? tags.at("TCON") : "", "Rock");
     EXPECT_EQ(tags.count("TRCK") ? tags.at("TRCK") : "", "2/3") << "the track of the disc's three";
     ASSERT_EQ(discwell.statusLines.size(), 3);
-    EXPECT_EQ(discwell.statusLines[0], "Processing: One     (1 of 3)");
-    EXPECT_EQ(discwell.statusLines[2], "Processing: Three     (3 of 3)");
+    EXPECT_EQ(discwell.statusLines[0], "One (1 of 3)");
+    EXPECT_EQ(discwell.statusLines[2], "Three (3 of 3)");
     EXPECT_EQ(discwell.controller->sounds, 1);
     EXPECT_TRUE(discwell.ui().startButton->isEnabled());
     EXPECT_FALSE(discwell.ui().stopButton->isEnabled());
-    EXPECT_TRUE(discwell.controller->getptl().isEmpty());
+    // The end of the job says what happened, with the album folder.
+    EXPECT_EQ(discwell.controller->ui().ptl->text().toStdString(), "Done: 3 tracks in \u201c" + folder + "\u201d.");
+    EXPECT_FALSE(discwell.ui().jobProgress->isVisible());
 }
 
 TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
@@ -209,8 +214,8 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         discwell.ui().createSeparateArtistAlbumDirs->setChecked(true);
         discwell.ui().soundAlertWhenFinished->setChecked(true);
         // Skip the first run at once: the job goes on with the second.
-        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->lameProcess()->skipTrack(); }));
-        EXPECT_EQ(discwell.statusLines.value(0), "Processing: Two/Too     (2 of 3)");
+        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->skip(); }));
+        EXPECT_EQ(discwell.statusLines.value(1), "Two/Too (2 of 3)");
         const std::string album = discwell.home.file("Music/The Artist/The Album");
         EXPECT_TRUE(platform::fileExists(album + "/02 - Two-Too.mp3"));
         EXPECT_TRUE(platform::fileExists(album + "/03 - Three.mp3"));
@@ -221,13 +226,15 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         Discwell discwell; // no freedb answer: the server field names nothing that listens
         discwell.ui().freedbServerField->setText("127.0.0.1:1");
         discwell.ui().soundAlertWhenFinished->setChecked(true);
-        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->lameProcess()->stop(); }));
+        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->stop(); }));
         EXPECT_EQ(discwell.controller->sounds, 0);
-        EXPECT_TRUE(discwell.controller->getptl().isEmpty());
+        EXPECT_EQ(discwell.controller->ui().ptl->text(), "Stopped: 0 tracks finished, nothing half-written kept.");
         EXPECT_TRUE(discwell.ui().startButton->isEnabled());
         EXPECT_TRUE(discwell.ui().nameStyleTextField->isEnabled());
         ASSERT_EQ(discwell.controller->alerts.size(), 1); // the failed lookup
-        EXPECT_TRUE(discwell.controller->alerts[0].startsWith("Freedb Error: Socket: Connect failed"));
+        EXPECT_TRUE(discwell.controller->alerts[0].startsWith("No titles found: The freedb server could not be reached"))
+            << discwell.controller->alerts[0].toStdString();
+        EXPECT_TRUE(discwell.controller->alerts[0].endsWith("The tracks keep their names; you can type titles in the list."));
     }
     {
         CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
@@ -235,7 +242,7 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         discwell.useServer(server);
         discwell.ui().ripAsSingleTrack->setChecked(true);
         ASSERT_TRUE(discwell.runJob());
-        EXPECT_EQ(discwell.statusLines, QStringList{"Processing: The Album     (1 of 1)"});
+        EXPECT_EQ(discwell.statusLines, QStringList{"The Album (1 of 1)"});
         const auto made = platform::listDirectory(discwell.home.file("Music/The Artist - The Album"));
         EXPECT_EQ(made.size(), 3u) << "gapless mode makes one file per track";
     }
@@ -260,7 +267,7 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
         CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         Discwell discwell;
         discwell.useServer(server);
-        ASSERT_TRUE(discwell.runJob({}, [&] { discwell.controller->lameProcess()->stop(); }));
+        ASSERT_TRUE(discwell.runJob({}, [&] { discwell.controller->stop(); }));
         const std::string album = discwell.home.file("Music/The Artist - The Album");
         const auto files = allFilesBelow(album);
         ASSERT_EQ(files.size(), 1u) << "only the finished track stays";
@@ -273,7 +280,7 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().encoderJobs->setValue(2);
-        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->lameProcess()->stop(); }));
+        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->stop(); }));
         EXPECT_FALSE(platform::fileExists(discwell.home.file("Music/The Artist - The Album")))
             << "the folder the job made and left empty stays";
         EXPECT_TRUE(discwell.controller->finished.isEmpty());
@@ -284,7 +291,7 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().encoderJobs->setValue(2);
-        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->lameProcess()->skipTrack(); }));
+        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->skip(); }));
         const std::string album = discwell.home.file("Music/The Artist - The Album");
         EXPECT_EQ(platform::listDirectory(album), (std::vector<std::string>{"02 - Two-Too.mp3", "03 - Three.mp3"}));
         for (const auto& file : allFilesBelow(album))
@@ -380,12 +387,12 @@ TEST(Discwell, FailuresAreReported) {
              std::filesystem::remove(d.cd + "/2 Audio Track.aiff");
              std::filesystem::create_symlink(d.home.file("nowhere.aiff"), d.cd + "/2 Audio Track.aiff");
          },
-         "Some tracks were not encoded: The encoder failed on:\n\n2 Audio Track:\n    Could not open sound file "},
-        {"no encoder", [](Discwell& d) { d.controller->lameProcess()->setEncoderPath("/nonexistent/lame"); },
-         "The encoder could not be started: Discwell could not start the encoder \"/nonexistent/lame\"."},
+         "Some tracks were not encoded: The encoder failed on 1 track; the others are kept.\n\n2 Audio Track:\n    "
+         "Could not open sound file "},
+        {"no encoder", [](Discwell& d) { d.controller->session().setEncoderPath("/nonexistent/lame"); },
+         "The job could not run: The encoder \u201c/nonexistent/lame\u201d could not be started."},
         {"no CD", [](Discwell& d) { d.controller->chooseSource({QString::fromStdString(d.home.file("Music"))}); },
-         "Could not find an audio CD!: Please make sure there is an audio CD in your CD-ROM drive.\n\nIt may be the "
-         "case that the CD has not yet mounted; please wait a few seconds and try again."},
+         "The job could not run: There is no track to rip in \u201c"},
         {"only hidden entries",
          [](Discwell& d) {
              const std::string hidden = d.home.file("hidden");
@@ -393,7 +400,7 @@ TEST(Discwell, FailuresAreReported) {
              testsupport::writeFile(hidden + "/.TOC.plist", "");
              d.controller->chooseSource({QString::fromStdString(hidden)});
          },
-         "Nothing to encode: The CD folder holds no track to encode."},
+         "The job could not run: There is no track to rip in \u201c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -405,7 +412,7 @@ TEST(Discwell, FailuresAreReported) {
         ASSERT_FALSE(discwell.controller->alerts.isEmpty());
         EXPECT_TRUE(discwell.controller->alerts.last().startsWith(c.alert)) << discwell.controller->alerts.last().toStdString();
         EXPECT_EQ(discwell.controller->sounds, 0);
-        EXPECT_FALSE(discwell.controller->lameProcess()->isRunning());
+        EXPECT_FALSE(discwell.controller->isRunning());
     }
 }
 
@@ -416,7 +423,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     {
         Recorder first(desktop, path);
         first.awakeFromNib(); // no file: the defaults resource
-        EXPECT_EQ(first.getChosenFreedbServer(), "http://gnudb.gnudb.org/~cddb/cddb.cgi");
+        EXPECT_EQ(first.preferences().freedbServer, "http://gnudb.gnudb.org/~cddb/cddb.cgi");
         EXPECT_TRUE(first.getChosenOutputDirectory().endsWith("/Music/Audio CD"));
         first.ui().ripAsSingleTrack->setChecked(true);
         first.ui().expertConfigOption->setText("-V 2");
@@ -438,13 +445,13 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(*stored->at("BasicConfigOption").string(), "-b 128");
     Recorder second(desktop, path);
     second.awakeFromNib();
-    EXPECT_TRUE(second.shouldRipAsSingleTrack());
+    EXPECT_TRUE(second.preferences().ripAsSingleTrack);
     EXPECT_EQ(second.getChosenOutputDirectory(), "/data/rips/Audio CD");
     EXPECT_EQ(second.ui().lookupOrder->currentIndex(), 2);
-    EXPECT_EQ(second.discLookupSettings().emailAddress, "jane@example.org");
+    EXPECT_EQ(second.preferences().emailAddress, "jane@example.org");
     // Expert text typed once does not take over: the stored preset is the row shown and used.
     EXPECT_TRUE(second.ui().preset128->isChecked());
-    EXPECT_EQ(second.encoderOptions().presetTitle, "-b 128");
+    EXPECT_EQ(second.preferences().encoderOptions().presetTitle, "-b 128");
     EXPECT_EQ(second.ui().expertConfigOption->text(), "-V 2");
     second.ui().presetExpert->click();
     second.ui().addID3Tags->setChecked(false);
@@ -454,9 +461,9 @@ TEST(Discwell, PreferencesRoundTrip) {
     Recorder third(desktop, path);
     third.awakeFromNib();
     EXPECT_TRUE(third.ui().presetExpert->isChecked());
-    EXPECT_EQ(third.encoderOptions().presetTitle, "Expert");
-    EXPECT_FALSE(third.shouldAddID3Tags()) << "an option stored off stays off";
-    EXPECT_FALSE(third.shouldSoundAlertWhenFinished());
+    EXPECT_EQ(third.preferences().encoderOptions().presetTitle, "Expert");
+    EXPECT_FALSE(third.preferences().addID3Tags) << "an option stored off stays off";
+    EXPECT_FALSE(third.preferences().soundAlertWhenFinished);
     EXPECT_TRUE(third.alerts.isEmpty());
 }
 
@@ -498,11 +505,11 @@ TEST(Discwell, DamagedPreferencesAreKeptAsideAndTheRestIsAFreshInstall) {
             EXPECT_TRUE(window.alerts[0].contains(QString::fromStdString(copy))) << window.alerts[0].toStdString();
 
             // Fresh-install values where nothing could be read.
-            EXPECT_EQ(window.getMP3NameStyle(), c.keepsReadable ? "%t.mp3" : "%d - %t.mp3");
-            EXPECT_EQ(window.shouldRipAsSingleTrack(), c.keepsReadable);
-            EXPECT_TRUE(window.shouldSoundAlertWhenFinished());
-            EXPECT_TRUE(window.shouldAddID3Tags());
-            EXPECT_EQ(window.getChosenFreedbServer(), "http://gnudb.gnudb.org/~cddb/cddb.cgi");
+            EXPECT_EQ(window.ui().nameStyleTextField->text(), c.keepsReadable ? "%t.mp3" : "%d - %t.mp3");
+            EXPECT_EQ(window.preferences().ripAsSingleTrack, c.keepsReadable);
+            EXPECT_TRUE(window.preferences().soundAlertWhenFinished);
+            EXPECT_TRUE(window.preferences().addID3Tags);
+            EXPECT_EQ(window.preferences().freedbServer, "http://gnudb.gnudb.org/~cddb/cddb.cgi");
             EXPECT_TRUE(window.ui().presetStandard->isChecked());
         }
         // Written back whole at once (here without quitting, as after a crash): the next start
@@ -512,13 +519,13 @@ TEST(Discwell, DamagedPreferencesAreKeptAsideAndTheRestIsAFreshInstall) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(again.alerts.isEmpty());
         EXPECT_EQ(platform::listDirectory(home.path()).size(), 2u);
-        EXPECT_TRUE(again.shouldSoundAlertWhenFinished());
+        EXPECT_TRUE(again.preferences().soundAlertWhenFinished);
     }
 }
 
 TEST(Discwell, EditorAndChooser) {
     Discwell discwell;
-    TrackInfo* editor = discwell.controller->lameProcess()->trackInfoController();
+    TrackInfo* editor = discwell.controller->trackEditor();
     QTimer::singleShot(0, [&] {
         editor->setData(editor->index(1, 1), "Edited", Qt::EditRole);
         editor->setData(editor->index(0, 0), "99", Qt::EditRole); // numbers do not count
@@ -532,7 +539,7 @@ TEST(Discwell, EditorAndChooser) {
     EXPECT_FALSE(editor->userDidEditInformation());
     EXPECT_EQ(editor->rowCount(), 0);
 
-    FreedbAlbumMatchesController* chooser = discwell.controller->lameProcess()->albumMatchesController();
+    FreedbAlbumMatchesController* chooser = discwell.controller->matchChooser();
     QTimer::singleShot(0, [&] {
         chooser->tableView()->selectRow(1);
         chooser->choseAlbum();
@@ -570,12 +577,12 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     discwell.controller->setCdCacheFolder(QString::fromStdString(discwell.home.file("cache")));
     const QString cache = QString::fromStdString(discwell.home.file("cache/"));
     bool readingEnded = false, readingOk = false;
-    QObject::connect(discwell.controller.get(), &AppController::cdReadingEnded, [&](bool ok) {
+    QObject::connect(&discwell.controller->session(), &RipSession::readingEnded, [&](bool ok, const QString&) {
         readingEnded = true;
         readingOk = ok;
     });
     ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
-    EXPECT_TRUE(discwell.controller->isReadingCd());
+    EXPECT_TRUE(discwell.controller->session().isReading());
     ASSERT_TRUE(waitUntil([&] { return discwell.controller->getChosenCDName().startsWith(cache); }, 10000));
     // The list shows the whole disc at once, the tracks still to be read too, all chosen.
     QTreeWidget* list = discwell.ui().trackList;
@@ -586,7 +593,7 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     }
     bool startedWhileReading = false;
     ASSERT_TRUE(discwell.runJob([&] {
-        startedWhileReading = discwell.controller->isReadingCd() && discwell.controller->lameProcess()->isRunning();
+        startedWhileReading = discwell.controller->session().isReading() && discwell.controller->isRunning();
         // The job's source cannot change under it.
         EXPECT_FALSE(discwell.controller->readCdSource(QString::fromStdString(cue)));
     }));
@@ -603,7 +610,7 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
 
     discwell.controller->alerts.clear();
     ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(discwell.home.file("nothing.cue"))));
-    ASSERT_TRUE(waitUntil([&] { return !discwell.controller->isReadingCd(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !discwell.controller->session().isReading(); }, 10000));
     ASSERT_TRUE(waitUntil([&] { return !discwell.controller->alerts.isEmpty(); }, 5000));
     EXPECT_TRUE(discwell.controller->alerts.last().startsWith("Could not read the CD: "));
 }
@@ -616,8 +623,8 @@ TEST(Discwell, ACancelledReadingListsTheTracksItRead) {
     const QString cache = QString::fromStdString(discwell.home.file("cache/"));
     ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
     ASSERT_TRUE(waitUntil([&] { return discwell.controller->getChosenCDName().startsWith(cache); }, 10000));
-    discwell.controller->cancelCdReading();
-    EXPECT_FALSE(discwell.controller->isReadingCd());
+    discwell.controller->session().cancelReading();
+    EXPECT_FALSE(discwell.controller->session().isReading());
     const std::string folder = discwell.controller->getChosenCDName().toStdString();
     std::vector<std::string> whole, listed;
     for (const std::string& name : platform::listDirectory(folder))
@@ -662,42 +669,43 @@ TEST(Discwell, ChoosingAndDroppingSources) {
 
 const std::string protoOk = "201 OK, CDDB protocol level now: 6\r\n";
 
-TEST(Discwell, TheWindowStaysLiveDuringALookupAndCancelEndsIt) {
+TEST(Discwell, TheWindowStaysLiveDuringALookupAndCancelGoesOnUntitled) {
     // A server that greets, shakes hands and then says nothing: without a cancel the lookup
     // would wait out its 30 s.
     CddbServer silent("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"", false, true}});
     Discwell discwell;
     discwell.useServer(silent);
-    discwell.controller->lameProcess()->setFreedbTimeout(std::chrono::seconds(30));
+    discwell.controller->session().setLookupTimeout(std::chrono::seconds(30));
     bool finished = false;
-    QObject::connect(discwell.controller->lameProcess(), &LAMEProcess::jobFinished, [&] { finished = true; });
+    QObject::connect(discwell.controller.get(), &AppController::jobFinished, [&] { finished = true; });
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(20);
 
-    discwell.controller->lameProcess()->runEncoder();
-    EXPECT_EQ(discwell.controller->lameProcess()->state(), LAMEProcess::State::LookingUp);
-    EXPECT_EQ(discwell.controller->getptl(), QString::fromUtf8("Looking up the disc\u2026"));
+    discwell.controller->start();
+    EXPECT_EQ(discwell.controller->session().state(), RipSession::State::LookingUp);
+    EXPECT_EQ(discwell.controller->ui().ptl->text(), QString::fromUtf8("Looking up the disc\u2026"));
     EXPECT_FALSE(discwell.ui().cancelLookupButton->isHidden());
     EXPECT_FALSE(discwell.ui().startButton->isEnabled());
     // The window's thread goes on while the server is silent: timers fire, the window paints.
     ASSERT_TRUE(waitUntil([&] { return ticks >= 25; }, 5000));
     EXPECT_FALSE(discwell.controller->window()->grab().isNull());
-    EXPECT_EQ(discwell.controller->lameProcess()->state(), LAMEProcess::State::LookingUp);
+    EXPECT_EQ(discwell.controller->session().state(), RipSession::State::LookingUp);
 
+    // Cancel goes on without titles: the job encodes the tracks under their own names.
     const auto start = std::chrono::steady_clock::now();
     discwell.ui().cancelLookupButton->click();
-    EXPECT_FALSE(discwell.controller->lameProcess()->isRunning()) << "Cancel ends the lookup at once";
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_TRUE(finished);
-    EXPECT_TRUE(discwell.ui().startButton->isEnabled());
+    EXPECT_EQ(discwell.controller->session().state(), RipSession::State::Encoding);
     EXPECT_TRUE(discwell.ui().cancelLookupButton->isHidden());
-    EXPECT_TRUE(discwell.controller->getptl().isEmpty());
-    // What the cancelled lookup still does is passed over: no alert, no job, no folder.
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 30000));
+    EXPECT_TRUE(discwell.ui().startButton->isEnabled());
+    // What the cancelled lookup still does is passed over: no alert, no titles.
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
-    EXPECT_EQ(platform::listDirectory(discwell.home.file("Music")), std::vector<std::string>{});
+    EXPECT_EQ(platform::listDirectory(discwell.home.file("Music/Audio CD")),
+              (std::vector<std::string>{"1 Audio Track.mp3", "2 Audio Track.mp3", "3 Audio Track.mp3"}));
     silent.join();
 }
 
@@ -744,10 +752,10 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
     Discwell discwell;
     discwell.ui().lookupOrder->setCurrentIndex(2); // MusicBrainz only
     discwell.controller->setMusicBrainzServer(QString::fromStdString(musicBrainz.base()));
-    FreedbAlbumMatchesController* chooser = discwell.controller->lameProcess()->albumMatchesController();
+    FreedbAlbumMatchesController* chooser = discwell.controller->matchChooser();
     bool chosen = false;
     whenShown(chooser, [&] {
-        EXPECT_EQ(discwell.controller->lameProcess()->state(), LAMEProcess::State::ChoosingMatch);
+        EXPECT_EQ(discwell.controller->session().state(), RipSession::State::ChoosingMatch);
         QTableWidget* table = chooser->tableView();
         ASSERT_EQ(table->rowCount(), 2);
         const auto row = [&](int r) {
@@ -790,7 +798,7 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
     CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {matches}, {entry}});
     Discwell discwell;
     discwell.useServer(server);
-    FreedbAlbumMatchesController* chooser = discwell.controller->lameProcess()->albumMatchesController();
+    FreedbAlbumMatchesController* chooser = discwell.controller->matchChooser();
     whenShown(chooser, [&] {
         ASSERT_EQ(chooser->tableView()->rowCount(), 2);
         EXPECT_EQ(chooser->tableView()->item(1, 0)->text(), "The Album");
@@ -818,7 +826,7 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
 TEST(Discwell, TheEditorStartsEmptyCancelsTheJobAndItsEditsComeBackForTheSameDisc) {
     Discwell discwell;
     discwell.ui().editTrackInformation->setChecked(true);
-    TrackInfo* editor = discwell.controller->lameProcess()->trackInfoController();
+    TrackInfo* editor = discwell.controller->trackEditor();
     {
         SCOPED_TRACE("no album information, then Cancel");
         discwell.ui().freedbServerField->setText("127.0.0.1:1");
@@ -835,7 +843,7 @@ TEST(Discwell, TheEditorStartsEmptyCancelsTheJobAndItsEditsComeBackForTheSameDis
         });
         ASSERT_TRUE(discwell.runJob());
         EXPECT_TRUE(shown);
-        EXPECT_FALSE(discwell.controller->lameProcess()->isRunning());
+        EXPECT_FALSE(discwell.controller->isRunning());
         EXPECT_EQ(platform::listDirectory(discwell.home.file("Music")), std::vector<std::string>{})
             << "Cancel in the editor cancels the job";
         EXPECT_EQ(discwell.controller->alerts.size(), 1); // the failed lookup
@@ -875,7 +883,7 @@ TEST(Discwell, ADiscImageGetsItsTitlesFromEachService) {
     Discwell discwell;
     const std::string cue = testsupport::makeDiscImage(discwell.home.path(), {330, 440, 550}, 2.0);
     ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
-    ASSERT_TRUE(waitUntil([&] { return !discwell.controller->isReadingCd(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !discwell.controller->session().isReading(); }, 20000));
     ASSERT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
     // The disc's folder is named by its whole table of contents (its MusicBrainz id).
     const std::string cdFolder = discwell.controller->getChosenCDName().toStdString();
@@ -959,34 +967,36 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
     EXPECT_EQ(list->topLevelItem(1)->text(1), "Two/Too");
     EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked) << "the choice stays for the next job";
     EXPECT_TRUE(list->isEnabled());
-    // The picture shows the whole window, as on a screen tall enough for it.
     QMainWindow* window = discwell.controller->window();
-    auto* scroll = window->findChild<QScrollArea*>("windowScroll");
-    QCoreApplication::processEvents();
-    window->resize(window->width(), window->height() + scroll->verticalScrollBar()->maximum());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(testsupport::saveScreenshot(window, PROJECT_BINARY_DIR, "discwell-window"));
     discwell.controller->preferencesWindow()->show();
     EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->preferencesWindow(), PROJECT_BINARY_DIR,
                                             "discwell-preferences"));
 }
 
-// The offscreen platform's screen is 800 by 600, shorter than the window's content: the window
-// fits the screen, and its content scrolls down to Start.
-TEST(Discwell, OnAShortScreenTheWindowFitsAndScrolls) {
+// A laptop's 1366×768 screen, less a panel and the title bar: the whole window fits, with
+// every control of a job in view and no scrolling; the track list takes the room that is left.
+TEST(Discwell, AtLaptopSizeEveryControlIsInView) {
     Discwell discwell;
     QMainWindow* window = discwell.controller->window();
-    auto* scroll = window->findChild<QScrollArea*>("windowScroll");
-    ASSERT_TRUE(scroll);
-    const QRect available = window->screen()->availableGeometry();
-    ASSERT_LT(available.height(), scroll->widget()->sizeHint().height()) << "the screen is not short";
-    EXPECT_LE(window->frameGeometry().height(), available.height());
+    const QSize laptop(1366, 768 - 32 - 40);
+    EXPECT_LE(window->minimumSizeHint().height(), laptop.height());
+    EXPECT_TRUE(window->findChildren<QScrollArea*>().isEmpty() ||
+                std::none_of(window->findChildren<QScrollArea*>().begin(), window->findChildren<QScrollArea*>().end(),
+                             [](QScrollArea* area) { return area->isVisible() && area->widget() &&
+                                                            area->widget()->findChild<QPushButton*>("startButton"); }))
+        << "the job's buttons are inside a scroll area";
+    window->resize(laptop);
+    discwell.ui().cancelLookupButton->setVisible(true); // as during a lookup
     QCoreApplication::processEvents();
-    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
-    scroll->ensureWidgetVisible(discwell.ui().startButton);
-    const QPoint start = discwell.ui().startButton->mapTo(scroll->viewport(), QPoint(0, 0));
-    EXPECT_TRUE(scroll->viewport()->rect().contains(start)) << "Start cannot be scrolled to";
+    for (QWidget* control : std::initializer_list<QWidget*>{discwell.ui().startButton, discwell.ui().stopButton,
+                                                            discwell.ui().skipButton, discwell.ui().cancelLookupButton,
+                                                            discwell.ui().jobProgress, discwell.ui().selectCDButton}) {
+        const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window->rect().contains(at)) << control->objectName().toStdString() << " is out of view";
+    }
+    EXPECT_GE(discwell.ui().trackList->height(), 150) << "the track list is a small box";
+    EXPECT_FALSE(discwell.ui().jobProgress->isVisible()) << "no empty bar without a job";
 }
 
 TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
@@ -997,8 +1007,8 @@ TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
     ASSERT_TRUE(secondary);
     EXPECT_EQ(secondary->text(), "-b 128");
     discwell.ui().presetExtreme->click();
-    EXPECT_EQ(discwell.controller->encoderOptions().presetTitle, "--alt-preset extreme");
-    EXPECT_EQ(discwell.controller->currentPreferences().basicConfigOption, "--alt-preset extreme");
+    EXPECT_EQ(discwell.controller->preferences().encoderOptions().presetTitle, "--alt-preset extreme");
+    EXPECT_EQ(discwell.controller->preferences().basicConfigOption, "--alt-preset extreme");
 }
 
 TEST(Discwell, MenusHelpWithoutABrowserAndAbout) {

@@ -1,0 +1,179 @@
+#include "ripper/app/JobRunner.h"
+
+#include "platform/core/Files.h"
+#include "ripper/app/LAMEProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace ripper {
+
+void setAlbum(RipJobRequest& request, const std::optional<AlbumEntry>& album) {
+    if (!album)
+        return;
+    request.album = album->info;
+    request.year = album->year;
+    request.genre = album->genre;
+    request.trackArtists = album->trackArtists;
+    request.discNumber = album->discNumber;
+    request.discTotal = album->discTotal;
+}
+
+JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bool(const RipRun&)> sourcesReady,
+                     QObject* parent)
+    : QObject(parent), encoderPath_(std::move(encoderPath)), job_(std::move(job)),
+      limit_(static_cast<std::size_t>(std::max(1, jobs))), sourcesReady_(std::move(sourcesReady)),
+      keptRun_(job_.runs.size(), 0) {}
+
+JobRunner::~JobRunner() {
+    for (auto& running : running_) {
+        running.process->disconnect(this);
+        delete running.process; // killed with it
+        platform::removePath(job_.runs[running.run].temporary);
+    }
+}
+
+void JobRunner::startRuns() {
+    while (active_ && running_.size() < limit_ && next_ < job_.runs.size() &&
+           (!sourcesReady_ || sourcesReady_(job_.runs[next_])))
+        startRun();
+    emit progressed();
+    if (active_ && running_.empty() && next_ >= job_.runs.size())
+        finish(true);
+}
+
+void JobRunner::startRun() {
+    const std::size_t index = next_++;
+    const RipRun& run = job_.runs[index];
+    if (run.source.empty()) // a gapless run writes into a hidden folder of its own
+        platform::createDirectory(run.temporary);
+    auto* process = new LAMEProcess(encoderPath_, run, this);
+    running_.push_back({process, index});
+    connect(process, &LAMEProcess::progressed, this, &JobRunner::progressed);
+    connect(process, &LAMEProcess::finished, this,
+            [this, process](bool succeeded) { runEnded(process, true, succeeded); });
+    connect(process, &LAMEProcess::notStarted, this, [this, process] {
+        if (!runningProcess(process))
+            return;
+        notStarted_ = true;
+        failedTracks_ << QString::fromStdString(job_.runs[runningProcess(process)->run].displayedName) +
+                             ":\n    \"" + process->program() + "\" could not be started";
+        std::erase_if(running_, [process](const Running& r) { return r.process == process; });
+        process->deleteLater();
+        stop();
+    });
+    emit runStarted(index);
+    process->start();
+}
+
+const JobRunner::Running* JobRunner::runningProcess(const LAMEProcess* process) const {
+    for (const auto& running : running_)
+        if (running.process == process)
+            return &running;
+    return nullptr;
+}
+
+QString JobRunner::defaultEncoderPath() {
+    return QDir(QCoreApplication::applicationDirPath() + "/../share/discwell").absoluteFilePath("lame");
+}
+
+double JobRunner::runFraction(std::size_t run) const {
+    if (run < keptRun_.size() && keptRun_[run])
+        return 1;
+    for (const auto& running : running_)
+        if (running.run == run)
+            return running.process->fraction();
+    return 0;
+}
+
+// The run's output under its final names; the file (or, for a gapless run, the folder) kept.
+std::optional<std::string> JobRunner::keepOutput(const RipRun& run, QString* problem) {
+    const auto keep = [&](const std::string& from, const std::string& to) -> std::optional<std::string> {
+        // Never over a file that is there: the next free " (n)" name instead.
+        std::string name = to;
+        std::error_code error = platform::moveWithoutReplacing(from, name);
+        for (int n = 2; error == std::errc::file_exists && n < 1000; ++n)
+            error = platform::moveWithoutReplacing(from, name = numberedName(to, n));
+        if (error) {
+            *problem = QString::fromStdString("\"" + to + "\" could not be kept: " + error.message());
+            return std::nullopt;
+        }
+        return name;
+    };
+    if (run.source.empty()) { // a gapless run: every file of its folder
+        bool all = true;
+        for (const std::string& name : platform::listDirectory(run.temporary))
+            all = keep(platform::joinPath(run.temporary, name), platform::joinPath(run.destination, name)) && all;
+        platform::removePath(run.temporary);
+        return all ? std::optional<std::string>(run.destination) : std::nullopt;
+    }
+    return keep(run.temporary, run.destination);
+}
+
+// A run ended: on its own (`naturally`), or ended by skip or stop.
+void JobRunner::runEnded(LAMEProcess* process, bool naturally, bool succeeded) {
+    const Running* found = runningProcess(process);
+    if (!found)
+        return; // a run already dealt with
+    const std::size_t index = found->run;
+    std::erase_if(running_, [process](const Running& r) { return r.process == process; });
+    process->disconnect(this);
+    if (!naturally)
+        process->kill();
+    process->deleteLater();
+    const RipRun& run = job_.runs[index];
+    QString problem;
+    const auto kept = naturally && succeeded ? keepOutput(run, &problem) : std::nullopt;
+    if (kept) {
+        keptRun_[index] = 1;
+        kept_.push_back(*kept);
+    } else {
+        platform::removePath(run.temporary);
+        if (naturally) {
+            const QString words = problem.isEmpty() ? process->lastWords() : problem;
+            failedTracks_ << QString::fromStdString(run.displayedName) + (words.isEmpty() ? "" : ":\n    " + words);
+        }
+    }
+    if (naturally)
+        emit runFinished(index, kept.has_value());
+    if (active_)
+        startRuns();
+}
+
+void JobRunner::skipOldest() {
+    if (!running_.empty())
+        runEnded(running_.front().process, false, false);
+}
+
+void JobRunner::skipRun(std::size_t run) {
+    for (const auto& running : running_)
+        if (running.run == run) {
+            runEnded(running.process, false, false);
+            return;
+        }
+}
+
+void JobRunner::stop() {
+    if (!active_)
+        return;
+    active_ = false; // nothing more starts
+    next_ = job_.runs.size();
+    while (!running_.empty())
+        runEnded(running_.front().process, false, false);
+    finish(false);
+}
+
+void JobRunner::finish(bool naturally) {
+    active_ = false;
+    // Folders the job made and left empty go again, the album folder first.
+    for (auto it = job_.createdFolders.rbegin(); it != job_.createdFolders.rend(); ++it)
+        if (platform::isDirectory(*it) && platform::listDirectory(*it).empty())
+            ::rmdir(it->c_str());
+    emit finished(naturally);
+}
+
+} // namespace ripper

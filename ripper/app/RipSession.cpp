@@ -1,0 +1,641 @@
+#include "ripper/app/RipSession.h"
+
+#include "platform/app/Mailbox.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "ripper/app/JobRunner.h"
+#include "ripper/lookup/EditedTitles.h"
+#include "ripper/source/CdFolder.h"
+#include "ripper/source/CdSource.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+namespace ripper {
+namespace {
+
+bool hidden(const std::string& name) { return name.rfind('.', 0) == 0; }
+
+std::vector<std::string> visible(const std::vector<std::string>& names) {
+    std::vector<std::string> shown;
+    for (const auto& name : names)
+        if (!hidden(name))
+            shown.push_back(name);
+    return shown;
+}
+
+std::string withoutExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string tracksWord(int n) { return std::to_string(n) + (n == 1 ? " track" : " tracks"); }
+
+} // namespace
+
+const char* stateName(RipSession::State state) {
+    switch (state) {
+    case RipSession::State::Idle:
+        return "Idle";
+    case RipSession::State::ReadingDisc:
+        return "ReadingDisc";
+    case RipSession::State::LookingUp:
+        return "LookingUp";
+    case RipSession::State::ChoosingMatch:
+        return "ChoosingMatch";
+    case RipSession::State::Editing:
+        return "Editing";
+    case RipSession::State::Encoding:
+        return "Encoding";
+    case RipSession::State::Done:
+        return "Done";
+    case RipSession::State::Stopped:
+        return "Stopped";
+    case RipSession::State::Failed:
+        break;
+    }
+    return "Failed";
+}
+
+// What a lookup's worker shares with the session: its cancel flag, and the choice the front end
+// makes for it when freedb offers several matches (the worker waits for it).
+struct RipSession::Lookup {
+    std::atomic<bool> cancelled{false};
+    std::mutex mutex;
+    std::condition_variable chosen;
+    std::optional<int> choice;
+
+    void choose(int index) {
+        {
+            std::lock_guard lock(mutex);
+            if (!choice)
+                choice = index;
+        }
+        chosen.notify_all();
+    }
+    void cancel() {
+        {
+            std::lock_guard lock(mutex);
+            cancelled = true;
+        }
+        chosen.notify_all();
+    }
+};
+
+RipSession::RipSession(QObject* parent)
+    : QObject(parent), encoderPath_(JobRunner::defaultEncoderPath()), mailbox_(new platform::Mailbox(this)) {}
+
+RipSession::~RipSession() {
+    if (runner_) {
+        runner_->disconnect(this);
+        delete runner_; // its runs end with it, their hidden files removed
+        runner_ = nullptr;
+    }
+    if (lookup_)
+        lookup_->cancel();
+    if (lookupThread_.joinable())
+        lookupThread_.join();
+    for (auto& worker : cancelledLookups_)
+        worker.join();
+    if (readCancel_)
+        *readCancel_ = true;
+    if (reader_.joinable())
+        reader_.join();
+}
+
+bool RipSession::isRunning() const {
+    return state_ != State::Idle && state_ != State::Done && state_ != State::Stopped && state_ != State::Failed;
+}
+
+void RipSession::setState(State state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+int RipSession::encoderJobs(const RipperPreferences& preferences) {
+    return preferences.encoderJobs > 0 ? preferences.encoderJobs
+                                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// ---- The source ----
+
+bool RipSession::chooseItems(const std::vector<std::string>& items) {
+    if (isRunning())
+        return false;
+    const auto source = ripper::chooseSource(items);
+    if (!source)
+        return false;
+    cancelReading();
+    sourcePath_ = items.size() == 1 ? items.front() : source->cdFolder;
+    cdFolder_ = source->cdFolder;
+    chosenTracks_ = visible(source->chosenTracks);
+    tracks_ = visible(getTracksAtPath(cdFolder_).value_or(std::vector<std::string>{}));
+    typedTitles_.clear();
+    readFraction_.clear();
+    emit sourceChanged();
+    return true;
+}
+
+bool RipSession::readDisc(const std::string& deviceOrImage) {
+    if (isRunning())
+        return false;
+    cancelReading();
+    sourcePath_ = deviceOrImage;
+    cdFolder_.clear();
+    tracks_.clear();
+    chosenTracks_.clear();
+    typedTitles_.clear();
+    readFraction_.clear();
+    const int reading = ++reading_;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    readCancel_ = cancel;
+    // The worker's reports come through the mailbox; those of an older reading are passed over.
+    const auto post = [this, reading](std::function<void()> report) {
+        mailbox_->post([this, reading, report = std::move(report)] {
+            if (reading == reading_)
+                report();
+        });
+    };
+    emit sourceChanged();
+    reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_] {
+        std::string error;
+        std::vector<std::string> names; // the audio tracks, in the order they are read
+        int shown = -1;
+        const auto folder = prepareCdFolder(
+            path, cache,
+            [&](const CdFolderProgress& p) {
+                const int permille = static_cast<int>(1000 * p.sectorsDone / std::max(1L, p.sectorsTotal));
+                if (permille != shown && p.track >= 1 && static_cast<std::size_t>(p.track) <= names.size()) {
+                    shown = permille;
+                    post([this, name = names[static_cast<std::size_t>(p.track - 1)], permille] {
+                        readFraction_[name] = permille / 1000.0;
+                        emit progressed();
+                    });
+                }
+                return !cancel->load();
+            },
+            &error,
+            [&](const std::string& made, const std::vector<std::string>& tracks) {
+                names = visible(tracks);
+                post([this, made, names] {
+                    cdFolder_ = made;
+                    tracks_ = names;
+                    emit sourceChanged();
+                    if (state_ == State::ReadingDisc)
+                        begin();
+                });
+            },
+            [&](const std::string& track) {
+                shown = -1;
+                post([this, track] {
+                    readFraction_[track] = 1;
+                    if (runner_ && runner_->isActive())
+                        runner_->startRuns();
+                    emit progressed();
+                });
+            });
+        const bool ok = folder.has_value(), cancelled = cancel->load();
+        post([this, ok, cancelled, error] { readingDone(ok, cancelled, error); });
+    });
+    return true;
+}
+
+void RipSession::readingDone(bool ok, bool cancelled, const std::string& error) {
+    if (reader_.joinable())
+        reader_.join();
+    if (!ok)
+        dropUnreadTracks();
+    const QString why = ok || cancelled ? QString() : QString::fromStdString(error);
+    emit readingEnded(ok, why);
+    if (state_ == State::ReadingDisc) { // the table of contents never came
+        end(cancelled ? State::Stopped : State::Failed,
+            cancelled ? "Stopped while reading the disc; nothing was made."
+                      : "The disc could not be read: \u201c" + error + "\u201d. Check that it is an audio CD.");
+        return;
+    }
+    if (!runner_ || !runner_->isActive())
+        return;
+    if (ok || runner_->allStarted() || std::all_of(job_.runs.begin(), job_.runs.end(), [this](const RipRun& run) {
+            return run.source.empty() || platform::fileExists(run.source);
+        })) {
+        runner_->startRuns();
+        return;
+    }
+    // The tracks still to come will not: the job ends with what it has.
+    runner_->stop();
+}
+
+void RipSession::cancelReading() {
+    if (!reader_.joinable())
+        return;
+    *readCancel_ = true;
+    reader_.join(); // a track's read ends within a sector or two of the cancel
+    ++reading_;     // what the cancelled reading still reports is passed over
+    dropUnreadTracks();
+    emit readingEnded(false, QString());
+    if (state_ == State::ReadingDisc)
+        end(State::Stopped, "Stopped while reading the disc; nothing was made.");
+}
+
+void RipSession::dropUnreadTracks() {
+    const auto unread = [this](const std::string& name) {
+        return !platform::fileExists(platform::joinPath(cdFolder_, name));
+    };
+    const auto before = tracks_.size();
+    std::erase_if(tracks_, unread);
+    std::erase_if(chosenTracks_, unread);
+    if (tracks_.size() != before)
+        emit sourceChanged();
+}
+
+void RipSession::setTrackTitle(int number, const std::string& title) {
+    if (title.empty())
+        typedTitles_.erase(number);
+    else
+        typedTitles_[number] = title;
+}
+
+// ---- The job ----
+
+bool RipSession::start(const RipperPreferences& preferences, std::vector<std::string> tracks) {
+    if (isRunning())
+        return false;
+    preferences_ = preferences;
+    job_ = {};
+    discId_.clear();
+    pendingChoice_ = nullptr;
+    startedAt_ = std::chrono::steady_clock::now();
+    if (!hasSource()) {
+        end(State::Failed, "Choose a CD drive, a disc image or a folder of tracks first.");
+        return false;
+    }
+    // A per-track job needs names that tell its tracks apart: said before anything happens.
+    if (!preferences.ripAsSingleTrack)
+        if (const auto problem = nameStyleProblem(preferences.mp3NameStyle)) {
+            end(State::Failed, *problem);
+            return false;
+        }
+    jobTracks_ = visible(tracks.empty() ? (chosenTracks_.empty() ? tracks_ : chosenTracks_) : tracks);
+    if (!isReading() && (jobTracks_.empty() || !audioCDIsMounted(cdFolder_))) {
+        end(State::Failed, "There is no track to rip in \u201c" + cdFolder_ +
+                               "\u201d. Check that the disc is in the drive, or choose another folder.");
+        return false;
+    }
+    jobReads_ = isReading();
+    if (cdFolder_.empty()) { // the disc's table of contents is still being read
+        setState(State::ReadingDisc);
+        return true;
+    }
+    begin();
+    return true;
+}
+
+void RipSession::begin() {
+    if (jobTracks_.empty())
+        jobTracks_ = tracks_;
+    const auto toc = readTableOfContents(cdFolder_);
+    discId_ = toc ? musicBrainzDiscId(*toc) : std::string();
+    if (!toc) { // a folder of tracks without a table of contents: nothing to look up
+        albumKnown(std::nullopt);
+        return;
+    }
+    // Titles the user edited for this disc before stand in for a lookup.
+    if (auto edited = readEditedTitles(cacheFolder_, discId_)) {
+        platform::log("Discwell: using the titles edited earlier for disc " + discId_);
+        albumKnown(std::move(edited));
+        return;
+    }
+    startLookup(*toc);
+}
+
+void RipSession::startLookup(const TableOfContents& toc) {
+    if (lookupThread_.joinable()) // a lookup that ended: its worker has posted its last words
+        lookupThread_.join();
+    setState(State::LookingUp);
+    auto lookup = std::make_shared<Lookup>();
+    lookup_ = lookup;
+    DiscLookupSettings settings;
+    settings.order = lookupOrderNamed(preferences_.lookupOrder);
+    settings.freedbServer = preferences_.freedbServer;
+    settings.emailAddress = preferences_.emailAddress;
+    settings.musicBrainzServer = preferences_.musicBrainzServer;
+    settings.timeout = lookupTimeout_;
+    lookupThread_ = std::thread([this, lookup, settings, toc] {
+        // freedb's matches are chosen by the front end; the worker waits for the choice.
+        const auto choose = [this, lookup](const std::vector<Release>& rows) {
+            mailbox_->post([this, lookup, rows] {
+                if (lookup != lookup_ || lookup->cancelled)
+                    return lookup->choose(-1);
+                setState(State::ChoosingMatch);
+                pendingChoice_ = [this, lookup](int chosen) {
+                    if (lookup == lookup_)
+                        setState(State::LookingUp);
+                    lookup->choose(chosen);
+                };
+                emit matchesFound(rows);
+            });
+            std::unique_lock lock(lookup->mutex);
+            lookup->chosen.wait(lock, [&] { return lookup->choice || lookup->cancelled; });
+            return lookup->choice.value_or(-1);
+        };
+        const auto outcome = lookUpDisc(toc, settings, choose, [lookup] { return lookup->cancelled.load(); });
+        mailbox_->post([this, lookup, outcome] {
+            if (lookup == lookup_ && !lookup->cancelled)
+                lookupEnded(outcome);
+        });
+    });
+}
+
+// Tells the lookup's worker to end without waiting for it: one held by a connect is joined when
+// the session goes.
+void RipSession::endLookup() {
+    pendingChoice_ = nullptr;
+    if (lookup_) {
+        lookup_->cancel();
+        lookup_.reset();
+    }
+    if (lookupThread_.joinable())
+        cancelledLookups_.push_back(std::move(lookupThread_));
+}
+
+void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
+    if (lookupThread_.joinable())
+        lookupThread_.join();
+    lookup_.reset();
+    if (outcome.releases.empty()) {
+        if (!outcome.failureText.empty())
+            emit lookupFailed(QString::fromStdString(outcome.failureText));
+        albumKnown(std::nullopt);
+        return;
+    }
+    if (outcome.releases.size() == 1) {
+        albumKnown(outcome.releases.front().entry);
+        return;
+    }
+    setState(State::ChoosingMatch);
+    pendingChoice_ = [this, releases = outcome.releases](int chosen) {
+        if (chosen >= 0 && static_cast<std::size_t>(chosen) < releases.size())
+            albumKnown(releases[static_cast<std::size_t>(chosen)].entry);
+        else
+            albumKnown(std::nullopt);
+    };
+    emit matchesFound(outcome.releases);
+}
+
+void RipSession::choose(int index) {
+    if (state_ != State::ChoosingMatch || !pendingChoice_)
+        return;
+    auto answer = std::move(pendingChoice_);
+    pendingChoice_ = nullptr;
+    answer(index);
+}
+
+void RipSession::cancelLookup() {
+    if (state_ != State::LookingUp && state_ != State::ChoosingMatch)
+        return;
+    endLookup();
+    albumKnown(std::nullopt); // the job goes on with the tracks' names
+}
+
+void RipSession::albumKnown(std::optional<AlbumEntry> album) {
+    // Titles the user typed in the track list stand over the lookup's.
+    if (!typedTitles_.empty()) {
+        if (!album) {
+            album = AlbumEntry{};
+            album->info = {"", ""};
+            for (const auto& name : tracks_)
+                album->info.push_back(withoutExtension(name));
+        }
+        for (const auto& [number, title] : typedTitles_)
+            if (number >= 1 && static_cast<std::size_t>(number) + 1 < album->info.size())
+                album->info[static_cast<std::size_t>(number) + 1] = title;
+        if (!preferences_.editTrackInformation) {
+            if (album->info[0].empty())
+                album->info[0] = "Unknown Artist";
+            if (album->info[1].empty())
+                album->info[1] = "Unknown Album";
+        }
+    }
+    if (album)
+        emit titlesKnown(album->info);
+    if (!preferences_.editTrackInformation) {
+        startEncoding(std::move(album));
+        return;
+    }
+    setState(State::Editing);
+    // Without album information the editor starts from the tracks' names, with empty artist and
+    // album fields that say what belongs in them.
+    AlbumEntry shown = album.value_or(AlbumEntry{});
+    if (!album) {
+        shown.info = {"", ""};
+        for (const auto& name : tracks_)
+            shown.info.push_back(withoutExtension(name));
+    }
+    pendingChoice_ = nullptr;
+    editing_ = shown;
+    emit titlesToConfirm(shown);
+}
+
+void RipSession::confirmTitles(std::vector<std::string> info) {
+    if (state_ != State::Editing)
+        return;
+    AlbumEntry entry = editing_;
+    entry.info = std::move(info);
+    if (entry.info.size() < 2)
+        entry.info.resize(2);
+    if (entry.info[0].empty())
+        entry.info[0] = "Unknown Artist";
+    if (entry.info[1].empty())
+        entry.info[1] = "Unknown Album";
+    if (!discId_.empty() && !keepEditedTitles(cacheFolder_, discId_, entry))
+        platform::log("Discwell: the edited titles could not be kept for disc " + discId_);
+    emit titlesKnown(entry.info);
+    startEncoding(std::move(entry));
+}
+
+void RipSession::startEncoding(std::optional<AlbumEntry> album) {
+    RipJobRequest request;
+    request.options = preferences_.encoderOptions();
+    request.singleTrack = preferences_.ripAsSingleTrack;
+    request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
+    request.cdPath = cdFolder_;
+    request.trackList = jobTracks_;
+    setAlbum(request, album);
+    request.outputDirectoryField = preferences_.outputDirectory;
+    job_ = planRipJob(request);
+    if (!job_.problem.empty()) {
+        end(State::Failed, "The job could not start: " + job_.problem);
+        return;
+    }
+    if (job_.runs.empty()) {
+        end(State::Failed, "There is no track to rip in \u201c" + cdFolder_ + "\u201d.");
+        return;
+    }
+    setState(State::Encoding);
+    runner_ = new JobRunner(encoderPath_, job_, encoderJobs(preferences_),
+                            [this](const RipRun& run) { return sourcesReady(run); }, this);
+    connect(runner_, &JobRunner::progressed, this, &RipSession::progressed);
+    connect(runner_, &JobRunner::runStarted, this, &RipSession::runStarted);
+    connect(runner_, &JobRunner::runFinished, this, [this](std::size_t run, bool kept) {
+        emit trackFinished(trackOfRun(run), job_.runs[run].destination, kept);
+    });
+    connect(runner_, &JobRunner::finished, this, [this](bool naturally) {
+        const bool readAll = !jobReads_ || runner_->allStarted();
+        if (naturally && runner_->failedTracks().isEmpty() && readAll) {
+            end(State::Done, {});
+        } else if (!runner_->failedTracks().isEmpty() || runner_->encoderFailedToStart() || !stopping_) {
+            std::string message;
+            if (runner_->encoderFailedToStart())
+                message = "The encoder \u201c" + encoderPath_.toStdString() +
+                          "\u201d could not be started. Reinstall Discwell, or check that lame is installed.";
+            else if (!runner_->failedTracks().isEmpty())
+                message = "The encoder failed on " + tracksWord(static_cast<int>(runner_->failedTracks().size())) +
+                          "; the others are kept.";
+            else
+                message = "The disc could not be read to its end; the tracks read are kept.";
+            end(State::Failed, message);
+        } else {
+            end(State::Stopped, {});
+        }
+    });
+    emit progressed();
+    runner_->startRuns();
+}
+
+// While the disc is still being read, a run waits for its track files; otherwise it starts, and
+// lame says what is wrong with a file that is not there.
+bool RipSession::sourcesReady(const RipRun& run) const {
+    if (!isReading())
+        return true;
+    if (!run.source.empty())
+        return platform::fileExists(run.source);
+    return std::all_of(jobTracks_.begin(), jobTracks_.end(), [this](const std::string& track) {
+        return platform::fileExists(platform::joinPath(cdFolder_, track));
+    });
+}
+
+std::string RipSession::trackOfRun(std::size_t run) const {
+    if (run >= job_.runs.size())
+        return {};
+    return job_.runs[run].source.empty() ? std::string() : platform::lastPathComponent(job_.runs[run].source);
+}
+
+void RipSession::skip(const std::string& track) {
+    if (!runner_ || !runner_->isActive())
+        return;
+    if (!track.empty())
+        for (const auto& running : runner_->running())
+            if (trackOfRun(running.run) == track) {
+                runner_->skipRun(running.run);
+                return;
+            }
+    runner_->skipOldest();
+}
+
+void RipSession::stop() {
+    switch (state_) {
+    case State::ReadingDisc:
+        cancelReading();
+        return;
+    case State::LookingUp:
+    case State::ChoosingMatch:
+    case State::Editing:
+        endLookup();
+        end(State::Stopped, state_ == State::Editing ? "Stopped before encoding; nothing was made."
+                                                     : "Stopped while looking up the disc; nothing was made.");
+        return;
+    case State::Encoding:
+        stopping_ = true;
+        runner_->stop(); // its end ends the job
+        return;
+    default:
+        cancelReading();
+    }
+}
+
+void RipSession::end(State state, std::string message) {
+    Report report;
+    report.state = state;
+    report.tracksTotal = static_cast<int>(job_.runs.empty() ? jobTracks_.size() : job_.runs.size());
+    if (runner_) {
+        report.tracksFinished = static_cast<int>(runner_->keptRuns());
+        for (const QString& failed : runner_->failedTracks())
+            report.failedTracks.push_back(failed.toStdString());
+        report.keptFiles = runner_->keptFiles();
+        if (report.tracksFinished > 0)
+            report.albumFolder = job_.outputFolder;
+        runner_->disconnect(this);
+        runner_->deleteLater(); // it may be telling its end now
+        runner_ = nullptr;
+    }
+    if (message.empty()) {
+        if (state == State::Done)
+            message = "Done: " + tracksWord(report.tracksFinished) + " in \u201c" + job_.outputFolder + "\u201d.";
+        else
+            message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
+    }
+    report.message = std::move(message);
+    stopping_ = false;
+    pendingChoice_ = nullptr;
+    setState(state);
+    emit finished(report);
+}
+
+// ---- Progress ----
+
+std::vector<RipSession::TrackProgress> RipSession::trackProgress() const {
+    std::vector<TrackProgress> tracks;
+    const bool reading = isReading();
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        TrackProgress t;
+        t.name = tracks_[i];
+        t.number = trackNumberOfName(t.name) > 0 ? trackNumberOfName(t.name) : static_cast<int>(i + 1);
+        if (const auto found = readFraction_.find(t.name); found != readFraction_.end())
+            t.read = found->second;
+        else
+            t.read = !reading || platform::fileExists(platform::joinPath(cdFolder_, t.name)) ? 1 : 0;
+        t.inJob = isRunning() && std::find(jobTracks_.begin(), jobTracks_.end(), t.name) != jobTracks_.end();
+        tracks.push_back(t);
+    }
+    if (runner_) {
+        for (std::size_t run = 0; run < job_.runs.size(); ++run) {
+            const double fraction = runner_->runFraction(run);
+            const std::string track = trackOfRun(run);
+            for (auto& t : tracks)
+                if (t.inJob && (track.empty() || t.name == track))
+                    t.encoded = fraction;
+        }
+    }
+    return tracks;
+}
+
+double RipSession::jobFraction() const {
+    if (!isRunning())
+        return state_ == State::Done ? 1 : 0;
+    double read = 0, encoded = 0;
+    int n = 0;
+    for (const auto& t : trackProgress())
+        if (t.inJob) {
+            ++n;
+            read += t.read;
+            encoded += t.encoded;
+        }
+    if (n == 0)
+        return 0;
+    // A job that reads its disc spends about as long reading as encoding.
+    return jobReads_ ? (read + encoded) / (2.0 * n) : encoded / n;
+}
+
+long long RipSession::secondsLeft() const {
+    const double done = jobFraction();
+    if (done <= 0.005 || state_ != State::Encoding)
+        return -1;
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+    return static_cast<long long>(elapsed * (1 - done) / done + 0.5);
+}
+
+} // namespace ripper

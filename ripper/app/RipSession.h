@@ -1,0 +1,188 @@
+#pragma once
+
+#include "ripper/app/RipperPreferences.h"
+#include "ripper/job/RipJob.h"
+#include "ripper/lookup/DiscLookup.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+class Mailbox;
+}
+
+namespace ripper {
+
+class JobRunner;
+
+// One Discwell job from its source to finished files, written once for the window and for
+// `discwell rip`, which only show what it reports and answer what it asks.
+//
+// The source is a drive or a disc image (read into a CD folder in the cache on a worker thread,
+// its tracks named as soon as the table of contents is known) or a CD folder. A job goes
+// Idle → ReadingDisc (only while the table of contents is not known yet) → LookingUp →
+// ChoosingMatch → Editing → Encoding → Done, Stopped or Failed. Reading goes on beside the job:
+// a track's encoding starts as soon as its audio is whole, while later tracks are still read.
+//
+// Threads: the session lives on one thread (the window's, or the command's) and emits every
+// signal there; its workers (the reading and the lookup) hand their reports to it through a
+// mailbox. No call blocks on the network, the drive or the encoder.
+class RipSession : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Idle, ReadingDisc, LookingUp, ChoosingMatch, Editing, Encoding, Done, Stopped, Failed };
+
+    struct TrackProgress {
+        std::string name; // the track's file in the CD folder
+        int number = 0;
+        double read = 0;    // 0 to 1: how much of its audio is there
+        double encoded = 0; // 0 to 1: how far its encoder run is (1 once kept)
+        bool inJob = false; // among the tracks the running job rips
+    };
+
+    // How a job ended.
+    struct Report {
+        State state = State::Idle; // Done, Stopped or Failed
+        std::string albumFolder;   // where its files went ("" when none was made)
+        int tracksFinished = 0;    // encoder runs kept under their final names
+        int tracksTotal = 0;
+        std::vector<std::string> keptFiles;
+        std::vector<std::string> failedTracks; // each with the encoder's last words
+        std::string message;                   // one or two sentences for the user
+    };
+
+    explicit RipSession(QObject* parent = nullptr);
+    ~RipSession() override;
+
+    // Where discs read from a drive or an image are kept, with the titles edited for them.
+    void setCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
+    const std::string& cacheFolder() const { return cacheFolder_; }
+    void setEncoderPath(QString path) { encoderPath_ = std::move(path); }
+    // The lookup's time limit for each service (tests shorten it).
+    void setLookupTimeout(std::chrono::milliseconds timeout) { lookupTimeout_ = timeout; }
+
+    // The source. Both are refused (false) while a job runs; a reading still going is cancelled.
+    // A drive or a disc image: read into the cache on a worker; `sourceChanged` names its tracks
+    // as soon as its table of contents is known.
+    bool readDisc(const std::string& deviceOrImage);
+    // A CD folder, or some of its track files (what was chosen in a dialog or dropped).
+    bool chooseItems(const std::vector<std::string>& items);
+    bool hasSource() const { return !sourcePath_.empty(); }
+    const std::string& sourcePath() const { return sourcePath_; } // as the user chose it
+    const std::string& cdFolder() const { return cdFolder_; }
+    // The CD folder's track names (hidden ones left out), those still to be read included.
+    const std::vector<std::string>& tracks() const { return tracks_; }
+    // The tracks chosen with the source (a few files of a folder); empty: all of them.
+    const std::vector<std::string>& chosenTracks() const { return chosenTracks_; }
+    bool isReading() const { return reader_.joinable(); }
+    void cancelReading();
+
+    // A title the user typed for a track (by its number): it stands over what a lookup finds.
+    void setTrackTitle(int number, const std::string& title);
+    const std::map<int, std::string>& typedTitles() const { return typedTitles_; }
+
+    // Starts a job over these tracks of the CD folder (empty: every track) with these
+    // preferences. False, with `finished` told why, when it cannot start.
+    bool start(const RipperPreferences& preferences, std::vector<std::string> tracks = {});
+    // The answer to `matchesFound`: the 0-based index, or -1 for none (the job goes on untitled).
+    void choose(int index);
+    // The answer to `titlesToConfirm`: artist, album, then the titles.
+    void confirmTitles(std::vector<std::string> info);
+    // Ends the lookup (or the choice) and goes on without titles.
+    void cancelLookup();
+    // Ends the encoding of this track (by its name in the CD folder), or of the oldest running.
+    void skip(const std::string& track = {});
+    // Ends the job: nothing half-written is kept. Without a job, cancels the reading.
+    void stop();
+
+    State state() const { return state_; }
+    bool isRunning() const;
+    const RipJob& job() const { return job_; }
+    std::vector<TrackProgress> trackProgress() const;
+    // The job's fraction done (reading and encoding), and the seconds left at its pace (-1 while unknown).
+    double jobFraction() const;
+    long long secondsLeft() const;
+    // Tracks encoded at once for these preferences: their number, or the machine's cores for 0.
+    static int encoderJobs(const RipperPreferences& preferences);
+
+signals:
+    void stateChanged(ripper::RipSession::State state);
+    // The source's folder and tracks are known, or changed (a reading that ended early drops the
+    // tracks it did not read).
+    void sourceChanged();
+    // The reading ended: every track is there (`ok`), or it failed (`error` says why) or was cancelled.
+    void readingEnded(bool ok, const QString& error);
+    void progressed();
+    // Several releases may be the disc: answer with `choose`.
+    void matchesFound(const std::vector<ripper::Release>& releases);
+    // The preferences ask to confirm the titles: answer with `confirmTitles`, or `stop`.
+    void titlesToConfirm(const ripper::AlbumEntry& shown);
+    // Titles from the lookup, or confirmed: artist, album, then the titles.
+    void titlesKnown(const std::vector<std::string>& info);
+    // The lookup found nothing or failed; the job goes on with the tracks' names.
+    void lookupFailed(const QString& message);
+    // An encoder run of the job started (an index into the job's runs).
+    void runStarted(std::size_t run);
+    void trackFinished(const std::string& track, const std::string& file, bool kept);
+    void finished(const ripper::RipSession::Report& report);
+
+private:
+    struct Lookup;
+
+    void setState(State state);
+    void begin();
+    void startLookup(const TableOfContents& toc);
+    void lookupEnded(const DiscLookupOutcome& outcome);
+    void albumKnown(std::optional<AlbumEntry> album);
+    void startEncoding(std::optional<AlbumEntry> album);
+    bool sourcesReady(const RipRun& run) const;
+    void readingDone(bool ok, bool cancelled, const std::string& error);
+    void dropUnreadTracks();
+    void endLookup();
+    void end(State state, std::string message);
+    std::string trackOfRun(std::size_t run) const;
+
+    std::string cacheFolder_;
+    QString encoderPath_;
+    std::chrono::milliseconds lookupTimeout_{30000};
+    platform::Mailbox* mailbox_;
+
+    // The source.
+    std::string sourcePath_, cdFolder_;
+    std::vector<std::string> tracks_, chosenTracks_;
+    std::map<int, std::string> typedTitles_;
+    std::thread reader_;
+    std::shared_ptr<std::atomic<bool>> readCancel_;
+    int reading_ = 0; // counts readings: the reports of a cancelled one are passed over
+    std::map<std::string, double> readFraction_;
+
+    // The job.
+    State state_ = State::Idle;
+    RipperPreferences preferences_;
+    std::vector<std::string> jobTracks_;
+    bool jobReads_ = false; // the job's tracks were still being read when it started
+    std::string discId_;
+    std::shared_ptr<Lookup> lookup_;
+    std::thread lookupThread_;
+    std::vector<std::thread> cancelledLookups_;
+    std::function<void(int)> pendingChoice_;
+    AlbumEntry editing_; // what the editor was shown: its year, genre and artists stay
+    bool stopping_ = false;
+    RipJob job_;
+    JobRunner* runner_ = nullptr;
+    std::chrono::steady_clock::time_point startedAt_;
+};
+
+const char* stateName(RipSession::State state);
+
+} // namespace ripper

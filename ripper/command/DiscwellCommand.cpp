@@ -1,0 +1,454 @@
+#include "ripper/command/DiscwellCommand.h"
+
+#include "platform/cd/AudioCd.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Version.h"
+#include "ripper/app/RipSession.h"
+#include "ripper/app/PreferencesFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <thread>
+
+#include <unistd.h>
+
+namespace ripper {
+namespace {
+
+const std::set<std::string> ripValued = {"--output", "--style",  "--preset", "--expert",
+                                         "--jobs",   "--server", "--source", "--pick"};
+const std::set<std::string> ripFlags = {"--gapless", "--no-tags", "--first", "--help"};
+
+DiscwellCommand usage(std::string message) {
+    DiscwellCommand command;
+    command.kind = DiscwellCommand::Kind::Usage;
+    command.message = std::move(message);
+    return command;
+}
+
+std::optional<int> parseCount(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), ::isdigit))
+        return std::nullopt;
+    const int value = std::stoi(text);
+    return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> presetTitleNamed(const std::string& name) {
+    static const std::pair<const char*, const char*> presets[] = {
+        {"standard", "--alt-preset standard"}, {"extreme", "--alt-preset extreme"}, {"insane", "--alt-preset insane"},
+        {"abr192", "--alt-preset 192"},        {"cbr128", "-b 128"}};
+    for (const auto& [short_, title] : presets)
+        if (name == short_ || name == title)
+            return title;
+    return std::nullopt;
+}
+
+DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) {
+    DiscwellCommand command;
+    if (arguments.empty() || platform::takeCommonWord(arguments, command))
+        return command;
+    const std::string& first = arguments.front();
+    if (first == "drives") {
+        if (arguments.size() > 1)
+            return usage("\"discwell drives\" takes no arguments");
+        command.kind = DiscwellCommand::Kind::Drives;
+        return command;
+    }
+    if (first != "rip") {
+        if (first.size() > 1 && first[0] == '-' && first[1] != '-')
+            return command; // Qt's own options (-platform, -style, ...) go to the window
+        return usage("Unknown command \"" + first + "\"");
+    }
+    const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, ripValued, ripFlags,
+                                                 {{"-h", "--help"}, {"-o", "--output"}, {"-j", "--jobs"}});
+    if (!parsed.error.empty())
+        return usage(parsed.error);
+    if (parsed.has("--help")) {
+        command.kind = DiscwellCommand::Kind::Help;
+        command.topic = "rip";
+        return command;
+    }
+    RipOptions& options = command.rip;
+    if (parsed.operands.size() != 1)
+        return usage(parsed.operands.empty() ? "Name the source to rip: a drive, a disc image or a CD folder"
+                                             : "Name one source to rip, not " + std::to_string(parsed.operands.size()));
+    options.source = parsed.operands.front();
+    if (const auto output = parsed.value("--output")) {
+        if (output->empty())
+            return usage("The option --output needs a folder");
+        options.output = QDir(QString::fromStdString(*output)).absolutePath().toStdString();
+    }
+    if (const auto style = parsed.value("--style")) {
+        if (style->empty())
+            return usage("The option --style needs a name style such as \"%d - %t.mp3\"");
+        options.style = *style;
+    }
+    if (parsed.has("--preset") && parsed.has("--expert"))
+        return usage("Use --preset or --expert, not both");
+    if (const auto preset = parsed.value("--preset")) {
+        options.presetTitle = presetTitleNamed(*preset);
+        if (!options.presetTitle)
+            return usage("There is no preset \"" + *preset + "\": use standard, extreme, insane, abr192 or cbr128");
+    }
+    if (const auto expert = parsed.value("--expert")) {
+        if (expert->find_first_not_of(' ') == std::string::npos)
+            return usage("The option --expert needs lame's options, such as \"-V 2\"");
+        options.expert = *expert;
+    }
+    if (const auto jobs = parsed.value("--jobs")) {
+        options.jobs = parseCount(*jobs, 1, 64);
+        if (!options.jobs)
+            return usage("The option --jobs takes a number from 1 to 64, not \"" + *jobs + "\"");
+    }
+    if (const auto server = parsed.value("--server")) {
+        if (server->empty())
+            return usage("The option --server needs a freedb server");
+        options.server = *server;
+    }
+    if (const auto source = parsed.value("--source")) {
+        if (*source == "musicbrainz")
+            options.order = LookupOrder::MusicBrainzOnly;
+        else if (*source == "freedb")
+            options.order = LookupOrder::FreedbOnly;
+        else if (*source == "both")
+            options.order = LookupOrder::MusicBrainzThenFreedb;
+        else
+            return usage("The option --source takes musicbrainz, freedb or both, not \"" + *source + "\"");
+    }
+    if (parsed.has("--pick") && parsed.has("--first"))
+        return usage("Use --pick or --first, not both");
+    if (const auto pick = parsed.value("--pick")) {
+        options.pick = parseCount(*pick, 1, 999);
+        if (!options.pick)
+            return usage("The option --pick takes the number of a match (1 for the first), not \"" + *pick + "\"");
+    }
+    options.first = parsed.has("--first");
+    options.gapless = parsed.has("--gapless");
+    options.noTags = parsed.has("--no-tags");
+    command.kind = DiscwellCommand::Kind::Rip;
+    return command;
+}
+
+std::string discwellHelp(const std::string& topic) {
+    const std::string rip =
+        "Usage: discwell rip [OPTIONS] SOURCE\n"
+        "\n"
+        "Turns SOURCE into MP3 files with lame, as the window does: a drive (/dev/sr0), a disc\n"
+        "image (.cue, .toc, .nrg) or a CD folder of tracks. The disc's titles are looked up\n"
+        "on MusicBrainz and freedb; titles edited in the window for the same disc are used.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output DIR       put the album's folder in DIR (discwell rip -o ~/Music /dev/sr0)\n"
+        "      --style STYLE      name the files by STYLE: %d number, %t title, %a artist,\n"
+        "                         %l album (discwell rip --style \"%a - %d - %t.mp3\" disc.cue)\n"
+        "      --preset NAME      standard, extreme, insane, abr192 or cbr128\n"
+        "                         (discwell rip --preset extreme /dev/sr0)\n"
+        "      --expert OPTIONS   lame's own options instead of a preset\n"
+        "                         (discwell rip --expert \"-V 0 -q 0\" /dev/sr0)\n"
+        "      --gapless          one gapless run over every track\n"
+        "      --no-tags          write no ID3 tags\n"
+        "  -j, --jobs N           encode N tracks at once (discwell rip -j 4 /dev/sr0)\n"
+        "      --server SERVER    the freedb server: host[:port] or an http(s) address\n"
+        "                         (discwell rip --server http://gnudb.gnudb.org/~cddb/cddb.cgi disc.cue)\n"
+        "      --source WHERE     look titles up on musicbrainz, freedb or both\n"
+        "                         (discwell rip --source freedb /dev/sr0)\n"
+        "      --pick N           when several matches are found, use the Nth\n"
+        "                         (discwell rip --pick 2 /dev/sr0)\n"
+        "      --first            when several matches are found, use the first\n"
+        "  -h, --help             show this text\n"
+        "\n"
+        "When several matches are found and neither --pick nor --first is given, a numbered\n"
+        "list is offered on a terminal; otherwise the job stops and lists the matches.\n"
+        "SIGINT (Ctrl+C) or SIGTERM stops the job; what was not finished is not kept.\n"
+        "\n"
+        "Exit status: 0 when every track was encoded, 1 when the job failed or was stopped,\n"
+        "2 for bad usage.\n";
+    if (topic == "rip")
+        return rip;
+    return "Usage: discwell                      start the window\n"
+           "       discwell rip [OPTIONS] SOURCE\n"
+           "       discwell drives\n"
+           "       discwell --version | --help [rip]\n"
+           "\n"
+           "Discwell turns an audio CD into MP3 files. Without a command it opens its window.\n"
+           "\n"
+           "Commands:\n"
+           "  rip      rip a drive, a disc image or a CD folder (discwell rip /dev/sr0)\n"
+           "  drives   list the drives that hold an audio CD\n"
+           "\n"
+           "Options:\n"
+           "  -V, --version   print the version\n"
+           "  -h, --help      show this text; \"discwell --help rip\" shows the rip options\n"
+           "\n"
+           "The command line reads the window's settings\n"
+           "(~/.config/Discwell/com.Quarnel.Discwell.plist); options change them for one run only.\n";
+}
+
+namespace {
+
+// One rip from the command line: a view of the rip session that prints what it reports and
+// answers its question of which match to use from the options or the terminal.
+class RipCommand {
+public:
+    RipCommand(const RipOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+        : options_(options), in_(in), out_(out), err_(err), terminal_(platform::isTerminal(STDOUT_FILENO)) {}
+
+    int run();
+
+private:
+    // The match to use among several: an index, -1 for none, or -2 to stop.
+    int choose(const std::vector<Release>& releases);
+    void showProgress();
+    void showBar(const std::string& label, int percent, const std::string& tail);
+    void endBar();
+    void fail(const std::string& text) { err_ << "discwell: " << text << "\n"; }
+
+    const RipOptions& options_;
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool terminal_;
+    platform::SignalWatch signals_;
+    RipSession session_;
+    bool barShown_ = false;
+    std::string lastBar_;
+    std::vector<Release> unchosen_; // the matches of a choice that could not be made
+};
+
+std::string releaseLine(const Release& release) {
+    const auto& info = release.entry.info;
+    std::string line = (info.size() > 0 ? info[0] : "") + " / " + (info.size() > 1 ? info[1] : "");
+    for (const std::string* part : {&release.date, &release.country, &release.format, &release.label,
+                                    &release.catalogNumber})
+        if (!part->empty())
+            line += "  " + *part;
+    if (info.size() > 2)
+        line += "  (" + std::to_string(info.size() - 2) + " tracks)";
+    return line;
+}
+
+void RipCommand::showBar(const std::string& label, int percent, const std::string& tail) {
+    if (!terminal_)
+        return;
+    const int width = 30, filled = std::clamp(percent, 0, 100) * width / 100;
+    const std::string line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
+                             std::string(static_cast<std::size_t>(width - filled), '.') + "] " +
+                             std::to_string(percent) + "%  " + label + (tail.empty() ? "" : "  " + tail);
+    if (barShown_ && line == lastBar_)
+        return; // drawn already: the terminal is not flooded with the same line
+    out_ << "\r\x1b[K" << platform::fitToWidth(line, platform::terminalWidth(STDOUT_FILENO)) << std::flush;
+    barShown_ = true;
+    lastBar_ = line;
+}
+
+void RipCommand::endBar() {
+    if (barShown_)
+        out_ << "\r\x1b[K" << std::flush;
+    barShown_ = false;
+}
+
+// One bar for the job: its fraction, what it does now (the track read, the tracks encoded) and
+// the time left.
+void RipCommand::showProgress() {
+    if (!terminal_)
+        return;
+    std::string reading, encoding;
+    int encodingCount = 0;
+    for (const auto& track : session_.trackProgress()) {
+        if (track.read > 0 && track.read < 1)
+            reading = "reading " + std::to_string(track.number);
+        if (track.encoded > 0 && track.encoded < 1 && ++encodingCount == 1)
+            encoding = "encoding " + std::to_string(track.number);
+    }
+    if (encodingCount > 1)
+        encoding += " and " + std::to_string(encodingCount - 1) + " more";
+    std::string label = reading;
+    if (!encoding.empty())
+        label += (label.empty() ? "" : ", ") + encoding;
+    if (label.empty())
+        label = session_.state() == RipSession::State::LookingUp ? "looking up the disc" : "reading the disc";
+    const long long left = session_.secondsLeft();
+    char time[32] = "";
+    if (left >= 0)
+        std::snprintf(time, sizeof time, "%lld:%02lld left", left / 60, left % 60);
+    showBar(label, static_cast<int>(100 * session_.jobFraction()), time);
+}
+
+int RipCommand::choose(const std::vector<Release>& releases) {
+    if (options_.pick) {
+        if (static_cast<std::size_t>(*options_.pick) <= releases.size())
+            return *options_.pick - 1;
+        fail("--pick " + std::to_string(*options_.pick) + ": only " + std::to_string(releases.size()) +
+             " matches were found");
+        unchosen_ = releases;
+        return -2;
+    }
+    if (options_.first)
+        return 0;
+    if (!terminal_ || !platform::isTerminal(STDIN_FILENO)) {
+        unchosen_ = releases;
+        return -2;
+    }
+    endBar();
+    out_ << "Several matches were found:\n";
+    for (std::size_t i = 0; i < releases.size(); ++i)
+        out_ << "  " << i + 1 << ". " << releaseLine(releases[i]) << "\n";
+    for (;;) {
+        out_ << "Which one? [1-" << releases.size() << ", 0 for none] " << std::flush;
+        std::string answer;
+        if (!std::getline(in_, answer) || signals_.fired())
+            return -2;
+        if (const auto number = parseCount(answer, 0, static_cast<int>(releases.size())))
+            return *number - 1;
+    }
+}
+
+int RipCommand::run() {
+    platform::setLogEnabled(std::getenv("DISCWELL_LOG") != nullptr);
+    const QString preferencesPath = defaultPreferencesPath();
+    auto loaded = readPreferencesFile(preferencesPath);
+    if (loaded.damaged)
+        err_ << "discwell: The settings file " << preferencesPath.toStdString()
+             << " could not be read whole; the values that could not be read are those of a fresh install.\n";
+    RipperPreferences prefs = loaded.preferences;
+    // The options hold for this run only: nothing is written back.
+    if (options_.presetTitle) {
+        prefs.basicConfigOption = *options_.presetTitle;
+        prefs.expertRowSelected = false;
+    }
+    if (options_.expert) {
+        prefs.expertConfigOption = *options_.expert;
+        prefs.expertRowSelected = true;
+    }
+    if (options_.style)
+        prefs.mp3NameStyle = *options_.style;
+    if (options_.output)
+        prefs.outputDirectory = platform::joinPath(*options_.output, "Audio CD");
+    if (options_.gapless)
+        prefs.ripAsSingleTrack = true;
+    if (options_.noTags)
+        prefs.addID3Tags = false;
+    if (options_.jobs)
+        prefs.encoderJobs = *options_.jobs;
+    if (options_.server)
+        prefs.freedbServer = *options_.server;
+    if (options_.order)
+        prefs.lookupOrder = lookupOrderName(*options_.order);
+    prefs.editTrackInformation = false; // no editor here: the titles are the lookup's
+
+    const std::string& source = options_.source;
+    if (!platform::fileExists(source) && !platform::isDirectory(source)) {
+        fail("There is no " + source + " (a drive, a disc image or a CD folder)");
+        return 2;
+    }
+    if (!prefs.ripAsSingleTrack)
+        if (const auto problem = nameStyleProblem(prefs.mp3NameStyle)) {
+            fail("The file names would collide: " + *problem);
+            return 2;
+        }
+
+    session_.setCacheFolder(defaultCdCacheFolder().toStdString());
+    QEventLoop loop;
+    RipSession::Report report;
+    QObject::connect(&session_, &RipSession::progressed, &loop, [this] { showProgress(); });
+    QObject::connect(&session_, &RipSession::stateChanged, &loop, [this] { showProgress(); });
+    QObject::connect(&session_, &RipSession::matchesFound, &loop, [this](const std::vector<Release>& releases) {
+        const int chosen = choose(releases);
+        if (chosen == -2)
+            session_.stop();
+        else
+            session_.choose(chosen);
+    });
+    QObject::connect(&session_, &RipSession::lookupFailed, &loop, [this](const QString& message) {
+        endBar();
+        fail(message.toStdString() + " The tracks keep their names.");
+    });
+    QObject::connect(&session_, &RipSession::trackFinished, &loop,
+                     [this](const std::string&, const std::string& file, bool kept) {
+                         endBar();
+                         if (kept)
+                             out_ << file << "\n" << std::flush;
+                     });
+    QObject::connect(&session_, &RipSession::finished, &loop, [&](const RipSession::Report& r) {
+        report = r;
+        loop.quit();
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [this] {
+        if (signals_.fired() && session_.isRunning())
+            session_.stop();
+    });
+    watch.start(50);
+
+    const bool started = platform::isDirectory(source)
+                             ? session_.chooseItems({QDir(QString::fromStdString(source)).absolutePath().toStdString()})
+                             : session_.readDisc(source);
+    if (started && session_.start(prefs))
+        loop.exec();
+    else if (report.state == RipSession::State::Idle)
+        report = {RipSession::State::Failed, {}, 0, 0, {}, {}, source + " holds no track to encode"};
+    endBar();
+    session_.cancelReading();
+
+    for (const std::string& failed : report.failedTracks)
+        fail("The encoder failed on " + failed);
+    if (!unchosen_.empty()) {
+        err_ << "discwell: Several matches were found; choose one with --pick N (or --first):\n";
+        for (std::size_t i = 0; i < unchosen_.size(); ++i)
+            err_ << "  " << i + 1 << ". " << releaseLine(unchosen_[i]) << "\n";
+        return 1;
+    }
+    switch (report.state) {
+    case RipSession::State::Done:
+        if (terminal_)
+            out_ << report.message << "\n";
+        return 0;
+    case RipSession::State::Stopped:
+        fail(report.message);
+        return 1;
+    default:
+        fail(report.message);
+        return 1;
+    }
+}
+
+} // namespace
+
+int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::ostream& out, std::ostream& err) {
+    switch (command.kind) {
+    case DiscwellCommand::Kind::Window:
+        return 2;
+    case DiscwellCommand::Kind::Usage:
+        return platform::answerUsageError(err, "discwell", command.message);
+    case DiscwellCommand::Kind::Version:
+        out << "discwell " << platform::discwellVersion << "\n";
+        return 0;
+    case DiscwellCommand::Kind::Help:
+        return platform::answerHelp(out, err, "discwell", command.topic, "rip", discwellHelp(command.topic));
+    case DiscwellCommand::Kind::Drives: {
+        const auto drives = platform::AudioCd::audioCdDrives();
+        if (drives.empty())
+            out << "No drive holds an audio CD.\n";
+        for (const auto& drive : drives)
+            out << drive << "\n";
+        return 0;
+    }
+    case DiscwellCommand::Kind::Rip:
+        break;
+    }
+    RipCommand rip(command.rip, in, out, err);
+    return rip.run();
+}
+
+} // namespace ripper

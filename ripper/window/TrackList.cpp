@@ -1,0 +1,189 @@
+#include "ripper/window/TrackList.h"
+
+#include "platform/core/Files.h"
+#include "ripper/job/EncoderArguments.h"
+#include "ripper/lookup/TableOfContents.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionProgressBar>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ripper {
+namespace {
+
+constexpr int fractionRole = Qt::UserRole + 1; // 0..1, or none when there is nothing to show
+
+// A column that is shown, never edited: only titles are typed in the list.
+class ReadOnlyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
+
+// The progress column: a bar with what the track is doing, drawn as the style draws bars.
+class ProgressDelegate : public ReadOnlyDelegate {
+public:
+    using ReadOnlyDelegate::ReadOnlyDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant fraction = index.data(fractionRole);
+        if (!fraction.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionProgressBar bar;
+        bar.rect = option.rect.adjusted(2, 2, -2, -2);
+        bar.minimum = 0;
+        bar.maximum = 1000;
+        bar.progress = static_cast<int>(std::lround(1000 * fraction.toDouble()));
+        bar.text = index.data(Qt::DisplayRole).toString();
+        bar.textVisible = true;
+        bar.state = option.state | QStyle::State_Horizontal;
+        QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, painter);
+    }
+};
+
+QString lengthText(long seconds) {
+    return seconds < 0 ? QString() : QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TrackList::TrackList(QTreeWidget& view, RipSession& session, QObject* parent)
+    : QObject(parent), view_(view), session_(session) {
+    view_.setItemDelegateForColumn(Number, new ReadOnlyDelegate(&view_));
+    view_.setItemDelegateForColumn(Length, new ReadOnlyDelegate(&view_));
+    view_.setItemDelegateForColumn(Progress, new ProgressDelegate(&view_));
+    view_.header()->setStretchLastSection(false);
+    view_.header()->setSectionResizeMode(Title, QHeaderView::Stretch);
+    view_.header()->resizeSection(Progress, 150);
+    view_.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::SelectedClicked);
+    connect(&view_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (filling_ || column != Title)
+            return;
+        const QString name = item->data(Number, Qt::UserRole).toString();
+        const QString plain = QFileInfo(name).completeBaseName();
+        const QString title = item->text(Title).trimmed();
+        session_.setTrackTitle(item->text(Number).toInt(), title == plain ? std::string() : title.toStdString());
+    });
+}
+
+void TrackList::fill() {
+    filling_ = true;
+    view_.clear();
+    const std::string folder = session_.cdFolder();
+    // Lengths from the disc's table of contents, else from the sound files' sizes.
+    const auto toc = folder.empty() ? std::nullopt : readTableOfContents(folder);
+    std::vector<long> blocks;
+    if (toc) {
+        const auto audio = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, toc->firstSessionTracks)),
+                                                 toc->trackOffsets.size());
+        for (std::size_t i = 0; i < audio; ++i)
+            blocks.push_back(static_cast<long>((i + 1 < audio ? toc->trackOffsets[i + 1] : toc->firstSessionLeadout) -
+                                               toc->trackOffsets[i]));
+    }
+    const auto& chosen = session_.chosenTracks();
+    int index = 0;
+    for (const std::string& name : session_.tracks()) {
+        const int number = trackNumberOfName(name) > 0 ? trackNumberOfName(name) : index + 1;
+        long seconds = -1;
+        if (index < static_cast<int>(blocks.size()))
+            seconds = blocks[static_cast<std::size_t>(index)] / 75;
+        else if (const QFileInfo info(QString::fromStdString(platform::joinPath(folder, name))); info.exists())
+            seconds = static_cast<long>(std::max<qint64>(0, info.size() - 44) / 176400);
+        auto* item = new QTreeWidgetItem(&view_);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setData(Number, Qt::UserRole, QString::fromStdString(name));
+        item->setText(Number, QString::number(number));
+        const auto typed = session_.typedTitles().find(number);
+        item->setText(Title, typed != session_.typedTitles().end() ? QString::fromStdString(typed->second)
+                                                                   : QFileInfo(QString::fromStdString(name)).completeBaseName());
+        item->setText(Length, lengthText(seconds));
+        item->setTextAlignment(Length, Qt::AlignRight | Qt::AlignVCenter);
+        const bool checked = chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end();
+        item->setCheckState(Number, checked ? Qt::Checked : Qt::Unchecked);
+        ++index;
+    }
+    view_.resizeColumnToContents(Number);
+    view_.resizeColumnToContents(Length);
+    filling_ = false;
+    showProgress();
+}
+
+void TrackList::showTitles(const std::vector<std::string>& info) {
+    filling_ = true;
+    // Each row takes the title of its own track number.
+    for (int i = 0; i < view_.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = view_.topLevelItem(i);
+        const auto at = static_cast<std::size_t>(row->text(Number).toInt()) + 1;
+        if (at >= 2 && at < info.size() && !info[at].empty())
+            row->setText(Title, QString::fromStdString(info[at]));
+    }
+    filling_ = false;
+}
+
+void TrackList::showProgress() {
+    const auto tracks = session_.trackProgress();
+    filling_ = true;
+    for (int i = 0; i < view_.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = view_.topLevelItem(i);
+        const std::string name = row->data(Number, Qt::UserRole).toString().toStdString();
+        const auto found = std::find_if(tracks.begin(), tracks.end(), [&](const auto& t) { return t.name == name; });
+        QString text;
+        QVariant fraction;
+        if (found != tracks.end()) {
+            if (found->encoded >= 1) {
+                text = tr("Done");
+                fraction = 1.0;
+            } else if (found->encoded > 0) {
+                text = tr("Encoding %1%").arg(static_cast<int>(100 * found->encoded));
+                fraction = found->encoded;
+            } else if (found->read < 1) {
+                text = found->read > 0 ? tr("Reading %1%").arg(static_cast<int>(100 * found->read)) : tr("To be read");
+                fraction = found->read;
+            } else if (found->inJob) {
+                text = tr("Waiting");
+                fraction = 0.0;
+            }
+        }
+        if (row->text(Progress) != text)
+            row->setText(Progress, text);
+        if (row->data(Progress, fractionRole) != fraction)
+            row->setData(Progress, fractionRole, fraction);
+    }
+    filling_ = false;
+}
+
+std::vector<std::string> TrackList::checkedTracks() const {
+    std::vector<std::string> checked;
+    for (int i = 0; i < view_.topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem* item = view_.topLevelItem(i); item->checkState(Number) == Qt::Checked)
+            checked.push_back(item->data(Number, Qt::UserRole).toString().toStdString());
+    return checked;
+}
+
+std::string TrackList::selectedTrack() const {
+    const auto* item = view_.currentItem();
+    return item && item->isSelected() ? item->data(Number, Qt::UserRole).toString().toStdString() : std::string();
+}
+
+void TrackList::setEditable(bool editable) {
+    view_.setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::SelectedClicked
+                                   : QAbstractItemView::NoEditTriggers);
+    filling_ = true;
+    for (int i = 0; i < view_.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = view_.topLevelItem(i);
+        item->setFlags(editable ? item->flags() | Qt::ItemIsUserCheckable : item->flags() & ~Qt::ItemIsUserCheckable);
+    }
+    filling_ = false;
+}
+
+} // namespace ripper
