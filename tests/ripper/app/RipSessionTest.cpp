@@ -1,1 +1,171 @@
+// The rip session without a window or a command line: a disc image read while the real lame
+// encodes, lookups on loopback, and the ends a job can have.
+#include "platform/core/Files.h"
+#include "ripper/app/RipSession.h"
+#include "tests/ripper/lookup/CddbServer.h"
+#include "tests/support/Audio.h"
+#include "tests/support/DiscImage.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/QtWait.h"
+#include "tests/support/TempDir.h"
+
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace ripper;
+using testsupport::waitUntil;
+
+namespace {
+
+struct Session {
+    testsupport::TempDir home;
+    RipSession session;
+    RipperPreferences prefs;
+    std::optional<RipSession::Report> report;
+    std::vector<bool> startedWhileReading; // per encoder run
+    QStringList lookupFailures;
+
+    Session() {
+        session.setEncoderPath(PROJECT_BINARY_DIR "/share/discwell/lame");
+        session.setCacheFolder(home.file("cache"));
+        session.setLookupTimeout(std::chrono::milliseconds(3000));
+        prefs.basicConfigOption = "-b 128";
+        prefs.outputDirectory = home.file("Music/Audio CD");
+        prefs.freedbServer = "127.0.0.1:1"; // nothing listens: the lookup fails at once
+        prefs.lookupOrder = "freedb";
+        prefs.encoderJobs = 2;
+        prefs.addID3Tags = true;
+        QObject::connect(&session, &RipSession::finished, [this](const RipSession::Report& r) { report = r; });
+        QObject::connect(&session, &RipSession::runStarted,
+                         [this](std::size_t) { startedWhileReading.push_back(session.isReading()); });
+        QObject::connect(&session, &RipSession::lookupFailed, [this](const QString& m) { lookupFailures << m; });
+    }
+    bool waitForEnd(int ms = 60000) { return waitUntil([this] { return report.has_value(); }, ms); }
+    // Every file below the output folder, hidden ones (a run's unfinished output) included.
+    std::vector<std::string> filesMade() const {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("Music"), error))
+            if (entry.is_regular_file())
+                files.push_back(entry.path().lexically_relative(home.file("Music")).string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+};
+
+TEST(RipSession, ADiscImageIsEncodedWhileItIsRead) {
+    Session s;
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440, 550, 660}, 30.0);
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs)); // at once: the table of contents may not be known yet
+    ASSERT_TRUE(s.waitForEnd());
+    EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    ASSERT_EQ(s.startedWhileReading.size(), 4u);
+    EXPECT_TRUE(s.startedWhileReading.front()) << "the first track waited for the whole disc";
+    EXPECT_EQ(s.filesMade(), (std::vector<std::string>{"Audio CD/1 Audio Track.mp3", "Audio CD/2 Audio Track.mp3",
+                                                       "Audio CD/3 Audio Track.mp3", "Audio CD/4 Audio Track.mp3"}));
+    for (const auto& file : s.filesMade())
+        EXPECT_NEAR(double(testsupport::decodeToMono(s.home.file("Music/" + file)).size()) / 44100, 30.0, 0.1) << file;
+    EXPECT_EQ(s.report->tracksFinished, 4);
+    EXPECT_EQ(s.report->message, "Done: 4 tracks in \u201c" + s.home.file("Music/Audio CD") + "\u201d.");
+    ASSERT_EQ(s.lookupFailures.size(), 1);
+    EXPECT_TRUE(s.lookupFailures[0].startsWith("The freedb server could not be reached")) << s.lookupFailures[0].toStdString();
+    for (const auto& track : s.session.trackProgress())
+        EXPECT_EQ(track.read, 1.0) << track.name;
+}
+
+// Cancel during a lookup that would wait out its time limit: the job goes on with the tracks'
+// names, and the titles the user typed stand.
+TEST(RipSession, CancelDuringTheLookupGoesOnUntitled) {
+    Session s;
+    testsupport::HttpServer silent([](const std::string&) { return testsupport::HttpServer::Reply{200, "", "", true}; }, 1);
+    s.prefs.lookupOrder = "MusicBrainz";
+    s.prefs.musicBrainzServer = silent.base();
+    s.session.setLookupTimeout(std::chrono::seconds(30));
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0);
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(waitUntil([&] { return !s.session.isReading(); }));
+    s.session.setTrackTitle(2, "Typed by Hand");
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(waitUntil([&] { return !silent.requests().empty(); }));
+    EXPECT_EQ(s.session.state(), RipSession::State::LookingUp);
+    const auto cancelled = std::chrono::steady_clock::now();
+    s.session.cancelLookup();
+    ASSERT_TRUE(s.waitForEnd());
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::seconds(20));
+    EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_EQ(s.filesMade(), (std::vector<std::string>{"Unknown Artist - Unknown Album/01 - 1 Audio Track.mp3",
+                                                       "Unknown Artist - Unknown Album/02 - Typed by Hand.mp3"}));
+    EXPECT_TRUE(s.lookupFailures.isEmpty());
+}
+
+TEST(RipSession, StopKeepsOnlyWholeFilesAndSaysSo) {
+    struct Case {
+        const char* what;
+        RipSession::State stopIn;
+    } cases[] = {{"while reading the disc", RipSession::State::ReadingDisc},
+                 {"while encoding", RipSession::State::Encoding}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        s.prefs.encoderJobs = 1;
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440, 550}, 20.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        if (c.stopIn == RipSession::State::Encoding) {
+            ASSERT_TRUE(waitUntil([&] { return s.startedWhileReading.size() >= 2; }));
+        }
+        s.session.stop();
+        ASSERT_TRUE(s.waitForEnd());
+        EXPECT_EQ(s.report->state, RipSession::State::Stopped);
+        const int kept = s.report->tracksFinished;
+        EXPECT_EQ(static_cast<int>(s.filesMade().size()), kept) << "a half-written file was kept";
+        for (const auto& file : s.filesMade()) {
+            EXPECT_NE(file.find("/1 Audio Track.mp3"), std::string::npos) << file;
+            EXPECT_NEAR(double(testsupport::decodeToMono(s.home.file("Music/" + file)).size()) / 44100, 20.0, 0.1);
+        }
+        const std::string said = c.stopIn == RipSession::State::Encoding
+                                     ? "Stopped: " + std::to_string(kept) + (kept == 1 ? " track" : " tracks") +
+                                           " finished, nothing half-written kept."
+                                     : "Stopped while reading the disc; nothing was made.";
+        EXPECT_EQ(s.report->message, said);
+        EXPECT_TRUE(s.report->failedTracks.empty()) << "a stop is no failure";
+    }
+}
+
+TEST(RipSession, SkipAndAFailingEncoderOption) {
+    {
+        SCOPED_TRACE("skip the first track");
+        Session s;
+        s.prefs.encoderJobs = 1;
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 10.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(waitUntil([&] { return !s.session.isReading(); }));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(waitUntil([&] { return !s.startedWhileReading.empty(); }));
+        s.session.skip("1 Audio Track.aiff");
+        ASSERT_TRUE(s.waitForEnd());
+        EXPECT_EQ(s.report->state, RipSession::State::Done);
+        EXPECT_EQ(s.filesMade(), std::vector<std::string>{"Audio CD/2 Audio Track.mp3"});
+    }
+    {
+        SCOPED_TRACE("an expert option lame does not know");
+        Session s;
+        s.prefs.expertRowSelected = true;
+        s.prefs.basicConfigOption = "Expert";
+        s.prefs.expertConfigOption = "--no-such-option";
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330}, 2.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        EXPECT_EQ(s.report->state, RipSession::State::Failed);
+        ASSERT_EQ(s.report->failedTracks.size(), 1u);
+        EXPECT_NE(s.report->failedTracks[0].find("--no-such-option"), std::string::npos) << s.report->failedTracks[0];
+        EXPECT_TRUE(s.filesMade().empty());
+    }
+}
+
+} // namespace
