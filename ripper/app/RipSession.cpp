@@ -34,30 +34,6 @@ std::string tracksWord(int n) { return std::to_string(n) + (n == 1 ? " track" : 
 
 } // namespace
 
-const char* stateName(RipSession::State state) {
-    switch (state) {
-    case RipSession::State::Idle:
-        return "Idle";
-    case RipSession::State::ReadingDisc:
-        return "ReadingDisc";
-    case RipSession::State::LookingUp:
-        return "LookingUp";
-    case RipSession::State::ChoosingMatch:
-        return "ChoosingMatch";
-    case RipSession::State::Editing:
-        return "Editing";
-    case RipSession::State::Encoding:
-        return "Encoding";
-    case RipSession::State::Done:
-        return "Done";
-    case RipSession::State::Stopped:
-        return "Stopped";
-    case RipSession::State::Failed:
-        break;
-    }
-    return "Failed";
-}
-
 // What a lookup's worker shares with the session: its cancel flag, and the choice the front end
 // makes for it when freedb offers several matches (the worker waits for it).
 struct RipSession::Lookup {

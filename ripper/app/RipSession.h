@@ -183,6 +183,4 @@ private:
     std::chrono::steady_clock::time_point startedAt_;
 };
 
-const char* stateName(RipSession::State state);
-
 } // namespace ripper

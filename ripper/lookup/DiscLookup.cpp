@@ -123,7 +123,7 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
     if (notKnownBy.size() == 2)
         text = "MusicBrainz and freedb do not know this disc.";
     else if (notKnownBy.size() == 1)
-        text = notKnownBy[0] + (notKnownBy[0] == "freedb" ? " does" : " does") + " not know this disc.";
+        text = notKnownBy[0] + " does not know this disc.";
     for (const auto& [service, words] : failures)
         if (!words.empty())
             text += (text.empty() ? "" : " ") + words;
