@@ -1,38 +1,34 @@
-// A per-track rip job of 8 tracks of 30 seconds each, against running lame with the same
-// arguments 8 times in a shell loop, one after the other and as many at once as there are cores
-// (xargs -P), in one run. Prints the three wall times and the job's ratio to each loop.
+// Discwell's job against lame run by hand on the same audio, in one run:
+// - folder: the rip session over a CD folder of 8 tracks of 30 s, against lame with the same
+//   arguments in a shell loop (one after the other) and through xargs -P <cores>;
+// - image: `discwell rip` of a disc image of the same shape (read, a lookup on loopback, encode),
+//   against the same loop over the audio it read;
+// - drive pace: the session over the image read no faster than 10 MB/s (a real drive's best),
+//   against that reading alone.
+// Each prints its wall times and ratios with their goals. `--quick` makes 2 tracks of 4 s and
+// runs each case once: the test command runs it so that the benchmark cannot silently break.
 #include "ripper/app/RipSession.h"
+#include "tests/support/DiscImage.h"
+#include "tests/support/HttpServer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/PropertyList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeWav(const std::string& path, double frequency, double seconds) {
-    const auto samples = static_cast<std::uint32_t>(seconds * 44100);
-    std::ofstream out(path, std::ios::binary);
-    const std::uint32_t bytes = samples * 4;
-    const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16,   0x00020001,
-                                    44100,      44100 * 4,  0x00100004, 0x61746164, bytes};
-    out.write(reinterpret_cast<const char*>(header), sizeof header);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        const auto v = static_cast<std::int16_t>(9000 * std::sin(2 * 3.14159265 * frequency * i / 44100));
-        out.write(reinterpret_cast<const char*>(&v), 2);
-        out.write(reinterpret_cast<const char*>(&v), 2);
-    }
-}
 
 std::string shellQuoted(const std::string& s) {
     std::string q = "'";
@@ -41,74 +37,175 @@ std::string shellQuoted(const std::string& s) {
     return q + "'";
 }
 
+double seconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
+
+// The best of `rounds` runs of `run`, each after `prepare`.
+template <class Prepare, class Run>
+double best(int rounds, Prepare prepare, Run run) {
+    double fastest = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        fastest = std::min(fastest, seconds(timer));
+    }
+    return fastest;
+}
+
+// lame over the tracks of a folder with the arguments a job gives them: one after the other, and
+// as many at once as there are cores. Returns both wall times.
+std::pair<double, double> lameByHand(const std::string& folder, const ripper::RipperPreferences& prefs,
+                                     const std::string& output, int rounds) {
+    ripper::RipJobRequest request;
+    request.options = prefs.encoderOptions();
+    request.cdPath = folder;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string()[0] != '.')
+            request.trackList.push_back(entry.path().filename().string());
+    std::sort(request.trackList.begin(), request.trackList.end());
+    request.outputDirectoryField = output;
+    const auto plan = ripper::planRipJob(request);
+    std::string sequential = "true", parallel = "printf '%s\\0'";
+    for (const auto& run : plan.runs) {
+        std::string command = "lame";
+        for (const auto& argument : run.arguments)
+            command += " " + shellQuoted(argument);
+        command += " >/dev/null 2>&1";
+        sequential += "; " + command;
+        parallel += " " + shellQuoted(command);
+    }
+    parallel += " | xargs -0 -n 1 -P " + std::to_string(ripper::RipSession::encoderJobs(prefs)) + " sh -c";
+    const auto shell = [](const std::string& script) {
+        if (std::system(("sh -c " + shellQuoted(script)).c_str()) != 0)
+            std::fprintf(stderr, "a shell loop failed\n");
+    };
+    const auto none = [] {};
+    return {best(rounds, none, [&] { shell(sequential); }), best(rounds, none, [&] { shell(parallel); })};
+}
+
+// Runs the session's event loop until its job ends, or its reading does.
+void runUntil(ripper::RipSession& session, bool readingOnly) {
+    QEventLoop loop;
+    QObject::connect(&session, &ripper::RipSession::finished, &loop, &QEventLoop::quit);
+    if (readingOnly)
+        QObject::connect(&session, &ripper::RipSession::readingEnded, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    platform::setLogEnabled(false);
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const int tracks = quick ? 2 : 8, rounds = quick ? 1 : 2;
+    const double length = quick ? 4.0 : 30.0;
     char pattern[] = "/tmp/discwell-bench-XXXXXX";
     const fs::path root = ::mkdtemp(pattern);
-    const fs::path cd = root / "Audio CD";
-    fs::create_directories(cd);
-    fs::create_directories(root / "Music");
-    for (int t = 1; t <= 8; ++t)
-        writeWav((cd / ("Track 0" + std::to_string(t) + ".wav")).string(), 200.0 + 50 * t, 30.0);
+    const std::string lame = QCoreApplication::applicationDirPath().toStdString() + "/../share/discwell/lame";
 
-    // The job as the window and the command line run it: the rip session over the CD folder.
     ripper::RipperPreferences prefs;
     prefs.basicConfigOption = "--alt-preset standard";
-    prefs.outputDirectory = (root / "Music" / "Audio CD").string();
-    ripper::RipSession session;
-    session.setEncoderPath(QCoreApplication::applicationDirPath() + "/../share/discwell/lame");
-    QObject::connect(&session, &ripper::RipSession::finished, &application, &QCoreApplication::quit);
-
-    // Twice each, the better time counts.
-    QElapsedTimer timer;
-    double job = 1e9;
-    for (int round = 0; round < 2; ++round) {
-        session.chooseItems({cd.string()});
-        timer.restart();
-        session.start(prefs);
-        QCoreApplication::exec();
-        job = std::min(job, static_cast<double>(timer.elapsed()) / 1000);
-    }
-
-    // The same runs from a shell: the arguments the job used, into another folder.
-    ripper::RipJobRequest request;
-    request.options = prefs.encoderOptions();
-    request.cdPath = cd.string();
-    request.trackList = session.tracks();
-    request.outputDirectoryField = (root / "Music" / "Loop").string();
-    const auto plan = ripper::planRipJob(request);
-    std::vector<std::string> commands;
-    for (const auto& run : plan.runs) {
-        std::string command = "lame"; // the program the resources' link points to
-        for (const auto& argument : run.arguments)
-            command += " " + shellQuoted(argument);
-        commands.push_back(command + " >/dev/null 2>&1");
-    }
-    std::string sequential = "true", parallel = "printf '%s\\0'";
-    for (const auto& command : commands) {
-        sequential += "; " + command;
-        parallel += " " + shellQuoted(command);
-    }
+    prefs.addID3Tags = true;
+    prefs.lookupOrder = "MusicBrainz";
+    prefs.freedbServer = "127.0.0.1:1";
     const int cores = ripper::RipSession::encoderJobs(prefs);
-    parallel += " | xargs -0 -n 1 -P " + std::to_string(cores) + " sh -c";
-    const auto best = [&](const std::string& script) {
-        double seconds = 1e9;
-        for (int round = 0; round < 2; ++round) {
-            timer.restart();
-            if (std::system(("sh -c " + shellQuoted(script)).c_str()) != 0)
-                std::fprintf(stderr, "a shell loop failed\n");
-            seconds = std::min(seconds, static_cast<double>(timer.elapsed()) / 1000);
-        }
-        return seconds;
-    };
-    const double loop = best(sequential), xargs = best(parallel);
 
-    std::printf("8 tracks of 30 s, %d at once: Discwell's job %.2f s, lame in a shell loop %.2f s, "
-                "lame by xargs -P %d %.2f s\n",
-                cores, job, loop, cores, xargs);
-    std::printf("job / loop %.3f (goal: at most 0.6 on 2 cores), job / xargs %.3f (goal: at most 1.05)\n",
-                job / loop, job / xargs);
+    std::vector<double> frequencies;
+    for (int t = 1; t <= tracks; ++t)
+        frequencies.push_back(200.0 + 50 * t);
+    const std::string cue = testsupport::makeDiscImage(root.string(), frequencies, length);
+
+    // MusicBrainz on loopback, knowing the disc as one release: the lookup a known disc makes.
+    std::string release = R"({"releases":[{"id":"r1","title":"The Album","artist-credit":[{"name":"The Artist",)"
+                          R"("joinphrase":""}],"media":[{"position":1,"format":"CD","track-count":)" +
+                          std::to_string(tracks) + R"(,"tracks":[)";
+    for (int t = 1; t <= tracks; ++t)
+        release += (t > 1 ? "," : "") + std::string(R"({"position":)") + std::to_string(t) + R"(,"title":"Track )" +
+                   std::to_string(t) + "\"}";
+    release += "]}]}]}";
+    const auto known = [&](const std::string&) { return testsupport::HttpServer::Reply{200, release}; };
+
+    // --- image: discwell rip, as a user runs it, with a fresh cache each time.
+    const fs::path home = root / "home";
+    const std::string discwell = QCoreApplication::applicationDirPath().toStdString() + "/discwell";
+    double image = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        fs::remove_all(home);
+        fs::create_directories(home / ".config/Discwell");
+        testsupport::HttpServer musicBrainz(known, 1);
+        ripper::RipperPreferences stored = prefs;
+        stored.musicBrainzServer = musicBrainz.base();
+        stored.outputDirectory = (home / "Music/Audio CD").string();
+        platform::writePropertyList((home / ".config/Discwell/com.Quarnel.Discwell.plist").string(), stored.dictionary());
+        const std::string command = "HOME=" + shellQuoted(home.string()) + " XDG_CONFIG_HOME=" +
+                                    shellQuoted((home / ".config").string()) + " XDG_CACHE_HOME=" +
+                                    shellQuoted((home / ".cache").string()) + " " + shellQuoted(discwell) + " rip " +
+                                    shellQuoted(cue) + " >/dev/null 2>&1";
+        QElapsedTimer timer;
+        timer.start();
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "discwell rip failed\n");
+        image = std::min(image, seconds(timer));
+        musicBrainz.join();
+    }
+    // The audio it read, for lame by hand.
+    std::string readFolder;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(home / ".cache", missing))
+        if (entry.path().filename() == ".TOC.plist")
+            readFolder = entry.path().parent_path().string();
+    if (readFolder.empty()) {
+        std::fprintf(stderr, "discwell rip read no disc into %s\n", (home / ".cache").c_str());
+        return 1;
+    }
+    const auto [loop, xargs] = lameByHand(readFolder, prefs, (root / "loop/Audio CD").string(), rounds);
+
+    // --- folder: the session over the folder the disc was read into (nothing to read).
+    ripper::RipSession session;
+    session.setEncoderPath(QString::fromStdString(lame));
+    session.setCacheFolder((root / "cache").string());
+    prefs.lookupOrder = "freedb"; // nothing listens: the folder case has no lookup to speak of
+    int folderRound = 0;
+    const double folder = best(
+        rounds,
+        [&] {
+            prefs.outputDirectory = (root / ("folder" + std::to_string(folderRound++)) / "Audio CD").string();
+            session.chooseItems({readFolder});
+        },
+        [&] {
+            session.start(prefs);
+            runUntil(session, false);
+        });
+
+    // --- drive pace: the image read at 10 MB/s, with and without the job.
+    session.setReadLimit(10e6);
+    int paceRound = 0;
+    const auto freshCache = [&] {
+        fs::remove_all(root / "cache");
+        prefs.outputDirectory = (root / ("pace" + std::to_string(paceRound++)) / "Audio CD").string();
+    };
+    const double readAlone = best(rounds, freshCache, [&] {
+        session.readDisc(cue);
+        runUntil(session, true);
+    });
+    const double paced = best(rounds, freshCache, [&] {
+        session.readDisc(cue);
+        session.start(prefs);
+        runUntil(session, false);
+    });
+
+    std::printf("%d tracks of %.0f s, %d at once\n", tracks, length, cores);
+    std::printf("folder: the session %.2f s, lame in a shell loop %.2f s, by xargs -P %d %.2f s\n", folder, loop, cores,
+                xargs);
+    std::printf("folder job / loop %.3f (goal: at most 0.6 on 2 cores), folder job / xargs %.3f (goal: at most 1.05)\n",
+                folder / loop, folder / xargs);
+    std::printf("image: discwell rip %.2f s (read, lookup on loopback, encode)\n", image);
+    std::printf("image job / loop %.3f (goal: at most 0.6 on 2 cores), image job / xargs %.3f\n", image / loop,
+                image / xargs);
+    std::printf("drive pace (10 MB/s): the job %.2f s, the reading alone %.2f s\n", paced, readAlone);
+    std::printf("paced job / reading alone %.3f (goal: at most 1.1)\n", paced / readAlone);
+    std::fflush(stdout);
     fs::remove_all(root);
 }

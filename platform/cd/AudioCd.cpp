@@ -6,8 +6,13 @@
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +54,7 @@ void quiet(cdio_log_level_t, const char*) {}
 struct AudioCd::Handles {
     CdIo_t* cdio = nullptr;
     cdrom_drive_t* drive = nullptr;
+    bool image = false; // a disc image: its audio is exact, so it is read without paranoia's checks
     ~Handles() {
         if (drive)
             cdio_cddap_close_no_free_cdio(drive);
@@ -76,6 +82,8 @@ std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::st
         *error = "\"" + deviceOrImage + "\" is neither an audio CD drive nor a disc image that can be read.";
         return nullptr;
     }
+    const driver_id_t driver = cdio_get_driver_id(handles->cdio);
+    handles->image = driver == DRIVER_BINCUE || driver == DRIVER_CDRDAO || driver == DRIVER_NRG;
     const track_t first = cdio_get_first_track_num(handles->cdio);
     const track_t count = cdio_get_num_tracks(handles->cdio);
     if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
@@ -139,15 +147,31 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
     const std::string head = aiffHeader(static_cast<std::uint32_t>(sectors * samplesPerSector));
     bool ok = writeAll(head.data(), head.size());
 
-    cdrom_paranoia_t* paranoia = cdio_paranoia_init(handles_->drive);
-    cdio_paranoia_modeset(paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
-    cdio_paranoia_seek(paranoia, first, SEEK_SET);
-    std::string big(CDIO_CD_FRAMESIZE_RAW, '\0');
-    for (long s = 0; s < sectors && ok; ++s) {
-        const std::int16_t* samples = cdio_paranoia_read_limited(paranoia, nullptr, 5);
+    // A drive is read through cdparanoia, a sector at a time, its errors corrected; an image is
+    // read as it is, many sectors at a time. Either way the samples are written in large blocks.
+    constexpr long batch = 64;
+    const bool image = handles_->image;
+    cdrom_paranoia_t* paranoia = image ? nullptr : cdio_paranoia_init(handles_->drive);
+    if (paranoia) {
+        cdio_paranoia_modeset(paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+        cdio_paranoia_seek(paranoia, first, SEEK_SET);
+    }
+    std::vector<std::int16_t> chunk(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW / 2));
+    std::string big;
+    big.reserve(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW));
+    for (long s = 0; s < sectors && ok;) {
+        const long n = image ? std::min(batch, sectors - s) : 1;
+        const std::int16_t* samples = nullptr;
+        if (image) {
+            if (cdio_read_audio_sectors(handles_->cdio, chunk.data(), first + s, static_cast<std::uint32_t>(n)) ==
+                DRIVER_OP_SUCCESS)
+                samples = chunk.data();
+        } else {
+            samples = cdio_paranoia_read_limited(paranoia, nullptr, 5);
+        }
         if (!samples) {
             // The drive's messages are its own allocation, handed over and freed here.
-            char* problem = cdio_cddap_errors(handles_->drive);
+            char* problem = image ? nullptr : cdio_cddap_errors(handles_->drive);
             *error = "Track " + std::to_string(number) + " cannot be read at sector " + std::to_string(first + s) +
                      (problem ? std::string(": ") + problem : std::string("."));
             if (problem)
@@ -156,19 +180,23 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
             break;
         }
         // AIFF holds big-endian samples; the drive hands them in the machine's order.
-        for (long i = 0; i < CDIO_CD_FRAMESIZE_RAW / 2; ++i) {
+        for (long i = 0; i < n * CDIO_CD_FRAMESIZE_RAW / 2; ++i) {
             const auto v = static_cast<std::uint16_t>(samples[i]);
-            big[static_cast<std::size_t>(2 * i)] = static_cast<char>(v >> 8);
-            big[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>(v & 0xff);
+            big.push_back(static_cast<char>(v >> 8));
+            big.push_back(static_cast<char>(v & 0xff));
         }
-        if (!writeAll(big.data(), big.size())) {
-            ok = false;
-        } else if (progress && !progress(s + 1, sectors)) {
+        s += n;
+        if (big.size() >= big.capacity() || s == sectors) {
+            ok = writeAll(big.data(), big.size());
+            big.clear();
+        }
+        if (ok && progress && !progress(s, sectors)) {
             *error = "Cancelled.";
             ok = false;
         }
     }
-    cdio_paranoia_free(paranoia);
+    if (paranoia)
+        cdio_paranoia_free(paranoia);
     if (ok && ::fsync(fd) != 0) {
         *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);
         ok = false;

@@ -136,13 +136,28 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
         });
     };
     emit sourceChanged();
-    reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_] {
+    reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_, limit = readLimit_] {
         std::string error;
         std::vector<std::string> names; // the audio tracks, in the order they are read
         int shown = -1;
+        // The read limit: each sector is due at its share of the time since the reading began.
+        const auto began = std::chrono::steady_clock::now();
+        long long sectorsRead = 0;
+        int track = 0;
+        long sectorsOfTrack = 0;
         const auto folder = prepareCdFolder(
             path, cache,
             [&](const CdFolderProgress& p) {
+                if (p.track != track) {
+                    track = p.track;
+                    sectorsOfTrack = 0;
+                }
+                sectorsRead += p.sectorsDone - sectorsOfTrack;
+                sectorsOfTrack = p.sectorsDone;
+                if (limit > 0)
+                    std::this_thread::sleep_until(
+                        began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(static_cast<double>(sectorsRead) * 2352 / limit)));
                 const int permille = static_cast<int>(1000 * p.sectorsDone / std::max(1L, p.sectorsTotal));
                 if (permille != shown && p.track >= 1 && static_cast<std::size_t>(p.track) <= names.size()) {
                     shown = permille;

@@ -70,6 +70,9 @@ public:
     void setEncoderPath(QString path) { encoderPath_ = std::move(path); }
     // The lookup's time limit for each service (tests shorten it).
     void setLookupTimeout(std::chrono::milliseconds timeout) { lookupTimeout_ = timeout; }
+    // Reads a disc no faster than this many bytes a second (0: as fast as it comes). A disc image
+    // read at a drive's pace shows what a real drive's job does; the benchmark uses it.
+    void setReadLimit(double bytesPerSecond) { readLimit_ = bytesPerSecond; }
 
     // The source. Both are refused (false) while a job runs; a reading still going is cancelled.
     // A drive or a disc image: read into the cache on a worker; `sourceChanged` names its tracks
@@ -155,6 +158,7 @@ private:
     std::string cacheFolder_;
     QString encoderPath_;
     std::chrono::milliseconds lookupTimeout_{30000};
+    double readLimit_ = 0;
     platform::Mailbox* mailbox_;
 
     // The source.
