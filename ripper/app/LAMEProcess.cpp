@@ -45,10 +45,17 @@ LAMEProcess::LAMEProcess(QString encoderPath, const RipRun& run, QObject* parent
 LAMEProcess::~LAMEProcess() { kill(); }
 
 void LAMEProcess::start() {
-    // Progress ten times a second, without the histogram: what a bar needs, nothing more.
-    QStringList arguments{"--disptime", "0.1", "--nohist"};
-    for (const auto& argument : run_.arguments)
-        arguments << QString::fromStdString(argument);
+    // Progress ten times a second, without the histogram: what a bar needs, nothing more. The
+    // run's own display interval (the job's arguments hold one) is replaced, not added to.
+    QStringList arguments;
+    bool interval = false;
+    for (const auto& argument : run_.arguments) {
+        arguments << (interval ? QString("0.1") : QString::fromStdString(argument));
+        interval = argument == "--disptime";
+    }
+    if (!arguments.contains("--disptime"))
+        arguments = QStringList{"--disptime", "0.1"} + arguments;
+    arguments.prepend("--nohist");
     process_->start(encoderPath_, arguments);
 }
 

@@ -111,6 +111,7 @@ bool RipSession::chooseItems(const std::vector<std::string>& items) {
     tracks_ = visible(getTracksAtPath(cdFolder_).value_or(std::vector<std::string>{}));
     typedTitles_.clear();
     readFraction_.clear();
+    endedEncoded_.clear();
     emit sourceChanged();
     return true;
 }
@@ -125,6 +126,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
     chosenTracks_.clear();
     typedTitles_.clear();
     readFraction_.clear();
+    endedEncoded_.clear();
     const int reading = ++reading_;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     readCancel_ = cancel;
@@ -256,6 +258,7 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
         return false;
     preferences_ = preferences;
     job_ = {};
+    endedEncoded_.clear();
     discId_.clear();
     pendingChoice_ = nullptr;
     startedAt_ = std::chrono::steady_clock::now();
@@ -556,6 +559,9 @@ void RipSession::end(State state, std::string message) {
         for (const QString& failed : runner_->failedTracks())
             report.failedTracks.push_back(failed.toStdString());
         report.keptFiles = runner_->keptFiles();
+        for (const auto& t : trackProgress())
+            if (t.inJob)
+                endedEncoded_[t.name] = t.encoded;
         if (report.tracksFinished > 0)
             report.albumFolder = job_.outputFolder;
         runner_->disconnect(this);
@@ -589,6 +595,8 @@ std::vector<RipSession::TrackProgress> RipSession::trackProgress() const {
         else
             t.read = !reading || platform::fileExists(platform::joinPath(cdFolder_, t.name)) ? 1 : 0;
         t.inJob = isRunning() && std::find(jobTracks_.begin(), jobTracks_.end(), t.name) != jobTracks_.end();
+        if (const auto ended = endedEncoded_.find(t.name); ended != endedEncoded_.end())
+            t.encoded = ended->second;
         tracks.push_back(t);
     }
     if (runner_) {

@@ -184,6 +184,7 @@ private:
     bool stopping_ = false;
     RipJob job_;
     JobRunner* runner_ = nullptr;
+    std::map<std::string, double> endedEncoded_; // the last job's tracks as it left them
     std::chrono::steady_clock::time_point startedAt_;
 };
 

@@ -5,10 +5,12 @@
 #include "ripper/window/DragDestView.h"
 #include "ripper/lookup/TableOfContents.h"
 #include "ripper/window/TrackInfo.h"
+#include "ripper/window/TrackList.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
@@ -37,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace ripper;
 using testsupport::CddbServer;
@@ -974,29 +977,129 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
                                             "discwell-preferences"));
 }
 
-// A laptop's 1366×768 screen, less a panel and the title bar: the whole window fits, with
-// every control of a job in view and no scrolling; the track list takes the room that is left.
-TEST(Discwell, AtLaptopSizeEveryControlIsInView) {
+// A laptop's 1366×768 screen (this test has a CTest entry of its own that gives the offscreen
+// platform such a screen): the window fits, with every control of a job in view without
+// scrolling, before and during a job; the track list takes the room that is left.
+TEST(DiscwellAtLaptopSize, EveryControlIsInViewWithoutScrolling) {
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
     Discwell discwell;
+    discwell.useServer(server);
     QMainWindow* window = discwell.controller->window();
-    const QSize laptop(1366, 768 - 32 - 40);
-    EXPECT_LE(window->minimumSizeHint().height(), laptop.height());
-    EXPECT_TRUE(window->findChildren<QScrollArea*>().isEmpty() ||
-                std::none_of(window->findChildren<QScrollArea*>().begin(), window->findChildren<QScrollArea*>().end(),
-                             [](QScrollArea* area) { return area->isVisible() && area->widget() &&
-                                                            area->widget()->findChild<QPushButton*>("startButton"); }))
-        << "the job's buttons are inside a scroll area";
-    window->resize(laptop);
-    discwell.ui().cancelLookupButton->setVisible(true); // as during a lookup
-    QCoreApplication::processEvents();
-    for (QWidget* control : std::initializer_list<QWidget*>{discwell.ui().startButton, discwell.ui().stopButton,
-                                                            discwell.ui().skipButton, discwell.ui().cancelLookupButton,
-                                                            discwell.ui().jobProgress, discwell.ui().selectCDButton}) {
+    ASSERT_EQ(window->screen()->geometry().size(), QSize(1366, 768)) << "run without the laptop screen's configuration";
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    const auto inView = [&](QWidget* control) {
         const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
         EXPECT_TRUE(window->rect().contains(at)) << control->objectName().toStdString() << " is out of view";
-    }
+        for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+            EXPECT_FALSE(qobject_cast<QScrollArea*>(w)) << control->objectName().toStdString() << " scrolls";
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{discwell.ui().startButton, discwell.ui().stopButton,
+                                                            discwell.ui().skipButton, discwell.ui().selectCDButton,
+                                                            discwell.ui().selectOutputButton, discwell.ui().presetExpert})
+        inView(control);
     EXPECT_GE(discwell.ui().trackList->height(), 150) << "the track list is a small box";
     EXPECT_FALSE(discwell.ui().jobProgress->isVisible()) << "no empty bar without a job";
+    bool seen = false;
+    ASSERT_TRUE(discwell.runJob([&] {
+        seen = true;
+        EXPECT_TRUE(discwell.ui().jobProgress->isVisible());
+        inView(discwell.ui().jobProgress);
+        inView(discwell.ui().stopButton);
+        inView(discwell.ui().skipButton);
+        EXPECT_TRUE(discwell.ui().stopButton->isEnabled());
+        EXPECT_TRUE(testsupport::saveScreenshot(window, PROJECT_BINARY_DIR, "discwell-laptop"));
+    }));
+    EXPECT_TRUE(seen);
+}
+
+// Lame's per-track reports move the bars: the job's bar and each track's through its encoding.
+TEST(Discwell, TheBarsMoveDuringAJob) {
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    Discwell discwell;
+    discwell.useServer(server);
+    // Long enough, and lame's slowest quality, for it to report several times per track.
+    for (int t = 1; t <= 3; ++t)
+        writeAiff(discwell.cd + "/" + std::to_string(t) + " Audio Track.aiff",
+                  testsupport::synthesise({{60.0, 220.0 * t}}));
+    discwell.ui().presetExpert->click();
+    discwell.ui().expertConfigOption->setText("-V 0 -q 0");
+    std::set<int> jobValues;
+    QStringList trackTexts;
+    bool finished = false;
+    QObject::connect(discwell.controller.get(), &AppController::jobFinished, [&] { finished = true; });
+    discwell.controller->start();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (discwell.ui().jobProgress->isVisible() && discwell.ui().jobProgress->maximum() > 0)
+                jobValues.insert(discwell.ui().jobProgress->value());
+            const QString text = discwell.ui().trackList->topLevelItem(1)->text(TrackList::Progress);
+            if (trackTexts.isEmpty() || trackTexts.last() != text)
+                trackTexts << text;
+            return finished;
+        },
+        60000));
+    std::erase_if(jobValues, [](int v) { return v <= 0 || v >= 1000; });
+    EXPECT_GE(jobValues.size(), 4u) << "the job's bar moved in a few steps only";
+    const auto encodingPart = std::count_if(trackTexts.begin(), trackTexts.end(), [](const QString& text) {
+        return text.startsWith("Encoding ") && text != "Encoding 0%";
+    });
+    EXPECT_GE(encodingPart, 2) << trackTexts.join(" | ").toStdString();
+    EXPECT_EQ(trackTexts.last(), "Done");
+}
+
+// A title typed in the list stands over the lookup's, in the file's name and its tag.
+TEST(Discwell, ATitleEditedInTheListReachesTheTag) {
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    Discwell discwell;
+    discwell.useServer(server);
+    QTreeWidget* list = discwell.ui().trackList;
+    ASSERT_TRUE(list->topLevelItem(1)->flags() & Qt::ItemIsEditable);
+    list->topLevelItem(1)->setText(TrackList::Title, QString::fromUtf8("Zweite Stra\u00dfe"));
+    ASSERT_TRUE(discwell.runJob());
+    const std::string album = discwell.home.file("Music/The Artist - The Album");
+    EXPECT_EQ(platform::listDirectory(album),
+              (std::vector<std::string>{"01 - One.mp3", "02 - Zweite Stra\u00dfe.mp3", "03 - Three.mp3"}));
+    EXPECT_EQ(frame(id3Frames(album + "/02 - Zweite Stra\u00dfe.mp3"), "TIT2"), "Zweite Stra\u00dfe");
+    EXPECT_EQ(frame(id3Frames(album + "/01 - One.mp3"), "TIT2"), "One");
+    EXPECT_EQ(list->topLevelItem(1)->text(TrackList::Title), QString::fromUtf8("Zweite Stra\u00dfe"));
+}
+
+// The window and discwell rip are two views of one job: the same disc, titles and preferences
+// give the same files, byte for byte.
+TEST(Discwell, TheWindowAndTheCommandLineMakeTheSameFiles) {
+    CddbServer forWindow("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    CddbServer forCommand("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    Discwell discwell;
+    discwell.useServer(forWindow);
+    discwell.ui().encoderJobs->setValue(2);
+    const std::string cue = testsupport::makeDiscImage(discwell.home.path(), {330, 440, 550}, 3.0);
+    ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
+    ASSERT_TRUE(waitUntil([&] { return !discwell.controller->session().isReading(); }, 10000));
+    ASSERT_TRUE(discwell.runJob());
+    const std::string fromWindow = discwell.home.file("Music/The Artist - The Album");
+
+    // The command line, in a home of its own with the window's preferences and another output folder.
+    testsupport::TempDir home;
+    RipperPreferences prefs = discwell.controller->preferences();
+    prefs.freedbServer = "127.0.0.1:" + std::to_string(forCommand.port());
+    prefs.outputDirectory = home.file("Rips/Audio CD");
+    platform::createDirectory(home.file(".config"));
+    platform::createDirectory(home.file(".config/Discwell"));
+    ASSERT_TRUE(platform::writePropertyList(home.file(".config/Discwell/com.Quarnel.Discwell.plist"), prefs.dictionary()));
+    const auto result = testsupport::runProcess(
+        {PROJECT_BINARY_DIR "/bin/discwell", "rip", cue},
+        {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file(".config")}, {"XDG_CACHE_HOME", home.file(".cache")},
+         {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string fromCommand = home.file("Rips/The Artist - The Album");
+    const auto names = platform::listDirectory(fromWindow);
+    ASSERT_EQ(names, (std::vector<std::string>{"01 - One.mp3", "02 - Two-Too.mp3", "03 - Three.mp3"}));
+    ASSERT_EQ(platform::listDirectory(fromCommand), names);
+    for (const auto& name : names)
+        EXPECT_TRUE(testsupport::readFile(fromWindow + "/" + name) == testsupport::readFile(fromCommand + "/" + name))
+            << name << " differs";
 }
 
 TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
