@@ -603,9 +603,13 @@ std::vector<RipSession::TrackProgress> RipSession::trackProgress() const {
         for (std::size_t run = 0; run < job_.runs.size(); ++run) {
             const double fraction = runner_->runFraction(run);
             const std::string track = trackOfRun(run);
+            const bool going = std::any_of(runner_->running().begin(), runner_->running().end(),
+                                           [run](const JobRunner::Running& r) { return r.run == run; });
             for (auto& t : tracks)
-                if (t.inJob && (track.empty() || t.name == track))
+                if (t.inJob && (track.empty() || t.name == track)) {
                     t.encoded = fraction;
+                    t.encoding = going;
+                }
         }
     }
     return tracks;

@@ -142,7 +142,7 @@ void TrackList::showProgress() {
             if (found->encoded >= 1) {
                 text = tr("Done");
                 fraction = 1.0;
-            } else if (found->encoded > 0) {
+            } else if (found->encoding || found->encoded > 0) {
                 text = tr("Encoding %1%").arg(static_cast<int>(100 * found->encoded));
                 fraction = found->encoded;
             } else if (found->read < 1) {
