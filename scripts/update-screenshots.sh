@@ -4,5 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p docs/screenshots
-cp build/screenshots/*.png docs/screenshots/
+# Discwell's picture is of a real window under Xvfb with an album's titles, not a test's folders.
+for picture in build/screenshots/*.png; do
+  [ "$(basename "$picture")" = discwell-window.png ] || cp "$picture" docs/screenshots/
+done
 ls docs/screenshots
