@@ -34,7 +34,8 @@ TrackInfo::TrackInfo(QWidget* parent) : QAbstractTableModel(parent), window_(new
     table_->verticalHeader()->hide();
     auto* buttons = new QDialogButtonBox(window_);
     ok_ = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    // Cancel never becomes the default by having had the focus: Enter always confirms.
+    buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) { buttonResponse(b->text()); });
     auto* layout = new QVBoxLayout(window_);
     layout->addLayout(form);
@@ -50,10 +51,7 @@ void TrackInfo::show(const std::vector<std::string>& info) {
     for (std::size_t i = 2; i < info.size(); ++i)
         tracks_.push_back({QString::number(i - 1), QString::fromStdString(info[i])});
     endResetModel();
-    // Enter confirms, every time: a dialog remembers the last button pressed as its default.
-    for (auto* button : window_->findChildren<QPushButton*>())
-        button->setDefault(false);
-    ok_->setDefault(true);
+    ok_->setDefault(true); // Enter confirms, every time the editor opens
 }
 
 void TrackInfo::displayTrackInfo(const std::vector<std::string>& info) {

@@ -231,6 +231,31 @@ TEST(DiscwellCommand, ASignalEndsAWaitingLookupAtOnceAndMakesNothing) {
     EXPECT_FALSE(std::filesystem::exists(home.home.file("Music")));
 }
 
+// A signal while tracks are encoded: the finished ones stay, the others leave nothing, and the
+// runs it ended are no failures.
+TEST(DiscwellCommand, ASignalWhileEncodingKeepsTheFinishedTracksAndSaysStopped) {
+    Home home;
+    home.cue = testsupport::makeDiscImage(home.home.path(), {330, 440, 550, 660}, 30.0);
+    home.save([](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:1";
+        prefs.lookupOrder = "freedb";
+        prefs.encoderJobs = 1;
+    });
+    testsupport::ChildProcess child({discwell, "rip", home.cue}, home.environment());
+    ASSERT_TRUE(child.catches(SIGTERM, std::chrono::seconds(5)));
+    while (child.out().empty() && !child.wait(std::chrono::milliseconds(10)))
+        ;
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(std::chrono::seconds(10)), 1) << child.err();
+    EXPECT_NE(child.err().find("discwell: Stopped: "), std::string::npos) << child.err();
+    EXPECT_EQ(child.err().find("encoder failed"), std::string::npos) << child.err();
+    const auto kept = names(home.home.file("Music/Audio CD"));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), 4u) << "the signal came after the job";
+    for (const auto& name : kept)
+        EXPECT_NE(child.out().find(name), std::string::npos) << name << " is kept but was not told";
+}
+
 TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
     Home home;
     const struct {

@@ -427,6 +427,7 @@ TEST(Discwell, PreferencesRoundTrip) {
         Recorder first(desktop, path);
         first.awakeFromNib(); // no file: the defaults resource
         EXPECT_EQ(first.preferences().freedbServer, "http://gnudb.gnudb.org/~cddb/cddb.cgi");
+        EXPECT_FALSE(first.ui().startButton->isEnabled()) << "Start without a source";
         EXPECT_TRUE(first.getChosenOutputDirectory().endsWith("/Music/Audio CD"));
         first.ui().ripAsSingleTrack->setChecked(true);
         first.ui().expertConfigOption->setText("-V 2");
@@ -542,6 +543,23 @@ TEST(Discwell, EditorAndChooser) {
     EXPECT_FALSE(editor->userDidEditInformation());
     EXPECT_EQ(editor->rowCount(), 0);
 
+    // Enter confirms every time the editor opens, after an earlier Cancel too.
+    const auto button = [&](const QString& text) {
+        for (auto* b : editor->window()->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_TRUE(button("OK") && button("Cancel"));
+    editor->editTrackInfo({"A", "B", "t1"}, [](bool) {});
+    button("Cancel")->setFocus();
+    button("Cancel")->click();
+    editor->editTrackInfo({"A", "B", "t1"}, [](bool) {});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button("OK")->isDefault());
+    EXPECT_FALSE(button("Cancel")->isDefault());
+    editor->cancel();
+
     FreedbAlbumMatchesController* chooser = discwell.controller->matchChooser();
     QTimer::singleShot(0, [&] {
         chooser->tableView()->selectRow(1);
@@ -587,6 +605,7 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(cue)));
     EXPECT_TRUE(discwell.controller->session().isReading());
     ASSERT_TRUE(waitUntil([&] { return discwell.controller->getChosenCDName().startsWith(cache); }, 10000));
+    EXPECT_EQ(discwell.ui().chosenCDName->text().toStdString(), cue) << "the source as chosen, not the cache";
     // The list shows the whole disc at once, the tracks still to be read too, all chosen.
     QTreeWidget* list = discwell.ui().trackList;
     ASSERT_EQ(list->topLevelItemCount(), 3);
