@@ -157,8 +157,8 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
         cdio_paranoia_seek(paranoia, first, SEEK_SET);
     }
     std::vector<std::int16_t> chunk(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW / 2));
-    std::string big;
-    big.reserve(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW));
+    std::vector<char> big(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW));
+    std::size_t filled = 0;
     for (long s = 0; s < sectors && ok;) {
         const long n = image ? std::min(batch, sectors - s) : 1;
         const std::int16_t* samples = nullptr;
@@ -180,15 +180,17 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
             break;
         }
         // AIFF holds big-endian samples; the drive hands them in the machine's order.
+        char* out = big.data() + filled;
         for (long i = 0; i < n * CDIO_CD_FRAMESIZE_RAW / 2; ++i) {
             const auto v = static_cast<std::uint16_t>(samples[i]);
-            big.push_back(static_cast<char>(v >> 8));
-            big.push_back(static_cast<char>(v & 0xff));
+            out[2 * i] = static_cast<char>(v >> 8);
+            out[2 * i + 1] = static_cast<char>(v & 0xff);
         }
+        filled += static_cast<std::size_t>(n * CDIO_CD_FRAMESIZE_RAW);
         s += n;
-        if (big.size() >= big.capacity() || s == sectors) {
-            ok = writeAll(big.data(), big.size());
-            big.clear();
+        if (filled == big.size() || s == sectors) {
+            ok = writeAll(big.data(), filled);
+            filled = 0;
         }
         if (ok && progress && !progress(s, sectors)) {
             *error = "Cancelled.";
