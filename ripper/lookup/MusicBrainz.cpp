@@ -212,7 +212,7 @@ std::vector<Release> lookUpMusicBrainz(const TableOfContents& toc, const MusicBr
         throw DiscNotFound();
     if (response.status != 200)
         throw platform::Exception("MusicBrainz answered with HTTP status " + std::to_string(response.status) +
-                                  ": \"" + serviceWords(response.body) + "\"");
+                                  ": \u201c" + serviceWords(response.body) + "\u201d. Try again later.");
     auto releases = parseMusicBrainzReleases(response.body, discId, toc.firstSessionTracks);
     if (releases.empty())
         throw DiscNotFound();

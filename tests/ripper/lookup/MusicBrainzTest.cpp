@@ -163,10 +163,10 @@ TEST(MusicBrainz, FailuresSayWhatTheServiceSaid) {
          "MusicBrainz does not know this disc."},
         {"no release in the reply", {{200, R"({"releases":[]})"}}, "MusicBrainz does not know this disc."},
         {"a server error", {{500, R"({"error":"Internal server error"})"}},
-         "MusicBrainz answered with HTTP status 500: \"Internal server error\""},
+         "MusicBrainz answered with HTTP status 500: \u201cInternal server error\u201d. Try again later."},
         {"busy three times", {{503, "slow down", "Retry-After: 1\r\n"}, {503, "slow down", "Retry-After: 1\r\n"},
                               {503, "slow down", "Retry-After: 1\r\n"}},
-         "MusicBrainz answered with HTTP status 503: \"slow down\""},
+         "MusicBrainz answered with HTTP status 503: \u201cslow down\u201d. Try again later."},
         {"not JSON", {{200, "<html>maintenance</html>"}}, "MusicBrainz sent a reply that is not JSON."},
     };
     for (const auto& c : cases) {

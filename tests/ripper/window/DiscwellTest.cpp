@@ -709,6 +709,8 @@ TEST(Discwell, TheWindowStaysLiveDuringALookupAndCancelGoesOnUntitled) {
     EXPECT_EQ(discwell.controller->session().state(), RipSession::State::LookingUp);
     EXPECT_EQ(discwell.controller->ui().ptl->text(), QString::fromUtf8("Looking up the disc\u2026"));
     EXPECT_FALSE(discwell.ui().cancelLookupButton->isHidden());
+    EXPECT_EQ(discwell.ui().jobProgress->maximum(), 0) << "the wait is a busy indicator, not a bar at 0 %";
+    EXPECT_TRUE(discwell.ui().jobProgress->isVisible());
     EXPECT_FALSE(discwell.ui().startButton->isEnabled());
     // The window's thread goes on while the server is silent: timers fire, the window paints.
     ASSERT_TRUE(waitUntil([&] { return ticks >= 25; }, 5000));
