@@ -477,10 +477,9 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
         emit trackFinished(trackOfRun(run), job_.runs[run].destination, kept);
     });
     connect(runner_, &JobRunner::finished, this, [this](bool naturally) {
-        const bool readAll = !jobReads_ || runner_->allStarted();
-        if (naturally && runner_->failedTracks().isEmpty() && readAll) {
+        if (naturally && runner_->failedTracks().isEmpty()) {
             end(State::Done, {});
-        } else if (!runner_->failedTracks().isEmpty() || runner_->encoderFailedToStart() || !stopping_) {
+        } else if (!runner_->failedTracks().isEmpty() || !stopping_) { // a failure, or a reading that broke off
             std::string message;
             if (runner_->encoderFailedToStart())
                 message = "The encoder \u201c" + encoderPath_.toStdString() +
