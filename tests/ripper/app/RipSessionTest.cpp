@@ -59,6 +59,7 @@ struct Session {
 TEST(RipSession, ADiscImageIsEncodedWhileItIsRead) {
     Session s;
     const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440, 550, 660}, 30.0);
+    s.session.setReadLimit(10e6); // a drive's pace: an image alone is read before an encoder could start
     ASSERT_TRUE(s.session.readDisc(cue));
     ASSERT_TRUE(s.session.start(s.prefs)); // at once: the table of contents may not be known yet
     ASSERT_TRUE(s.waitForEnd());

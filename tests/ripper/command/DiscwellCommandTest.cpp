@@ -235,7 +235,7 @@ TEST(DiscwellCommand, ASignalEndsAWaitingLookupAtOnceAndMakesNothing) {
 // runs it ended are no failures.
 TEST(DiscwellCommand, ASignalWhileEncodingKeepsTheFinishedTracksAndSaysStopped) {
     Home home;
-    home.cue = testsupport::makeDiscImage(home.home.path(), {330, 440, 550, 660}, 30.0);
+    home.cue = testsupport::makeDiscImage(home.home.path(), {330, 440, 550, 660}, 60.0);
     home.save([](RipperPreferences& prefs) {
         prefs.freedbServer = "127.0.0.1:1";
         prefs.lookupOrder = "freedb";

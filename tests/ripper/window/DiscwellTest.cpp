@@ -596,6 +596,7 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     // track is encoded once its file is whole, while the next ones are still being read.
     const std::string cue = testsupport::makeDiscImage(discwell.home.path(), {330, 440, 550}, 60.0);
     discwell.controller->setCdCacheFolder(QString::fromStdString(discwell.home.file("cache")));
+    discwell.controller->session().setReadLimit(10e6); // a drive's pace: an image alone is read at once
     const QString cache = QString::fromStdString(discwell.home.file("cache/"));
     bool readingEnded = false, readingOk = false;
     QObject::connect(&discwell.controller->session(), &RipSession::readingEnded, [&](bool ok, const QString&) {
