@@ -18,7 +18,9 @@ jobs=$(nproc)
 (cd build-asan && ctest --output-on-failure -j"$jobs" -L engine)
 
 ./scripts/build.sh build-tsan -DSANITIZE=thread -DBUILD_BENCHMARKS=OFF
-(cd build-tsan && ctest --output-on-failure -j"$jobs" -L engine)
+# OpenSSL and the other system libraries are not built with the sanitizer: what happens inside
+# them (OpenSSL's own locks, freed at exit) is left out; every access our code makes is checked.
+(cd build-tsan && TSAN_OPTIONS="ignore_noninstrumented_modules=1" ctest --output-on-failure -j"$jobs" -L engine)
 # The window tests too. Qt is not built with the sanitizer, so what happens inside it (its own
 # locks and threads) is left out; our hand-overs to the window's thread announce themselves
 # (platform::Mailbox), and every access our code makes is checked. QProcess forks while
