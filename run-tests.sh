@@ -4,6 +4,8 @@
 # address+undefined and thread sanitizers, and the window tests under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The tests write only into temporary folders: at the end the tree must be as it is now.
+tree_before=$(git status --porcelain --untracked-files=all 2>/dev/null || true)
 
 ./scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
@@ -27,3 +29,11 @@ jobs=$(nproc)
 # other threads run, which the sanitizer allows with die_after_fork=0.
 (cd build-tsan && TSAN_OPTIONS="ignore_noninstrumented_modules=1 die_after_fork=0" \
    ctest --output-on-failure -j"$jobs" -L window)
+
+tree_after=$(git status --porcelain --untracked-files=all 2>/dev/null || true)
+if [ "$tree_after" != "$tree_before" ]; then
+  echo "The tests changed the source tree (they must write only into temporary folders):" >&2
+  diff <(echo "$tree_before") <(echo "$tree_after") >&2 || true
+  exit 1
+fi
+echo "All tests passed; the tree is as it was."

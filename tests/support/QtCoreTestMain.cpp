@@ -1,9 +1,13 @@
-// GoogleTest's main for tests of Qt-core code that need an event loop but no display.
+// GoogleTest's main for tests of Qt-core code that need an event loop but no display, in a home
+// folder of their own.
+#include "tests/support/TestHome.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    testsupport::useTemporaryHome();
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

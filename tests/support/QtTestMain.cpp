@@ -1,5 +1,8 @@
 // GoogleTest's main for tests that need a QApplication: Qt's offscreen platform unless a
-// display platform is asked for, so the window tests run without a display.
+// display platform is asked for, so the window tests run without a display, and a home folder
+// of their own.
+#include "tests/support/TestHome.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    testsupport::useTemporaryHome();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -531,17 +531,23 @@ TEST(Controller, TheAboutLinks) {
     EXPECT_TRUE(window.desktop.urls[2].endsWith(QString("?subject=Aircask(%1)").arg(platform::aircaskVersion)));
 }
 
-// A home folder as a fresh account has it: HOME points at an empty folder while it lives.
+// A home folder as a fresh account has it: HOME and the configuration folder (where the user's
+// folder names would be) point at an empty folder while it lives.
 struct FreshHome {
     testsupport::TempDir dir;
-    QByteArray previous = qgetenv("HOME");
-    FreshHome() { qputenv("HOME", QByteArray::fromStdString(dir.path())); }
-    ~FreshHome() { qputenv("HOME", previous); }
+    QByteArray previousHome = qgetenv("HOME");
+    QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    FreshHome() {
+        qputenv("HOME", QByteArray::fromStdString(dir.path()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.file(".config")));
+    }
+    ~FreshHome() {
+        qputenv("HOME", previousHome);
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    }
 };
 
 TEST(Controller, AFirstRunRecordsIntoAMusicFolderItMakes) {
-    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-        GTEST_SKIP() << "the Music folder is then the one XDG_CONFIG_HOME names, not HOME's";
     FreshHome home;
     testsupport::TempDir settings;
     std::atomic<bool> stop{false};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// Points HOME and the XDG folders (config, data, cache, state) at a fresh temporary folder for
+// the rest of the process, removed at exit: settings, caches and the trash that the code under
+// test writes never reach the user's home or the source tree. Every test program's main calls
+// it first; it returns the folder.
+const std::string& useTemporaryHome();
+
+} // namespace testsupport
