@@ -102,19 +102,7 @@ AbstractSocket::AbstractSocket(CloseLock closeLock) : lock_(makeLock(closeLock))
     }
 }
 
-AbstractSocket::AbstractSocket(int fd, const sockaddr_in& remote, CloseLock closeLock)
-    : connected_(true), remoteHostName_(dottedIPFromAddress(remote.sin_addr)), remotePort_(ntohs(remote.sin_port)),
-      socketfd_(fd), lock_(makeLock(closeLock)) {
-    allocReadBuffer();
-}
-
 AbstractSocket::~AbstractSocket() { close(); }
-
-std::string AbstractSocket::dottedIPFromAddress(in_addr address) {
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &address, text, sizeof text);
-    return text;
-}
 
 void AbstractSocket::allocReadBuffer() {
     if (readBuffer_)
@@ -122,20 +110,6 @@ void AbstractSocket::allocReadBuffer() {
     readBuffer_.reset(new (std::nothrow) std::uint8_t[readBufferSize_ ? readBufferSize_ : 1]);
     if (!readBuffer_)
         raise("Socket: Malloc failed");
-}
-
-void AbstractSocket::setReadBufferSize(std::uint32_t size) {
-    readBufferSize_ = size;
-    readBuffer_.reset();
-    allocReadBuffer();
-}
-
-std::uint16_t AbstractSocket::localPort() const {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (socketfd_ == -1 || ::getsockname(socketfd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return 0;
-    return ntohs(address.sin_port);
 }
 
 void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t port) {
@@ -374,55 +348,6 @@ void AbstractSocket::setBlocking(bool blocking) {
         raiseWithError("Socket: Fcntl failed", errno);
 }
 
-void AbstractSocket::bindTo(std::uint32_t address, std::uint16_t port) {
-    const int yes = 1;
-    if (::setsockopt(socketfd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == -1)
-        raiseWithError("Socket: Setsockopt failed", errno);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = address;
-    local.sin_port = htons(port);
-    if (::bind(socketfd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == -1)
-        raiseWithError("Socket: Bind failed", errno);
-}
-
-void AbstractSocket::listenOnPort(std::uint16_t port) { listenOnPort(port, 5); }
-
-void AbstractSocket::listenOnPort(std::uint16_t port, std::uint32_t maxPendingConnections) {
-    bindTo(0, port);
-    if (::listen(socketfd_, static_cast<int>(maxPendingConnections)) == -1)
-        raiseWithError("Socket: Listen failed", errno);
-    listening_ = true;
-}
-
-int AbstractSocket::acceptDescriptor(sockaddr_in& peer) {
-    if (socketfd_ == -1)
-        raise("Socket: Bad socket descriptor");
-    if (connected_)
-        raise("Socket: Already connected");
-    if (!listening_)
-        raise("Socket: Not listening");
-    socklen_t length = sizeof peer;
-    int fd;
-    do {
-        fd = ::accept4(socketfd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
-    } while (fd == -1 && errno == EINTR);
-    if (fd == -1)
-        raiseWithError("Socket: Accept failed", errno);
-    return fd;
-}
-
-void AbstractSocket::acceptConnection() {
-    sockaddr_in peer{};
-    const int fd = acceptDescriptor(peer);
-    close();
-    remotePort_ = ntohs(peer.sin_port);
-    remoteHostName_ = dottedIPFromAddress(peer.sin_addr);
-    socketfd_ = fd;
-    connected_ = true;
-    listening_ = false;
-}
-
 void AbstractSocket::close() {
     OptionalLockGuard guard(lock_.get());
     if (ssl_) {
@@ -435,7 +360,6 @@ void AbstractSocket::close() {
     }
     remoteHostName_.reset();
     connected_ = false;
-    listening_ = false;
     remotePort_ = 0;
 }
 

@@ -28,17 +28,11 @@ enum class CloseLock { Off, On };
 class AbstractSocket {
 public:
     explicit AbstractSocket(CloseLock closeLock = CloseLock::Off);
-    // For a descriptor that is already connected to `remote`.
-    AbstractSocket(int fd, const sockaddr_in& remote, CloseLock closeLock = CloseLock::Off);
     virtual ~AbstractSocket();
 
     AbstractSocket(const AbstractSocket&) = delete;
     AbstractSocket& operator=(const AbstractSocket&) = delete;
 
-    static std::string dottedIPFromAddress(in_addr address);
-
-    void allocReadBuffer();
-    void setReadBufferSize(std::uint32_t size);
     std::uint32_t readBufferSize() const { return readBufferSize_; }
 
     virtual void connectToHostName(const std::string& host, std::uint16_t port);
@@ -53,12 +47,9 @@ public:
     // failed"; the handshake gives up after `timeoutMilliseconds`.
     void startTls(const std::string& host, int timeoutMilliseconds);
     bool isSecure() const { return ssl_ != nullptr; }
-    bool isListening() const { return listening_; }
     const std::optional<std::string>& remoteHostName() const { return remoteHostName_; }
     std::uint16_t remotePort() const { return remotePort_; }
     int socketfd() const { return socketfd_; }
-    // The local port this socket is bound to (useful after listening on port 0); 0 when unknown.
-    std::uint16_t localPort() const;
 
     // One receive of at most readBufferSize() bytes, appended to `buffer`; the count received.
     std::int32_t readData(ByteBuffer* buffer);
@@ -72,13 +63,6 @@ public:
     bool isWritable();
     void setBlocking(bool blocking);
 
-    // `address` is an IPv4 address in network byte order, 0 for any local address.
-    void bindTo(std::uint32_t address, std::uint16_t port);
-    void listenOnPort(std::uint16_t port);
-    void listenOnPort(std::uint16_t port, std::uint32_t maxPendingConnections);
-    // Turns this listening socket into the accepted connection.
-    void acceptConnection();
-
     void close();
     // Wakes a thread blocked in a receive on this socket: both directions are shut down, so
     // the receive returns as if the peer had closed. With the close lock on it may be called
@@ -86,17 +70,14 @@ public:
     void interrupt();
 
 protected:
-    // Checks shared by accept's two forms; returns the accepted descriptor and peer address.
-    int acceptDescriptor(sockaddr_in& peer);
     void requireOpenAndConnected() const;
-    CloseLock closeLock() const { return lock_ ? CloseLock::On : CloseLock::Off; }
 
 private:
+    void allocReadBuffer();
     bool poll(bool forWriting);
     void connectWithin(const sockaddr_in& address, int timeoutMilliseconds);
 
     bool connected_ = false;
-    bool listening_ = false;
     std::unique_ptr<std::uint8_t[]> readBuffer_;
     std::uint32_t readBufferSize_ = 4096;
     std::optional<std::string> remoteHostName_;

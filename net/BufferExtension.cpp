@@ -22,7 +22,7 @@ Bytes ByteBuffer::getBytes(std::int32_t n) {
 Bytes ByteBuffer::getBytesUpToData(const Bytes& delimiter) {
     const std::int32_t index = indexOfData(delimiter);
     if (index == -1)
-        throw platform::Exception("pattern not found", "NSMutableData object dos not contain the requested pattern");
+        throw platform::Exception("pattern not found", "the buffer does not contain the requested pattern");
     return getBytes(index + static_cast<std::int32_t>(delimiter.size()));
 }
 

@@ -26,8 +26,11 @@ std::optional<Bytes> BufferedSocket::readDataUpToString(std::string_view delimit
     return readDataUpToData(Bytes(delimiter.begin(), delimiter.end()));
 }
 
-std::unique_ptr<Socket> BufferedSocket::makeAccepted(int fd, const sockaddr_in& remote) const {
-    return std::make_unique<BufferedSocket>(fd, remote, closeLock());
+std::optional<std::string> BufferedSocket::readStringUpToString(std::string_view delimiter) {
+    auto block = readDataUpToString(delimiter);
+    if (!block)
+        return std::nullopt;
+    return std::string(block->begin(), block->end());
 }
 
 } // namespace net

@@ -53,7 +53,7 @@ TEST(BufferedSocket, DelimiterSplitOverTwoReceives) {
     });
     auto socket = connectedTo(server.port());
     EXPECT_EQ(socket->readStringUpToString("\r\n\r\n"), "ICY 200 OK\r\nicy-metaint:8\r\n\r\n");
-    EXPECT_EQ(socket->readString(5), "AUDIO");
+    EXPECT_EQ(socket->readData(5), net::Bytes({'A', 'U', 'D', 'I', 'O'}));
     socket->close();
 }
 

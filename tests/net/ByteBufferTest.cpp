@@ -28,7 +28,7 @@ TEST(ByteBuffer, GetBytesTooManyRaisesAndLeavesTheBufferAlone) {
 TEST(ByteBuffer, DelimitedRemoval) {
     ByteBuffer buffer("GET / HTTP/1.0\r\n\r\nrest");
     expectException([&] { buffer.getBytesUpToString("\n\n"); }, "pattern not found",
-                    "NSMutableData object dos not contain the requested pattern");
+                    "the buffer does not contain the requested pattern");
     EXPECT_EQ(buffer.getBytesUpToString("\r\n\r\n"), bytes("GET / HTTP/1.0\r\n\r\n"));
     EXPECT_EQ(contents(buffer), "rest");
 }

@@ -33,9 +33,15 @@ std::unique_ptr<Socket> closedSocket() {
 
 // A port on which nothing listens: bound by a socket that is then closed.
 std::uint16_t unusedPort() {
-    Socket probe;
-    probe.bindTo(htonl(INADDR_LOOPBACK), 0);
-    return probe.localPort();
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
 }
 
 struct FailureCase {
@@ -78,16 +84,8 @@ TEST(Socket, FailuresCarryTheirNameAndReasonInCheckOrder) {
          "Socket: Host not found: *"},
         {"connect refused", fresh, [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody); },
          "Socket: Connect failed", "Socket: Connect failed: Connection refused"},
-        {"accept on a closed socket", closedSocket, [](Socket& s) { s.acceptConnection(); },
-         "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
-        {"accept when connected", connected, [](Socket& s) { s.acceptConnectionAndKeepListening(); },
-         "Socket: Already connected", "Socket: Already connected"},
-        {"accept without listening", fresh, [](Socket& s) { s.acceptConnection(); }, "Socket: Not listening",
-         "Socket: Not listening"},
         {"fcntl on a closed socket", closedSocket, [](Socket& s) { s.setBlocking(false); }, "Socket: Fcntl failed",
          "Socket: Fcntl failed: Bad file descriptor"},
-        {"bind to a port in use", fresh, [&](Socket& s) { s.bindTo(htonl(INADDR_LOOPBACK), server.port()); },
-         "Socket: Bind failed", "Socket: Bind failed: Address already in use"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,49 +152,6 @@ TEST(Socket, WriteToAVanishedPeerIsASendFailureNotASignal) {
         EXPECT_EQ(e.name(), "Socket: Send failed");
         EXPECT_EQ(e.reason().rfind("Socket: Send failed: ", 0), 0u) << e.reason();
     }
-}
-
-TEST(Socket, AcceptConnectionTurnsTheListenerIntoTheConnection) {
-    Socket listener;
-    listener.listenOnPort(0);
-    EXPECT_TRUE(listener.isListening());
-    const std::uint16_t port = listener.localPort();
-    ASSERT_NE(port, 0);
-    std::thread client([port] {
-        auto s = connectedTo(port);
-        s->writeString("ping");
-    });
-    listener.acceptConnection();
-    client.join();
-    EXPECT_TRUE(listener.isConnected());
-    EXPECT_FALSE(listener.isListening());
-    EXPECT_EQ(listener.remoteHostName(), "127.0.0.1");
-    EXPECT_NE(listener.remotePort(), 0);
-    ByteBuffer buffer;
-    while (listener.readData(&buffer) > 0) {
-    }
-    EXPECT_EQ(std::string(buffer.data(), buffer.data() + buffer.length()), "ping");
-}
-
-TEST(Socket, AcceptAndKeepListeningMakesTheReceiversOwnClass) {
-    auto check = [](Socket& listener, bool buffered) {
-        listener.listenOnPort(0);
-        const std::uint16_t port = listener.localPort();
-        for (int i = 0; i < 2; ++i) {
-            std::thread client([port] { connectedTo(port); });
-            auto accepted = listener.acceptConnectionAndKeepListening();
-            client.join();
-            ASSERT_TRUE(accepted);
-            EXPECT_TRUE(accepted->isConnected());
-            EXPECT_EQ(accepted->remoteHostName(), "127.0.0.1");
-            EXPECT_EQ(dynamic_cast<net::BufferedSocket*>(accepted.get()) != nullptr, buffered);
-            EXPECT_TRUE(listener.isListening());
-        }
-    };
-    Socket plain;
-    check(plain, false);
-    net::BufferedSocket buffered;
-    check(buffered, true);
 }
 
 } // namespace
