@@ -145,21 +145,4 @@ std::string fitToWidth(const std::string& text, std::size_t width) {
     return text;
 }
 
-std::string byteCountText(unsigned long long bytes) {
-    static const char* units[] = {"B", "kB", "MB", "GB", "TB"};
-    double value = static_cast<double>(bytes);
-    int unit = 0;
-    while (value >= 1000 && unit < 4) {
-        value /= 1000;
-        ++unit;
-    }
-    char text[32];
-    if (unit == 0)
-        std::snprintf(text, sizeof text, "%llu B", bytes);
-    else
-        std::snprintf(text, sizeof text, value < 10 ? "%.2f %s" : value < 100 ? "%.1f %s" : "%.0f %s", value,
-                      units[unit]);
-    return text;
-}
-
 } // namespace platform

@@ -78,7 +78,4 @@ private:
     Saved* saved_;
 };
 
-// A byte count for people: "812 B", "4.1 MB", "1.25 GB".
-std::string byteCountText(unsigned long long bytes);
-
 } // namespace platform

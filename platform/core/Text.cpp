@@ -1,6 +1,8 @@
 #include "platform/core/Text.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 
 namespace platform {
 
@@ -62,6 +64,22 @@ std::string latin1ToUtf8(std::string_view bytes) {
             text += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    return text;
+}
+
+std::string byteCountText(unsigned long long bytes) {
+    if (bytes < 1000)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    static const char* const units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    double value = static_cast<double>(bytes) / 1000;
+    std::size_t unit = 0;
+    // 999,960 bytes round to "1000.0 kB" at one decimal: they are shown as the next unit.
+    while (value >= 999.95 && unit + 1 < std::size(units)) {
+        value /= 1000;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
     return text;
 }
 

@@ -18,4 +18,8 @@ std::string utf8OrLatin1(std::string_view bytes);
 // ISO 8859-1 text (one character a byte) as UTF-8.
 std::string latin1ToUtf8(std::string_view bytes);
 
+// A byte count as desktop file managers show it, in steps of 1000 with one decimal: "812 bytes",
+// "4.1 MB", "1.3 GB". The window and the command line show every size in this one form.
+std::string byteCountText(unsigned long long bytes);
+
 } // namespace platform

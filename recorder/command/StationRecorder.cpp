@@ -1,6 +1,7 @@
 #include "recorder/command/StationRecorder.h"
 
 #include "platform/core/CommandLine.h"
+#include "platform/core/Text.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "recorder/window/ControllerDataSource.h"
 
+#include "platform/core/Text.h"
 #include "recorder/command/StationRecorder.h"
 
-#include "recorder/window/ZNByteSize.h"
 
 #include <QColor>
 #include <QFont>
@@ -304,7 +304,7 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
         return {};
     case ColBytes:
         if (role == Qt::DisplayRole)
-            return text(ZNByteSize::sizeWithValue(static_cast<double>(file.bytes)).description());
+            return text(platform::byteCountText(file.bytes));
         return {};
     case ColStatus:
         if (role == StatusRole)

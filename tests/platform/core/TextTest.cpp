@@ -21,4 +21,26 @@ TEST(Text, Utf8OrLatin1) {
         EXPECT_EQ(platform::utf8OrLatin1(c.bytes), c.text) << c.bytes;
 }
 
+// Sizes as desktop file managers show them: steps of 1000, one decimal, a space before the unit.
+TEST(Text, ByteCounts) {
+    struct Case {
+        unsigned long long bytes;
+        const char* text;
+    } cases[] = {
+        {0, "0 bytes"},
+        {1, "1 byte"},
+        {999, "999 bytes"},
+        {1000, "1.0 kB"},
+        {3500000, "3.5 MB"}, // what the window once showed as "3.3MB"
+        {4123456, "4.1 MB"},
+        {999949, "999.9 kB"},
+        {999950, "1.0 MB"}, // not "1000.0 kB"
+        {1048576, "1.0 MB"},
+        {4294967295ULL, "4.3 GB"},
+        {18446744073709551615ULL, "18.4 EB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::byteCountText(c.bytes), c.text) << c.bytes;
+}
+
 } // namespace

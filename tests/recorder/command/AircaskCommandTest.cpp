@@ -271,12 +271,12 @@ TEST(AircaskCommand, TheStatusLineSaysStateSongSongsBytesAndBitRate) {
     snapshot.files = {{1, "/m/Test FM/incomplete/A.mp3", "A.mp3", 1000, false, true, true},
                       {2, "/m/Test FM/B - C.mp3", "B - C.mp3", 2500000, false, false, false},
                       {3, "/m/Test FM/incomplete/D.mp3", "D.mp3", 500, true, true, false}};
-    EXPECT_EQ(StationRecorder::statusLine(snapshot), "Test FM  Recording  \"D\"  1 song  2.50 MB  128 kbit/s");
+    EXPECT_EQ(StationRecorder::statusLine(snapshot), "Test FM  Recording  \"D\"  1 song  2.5 MB  128 kbit/s");
     snapshot.state = Stream::Reconnecting;
     snapshot.reconnectAttempt = 2;
     snapshot.errorString = "Station closed the connection";
     snapshot.files.clear();
     snapshot.descriptor = {{"serverURL", "http://example.org/"}};
     EXPECT_EQ(StationRecorder::statusLine(snapshot),
-              "http://example.org/  Reconnecting (attempt 2): Station closed the connection  0 songs  0 B");
+              "http://example.org/  Reconnecting (attempt 2): Station closed the connection  0 songs  0 bytes");
 }

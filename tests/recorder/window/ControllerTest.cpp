@@ -419,7 +419,7 @@ TEST(Controller, RecordingShowsStateFilesAndKeepsSelectionAndExpansion) {
     EXPECT_EQ(window.text(1, 0, row), "First Song.mp3");
     EXPECT_EQ(model.index(0, ControllerDataSource::ColStatus, row).data(ControllerDataSource::StatusRole), 1);
     EXPECT_TRUE(model.index(0, 0, row).data(ControllerDataSource::IncompleteRole).toBool());
-    EXPECT_EQ(window.text(1, ControllerDataSource::ColBytes, row), "0.2kB"); // three blocks came before its title
+    EXPECT_EQ(window.text(1, ControllerDataSource::ColBytes, row), "192 bytes"); // three blocks came before its title
     // The refresh never reset the model: the same row is selected and still expanded.
     EXPECT_TRUE(window.view().isExpanded(row));
     EXPECT_EQ(window.view().selectionModel()->selectedRows().value(0), selectedBefore);
