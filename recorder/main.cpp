@@ -1,7 +1,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/core/Version.h"
-#include "platform/ui/QuitOnSignal.h"
-#include "platform/ui/UserDefaults.h"
+#include "platform/app/QuitOnSignal.h"
+#include "platform/app/UserDefaults.h"
 #include "recorder/command/AircaskCommand.h"
 #include "recorder/window/Controller.h"
 

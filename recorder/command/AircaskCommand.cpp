@@ -5,9 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/core/Version.h"
-#include "platform/ui/UserDefaults.h"
-#include "recorder/command/RecorderSettings.h"
-#include "recorder/command/StationRecorder.h"
+#include "platform/app/UserDefaults.h"
+#include "recorder/app/RecorderSettings.h"
+#include "recorder/app/StationRecorder.h"
 
 #include <QDir>
 

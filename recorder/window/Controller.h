@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/command/RecorderSettings.h"
+#include "recorder/app/RecorderSettings.h"
 #include "recorder/engine/Stream.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "recorder/window/ControllerDataSource.h"
 
 #include "platform/core/Text.h"
-#include "recorder/command/StationRecorder.h"
+#include "recorder/app/StationRecorder.h"
 
 
 #include <QColor>

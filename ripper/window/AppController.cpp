@@ -6,7 +6,7 @@
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
-#include "platform/ui/UserDefaults.h"
+#include "platform/app/UserDefaults.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/window/DragDestView.h"
 #include "ripper/window/PreferencesForm.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/Desktop.h"
-#include "platform/ui/UserDefaults.h"
-#include "recorder/update/ZNVersionChecker.h"
+#include "platform/app/UserDefaults.h"
+#include "recorder/window/ZNVersionChecker.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "recorder/command/StationRecorder.h"
+#include "recorder/app/StationRecorder.h"
 
 #include "platform/core/CommandLine.h"
 #include "platform/core/Text.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/UserDefaults.h"
+#include "platform/app/UserDefaults.h"
 
 #include "platform/core/Files.h"
 

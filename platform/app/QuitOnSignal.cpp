@@ -1,4 +1,4 @@
-#include "platform/ui/QuitOnSignal.h"
+#include "platform/app/QuitOnSignal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
-#include "recorder/command/RecorderSettings.h"
+#include "recorder/app/RecorderSettings.h"
 
-#include "platform/ui/UserDefaults.h"
+#include "platform/app/UserDefaults.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
 #include "platform/core/Files.h"
-#include "platform/ui/UserDefaults.h"
+#include "platform/app/UserDefaults.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>

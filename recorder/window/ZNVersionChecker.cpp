@@ -1,10 +1,10 @@
-#include "recorder/update/ZNVersionChecker.h"
+#include "recorder/window/ZNVersionChecker.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
-#include "platform/ui/UserDefaults.h"
+#include "platform/app/UserDefaults.h"
 #include "ui_ZNInternetVersion.h"
 
 #include <QDialogButtonBox>
