@@ -1,6 +1,6 @@
 #include "platform/ui/Desktop.h"
 #include "platform/core/Version.h"
-#include "platform/app/QuitOnSignal.h"
+#include "platform/app/TerminationSignals.h"
 #include "platform/app/UserDefaults.h"
 #include "recorder/command/AircaskCommand.h"
 #include "recorder/window/Controller.h"

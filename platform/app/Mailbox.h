@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* address);
@@ -13,13 +15,42 @@ extern "C" void __tsan_release(void* address);
 
 namespace platform {
 
-// Work handed from a worker thread to the thread the mailbox lives on (a window's), to run in
-// its event loop. What the worker wrote before posting is visible to the work: Qt's event queue
+// The one way work reaches the thread a mailbox lives on (a window's, or a command's event loop)
+// from a worker thread: the worker posts, the work runs in that thread's event loop.
+//
+// Contract: what the worker wrote before posting is visible to the work (Qt's event queue
 // guarantees it, and under the thread sanitizer, which cannot see inside Qt, each hand-over is
-// announced to it as well. Work still queued when the mailbox goes is dropped with it.
+// announced to it as well). Work still queued when the mailbox goes is dropped with it. post()
+// itself needs the mailbox alive: a worker that is joined before its owner goes may hold the
+// mailbox; a worker that may outlive it (a detached fetch) holds an address() instead, whose
+// posts are dropped once the mailbox is gone.
 class Mailbox : public QObject {
 public:
-    explicit Mailbox(QObject* parent) : QObject(parent) {}
+    explicit Mailbox(QObject* parent) : QObject(parent), address_(std::make_shared<Address>(this)) {}
+    ~Mailbox() override { address_->close(); }
+
+    // A handle that outlives the mailbox safely; safe from any thread.
+    class Address {
+    public:
+        explicit Address(Mailbox* mailbox) : mailbox_(mailbox) {}
+        // False, and the work dropped, when the mailbox is gone.
+        bool post(std::function<void()> work) {
+            std::lock_guard lock(mutex_);
+            if (!mailbox_)
+                return false;
+            mailbox_->post(std::move(work));
+            return true;
+        }
+        void close() {
+            std::lock_guard lock(mutex_);
+            mailbox_ = nullptr;
+        }
+
+    private:
+        std::mutex mutex_;
+        Mailbox* mailbox_;
+    };
+    std::shared_ptr<Address> address() const { return address_; }
 
     // Safe from any thread.
     void post(std::function<void()> work) {
@@ -42,6 +73,8 @@ protected:
     }
 
 private:
+    std::shared_ptr<Address> address_;
+
     struct Letter : QEvent {
         explicit Letter(std::function<void()> w) : QEvent(kind()), work(std::move(w)) {}
         static QEvent::Type kind() {

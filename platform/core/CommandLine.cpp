@@ -3,7 +3,6 @@
 #include "platform/core/Text.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <ostream>
 
@@ -94,35 +93,6 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments, const 
     }
     return parsed;
 }
-
-namespace {
-
-volatile std::sig_atomic_t signalled = 0;
-
-extern "C" void onSignal(int) { signalled = 1; }
-
-} // namespace
-
-struct SignalWatch::Saved {
-    struct sigaction interrupt{}, terminate{};
-};
-
-SignalWatch::SignalWatch() : saved_(new Saved) {
-    signalled = 0;
-    struct sigaction action{};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &saved_->interrupt);
-    sigaction(SIGTERM, &action, &saved_->terminate);
-}
-
-SignalWatch::~SignalWatch() {
-    sigaction(SIGINT, &saved_->interrupt, nullptr);
-    sigaction(SIGTERM, &saved_->terminate, nullptr);
-    delete saved_;
-}
-
-bool SignalWatch::fired() const { return signalled != 0; }
 
 bool isTerminal(int fd) { return ::isatty(fd) == 1; }
 

@@ -63,19 +63,4 @@ std::size_t terminalWidth(int fd);
 // The text cut to `width` terminal columns (UTF-8 aware: counts code points), with "…" when cut.
 std::string fitToWidth(const std::string& text, std::size_t width);
 
-// While one lives, SIGINT and SIGTERM only set a flag (the command ends cleanly on it); the old
-// handlers come back after.
-class SignalWatch {
-public:
-    SignalWatch();
-    ~SignalWatch();
-    SignalWatch(const SignalWatch&) = delete;
-    SignalWatch& operator=(const SignalWatch&) = delete;
-    bool fired() const;
-
-private:
-    struct Saved;
-    Saved* saved_;
-};
-
 } // namespace platform

@@ -1,12 +1,16 @@
 #include "recorder/app/StationRecorder.h"
 
+#include "platform/app/Mailbox.h"
+#include "platform/app/TerminationSignals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Text.h"
 
-#include <atomic>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 #include <chrono>
 #include <ostream>
-#include <thread>
 
 #include <unistd.h>
 
@@ -98,14 +102,25 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
 }
 
 int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
-    platform::SignalWatch signals;
-    const bool terminal = platform::isTerminal(STDOUT_FILENO);
-    const auto start = std::chrono::steady_clock::now();
-    const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(seconds > 0 ? seconds : 1e9));
-    for (const auto& stream : streams_)
+    // Everything happens in this event loop: the status refresh, the time limit, a signal, and
+    // the news that a station's worker ended, which comes through the mailbox.
+    QEventLoop loop;
+    platform::Mailbox mailbox(&loop);
+    platform::TerminationSignals termination([&loop] { loop.quit(); });
+    const auto anyRunning = [this] {
+        return std::any_of(streams_.begin(), streams_.end(), [](const auto& stream) { return stream->isRunning(); });
+    };
+    for (const auto& stream : streams_) {
+        stream->setStoppedHandler([&mailbox, &loop, anyRunning] {
+            mailbox.post([&loop, anyRunning] {
+                if (!anyRunning())
+                    loop.quit();
+            });
+        });
         stream->rip();
+    }
 
+    const bool terminal = platform::isTerminal(STDOUT_FILENO);
     std::size_t drawn = 0; // status lines on the terminal, below what was printed
     const auto show = [&](bool final) {
         std::vector<std::string> lines, errors, status;
@@ -132,19 +147,19 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
         }
     };
 
-    int tick = 0;
-    for (;;) {
-        if (signals.fired() || std::chrono::steady_clock::now() >= due)
-            break;
-        bool anyRunning = false;
-        for (const auto& stream : streams_)
-            anyRunning = anyRunning || stream->isRunning();
-        if (!anyRunning)
-            break;
-        if (tick++ % 5 == 0)
-            show(false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    QTimer refresh;
+    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] { show(false); });
+    refresh.start(500);
+    QTimer timeUp;
+    timeUp.setSingleShot(true);
+    QObject::connect(&timeUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (seconds > 0)
+        timeUp.start(std::chrono::milliseconds(static_cast<long long>(std::min(seconds, 1e9) * 1000)));
+    show(false);
+    if (anyRunning())
+        loop.exec();
+    refresh.stop();
+
     // A station that failed keeps its error: only running ones are told to stop.
     for (const auto& stream : streams_)
         if (stream->isRunning())
@@ -152,6 +167,9 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
     for (const auto& stream : streams_)
         if (!stream->waitUntilStopped(std::chrono::seconds(10)))
             err << "aircask: a station did not stop within 10 seconds\n";
+    // From here on the mailbox goes: no worker may post to it.
+    for (const auto& stream : streams_)
+        stream->setStoppedHandler({});
     show(true);
 
     int status = 0;

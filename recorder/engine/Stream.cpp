@@ -118,6 +118,11 @@ void Stream::pause() {
     wake_.notify_all();
 }
 
+void Stream::setStoppedHandler(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    stoppedHandler_ = std::move(handler);
+}
+
 bool Stream::waitUntilStopped(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
     return stopped_.wait_for(lock, timeout, [this] { return !isConnected_; });
@@ -271,6 +276,8 @@ void Stream::workerEnded() {
     }
     isConnected_ = false;
     stopped_.notify_all();
+    if (stoppedHandler_)
+        stoppedHandler_();
 }
 
 std::vector<PlaylistEntry> Stream::stationAddresses() {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -106,6 +107,10 @@ public:
 
     // Waits until no worker runs; false when the time ran out.
     bool waitUntilStopped(std::chrono::milliseconds timeout) const;
+    // Called each time the worker ends for good (a stop, or a failure it does not retry), on the
+    // worker's thread and under the stream's lock: it may only hand the news on (a Mailbox post),
+    // never call the stream. Once cleared (an empty function) it is not called again.
+    void setStoppedHandler(std::function<void()> handler);
 
     // The worker's steps, public for the tests that drive them one by one.
     // `target` is the address's path and query as written.
@@ -148,6 +153,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable stopped_;
+    std::function<void()> stoppedHandler_; // guarded by mutex_
     // Guarded by mutex_.
     std::int32_t state_ = Idle;
     std::optional<std::string> errorString_;

@@ -1,5 +1,6 @@
 #include "recorder/window/ZNVersionChecker.h"
 
+#include "platform/app/Mailbox.h"
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/ui/Desktop.h"
@@ -15,7 +16,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <mutex>
 #include <thread>
 
 namespace recorder {
@@ -35,16 +35,15 @@ void centreAndShow(QDialog* panel) {
 
 // What the worker hands to the main thread.
 struct ZNVersionChecker::Check {
-    enum class Outcome { Pending, Nothing, Update, UpToDate, Failed };
-    std::mutex mutex;
-    Outcome outcome = Outcome::Pending;
+    enum class Outcome { Nothing, Update, UpToDate, Failed };
+    Outcome outcome = Outcome::Nothing;
     QString remoteVersion, downloadURL, notes;
     bool notesAreHtml = false;
 };
 
 ZNVersionChecker::ZNVersionChecker(platform::UserDefaults& defaults, platform::Desktop& desktop,
                                    QString applicationName, QString applicationVersion, QObject* parent)
-    : QObject(parent), defaults_(defaults), desktop_(desktop), applicationName_(std::move(applicationName)),
+    : QObject(parent), mailbox_(new platform::Mailbox(this)), defaults_(defaults), desktop_(desktop), applicationName_(std::move(applicationName)),
       applicationVersion_(std::move(applicationVersion)) {
     updateExistsPanel_ = std::make_unique<QDialog>();
     Ui::ZNInternetVersion ui;
@@ -64,9 +63,6 @@ ZNVersionChecker::ZNVersionChecker(platform::UserDefaults& defaults, platform::D
     connect(ok, &QDialogButtonBox::accepted, noUpdatePanel_.get(), &QDialog::accept);
     layout->addWidget(ok);
     platform::fitTitle(noUpdatePanel_.get());
-
-    poll_.setInterval(100);
-    connect(&poll_, &QTimer::timeout, this, &ZNVersionChecker::checkIfPanelIsReady);
 }
 
 ZNVersionChecker::~ZNVersionChecker() = default;
@@ -101,16 +97,20 @@ QString ZNVersionChecker::noUpdateTitle() const { return noUpdateTitle_->text();
 void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
     if (versionURL_.isEmpty() || isChecking())
         return;
-    auto check = std::make_shared<Check>();
-    check_ = check;
+    checking_ = true;
     const std::string url = versionURL_.toStdString();
     const QString local = applicationVersion_;
     const QString ignored = defaults_.stringForKey("ZNVersionChecker");
-    // The worker prepares data only; it touches no widget.
-    std::thread([check, url, local, ignored, userInitiated] {
-        Check::Outcome outcome = Check::Outcome::Nothing;
-        QString remote, download, notes;
-        bool html = false;
+    // The worker prepares data only; it touches no widget. A fetch may outlive the window (it
+    // gives up within its limits), so the worker is not waited for: it posts to the mailbox's
+    // address, which drops its news once the checker is gone.
+    std::thread([checker = this, address = mailbox_->address(), url, local, ignored, userInitiated] {
+        Check check;
+        auto& outcome = check.outcome;
+        QString& remote = check.remoteVersion;
+        QString& download = check.downloadURL;
+        QString& notes = check.notes;
+        bool& html = check.notesAreHtml;
         const auto body = platform::fetchText(url, fetchLimits);
         const QStringList fields = body ? QString::fromStdString(*body).split('|') : QStringList();
         if (fields.size() < 3) {
@@ -144,42 +144,28 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
                 outcome = Check::Outcome::UpToDate;
             }
         }
-        std::lock_guard lock(check->mutex);
-        check->remoteVersion = remote;
-        check->downloadURL = download;
-        check->notes = notes;
-        check->notesAreHtml = html;
-        check->outcome = outcome;
+        // The checker is only touched by the posted work, which runs while the mailbox lives.
+        address->post([checker, check = std::move(check)] { checker->checkEnded(check); });
     }).detach();
-    poll_.start();
 }
 
-void ZNVersionChecker::checkIfPanelIsReady() {
-    Check::Outcome outcome;
-    {
-        std::lock_guard lock(check_->mutex);
-        outcome = check_->outcome;
-        if (outcome == Check::Outcome::Pending)
-            return;
-        remoteVersion_ = check_->remoteVersion;
-        downloadURL_ = check_->downloadURL;
-        if (outcome == Check::Outcome::Update) {
-            if (check_->notesAreHtml)
-                description_->setHtml(check_->notes);
-            else
-                description_->setPlainText(check_->notes);
-        }
-    }
-    poll_.stop();
-    if (outcome == Check::Outcome::Update) {
+void ZNVersionChecker::checkEnded(const Check& check) {
+    checking_ = false;
+    remoteVersion_ = check.remoteVersion;
+    downloadURL_ = check.downloadURL;
+    if (check.outcome == Check::Outcome::Update) {
+        if (check.notesAreHtml)
+            description_->setHtml(check.notes);
+        else
+            description_->setPlainText(check.notes);
         updateTitle_->setText(QString("A new version (%1) of %2 was found!").arg(remoteVersion_, applicationName_));
         centreAndShow(updateExistsPanel_.get());
-    } else if (outcome == Check::Outcome::Failed) {
+    } else if (check.outcome == Check::Outcome::Failed) {
         noUpdateTitle_->setText(tr("%1 could not check for updates: the update feed %2 did not answer with a version.")
                                     .arg(applicationName_, versionURL_));
         noUpdateTitle_->setWordWrap(true);
         centreAndShow(noUpdatePanel_.get());
-    } else if (outcome == Check::Outcome::UpToDate) {
+    } else if (check.outcome == Check::Outcome::UpToDate) {
         noUpdateTitle_->setText(QString("%1 (%2) is up to date.").arg(applicationName_, applicationVersion_));
         centreAndShow(noUpdatePanel_.get());
     }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
@@ -12,6 +11,7 @@ class QTextBrowser;
 
 namespace platform {
 class Desktop;
+class Mailbox;
 class UserDefaults;
 } // namespace platform
 
@@ -20,8 +20,9 @@ namespace recorder {
 // Asks the update feed (an address the user configured; nothing is asked without one) for the newest version ("version|download URL|release notes URL")
 // on a worker thread and, when there is something to say, shows the update panel (with the
 // release notes) or, for a check the user asked for, the up-to-date panel. The worker only
-// fetches and decides; the panels are filled and shown on the main thread by a 0.1 s poll. A
-// version the user chose to ignore is kept in the defaults under "ZNVersionChecker".
+// fetches and decides; it posts its outcome to the window's thread through a mailbox, where the
+// panels are filled and shown. A version the user chose to ignore is kept in the defaults under
+// "ZNVersionChecker".
 class ZNVersionChecker : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ public:
     void setVersionURL(const QString& url) { versionURL_ = url; }
     // Starts a check unless one runs.
     void checkVersionUserInitiated(bool userInitiated);
-    bool isChecking() const { return poll_.isActive(); }
+    bool isChecking() const { return checking_; }
 
     QString applicationName() const { return applicationName_; }
     QString applicationVersion() const { return applicationVersion_; }
@@ -57,8 +58,9 @@ public:
 
 private:
     struct Check;
-    void checkIfPanelIsReady();
+    void checkEnded(const Check& check);
 
+    platform::Mailbox* mailbox_;
     platform::UserDefaults& defaults_;
     platform::Desktop& desktop_;
     QString applicationName_;
@@ -66,8 +68,7 @@ private:
     QString versionURL_;
     QString downloadURL_;
     QString remoteVersion_;
-    std::shared_ptr<Check> check_; // the running check's handover, shared with its worker
-    QTimer poll_;
+    bool checking_ = false;
     std::unique_ptr<QDialog> updateExistsPanel_;
     std::unique_ptr<QDialog> noUpdatePanel_;
     QLabel* updateTitle_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ripper/command/DiscwellCommand.h"
 
+#include "platform/app/TerminationSignals.h"
 #include "platform/cd/AudioCd.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Files.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -219,7 +219,12 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool terminal_;
-    platform::SignalWatch signals_;
+    // A signal stops the job (its finished tracks kept) and ends a question on standard input.
+    platform::TerminationSignals termination_{[this] {
+                                              if (session_.isRunning())
+                                                  session_.stop();
+                                          },
+                                          platform::TerminationSignals::Reads::Interrupt};
     RipSession session_;
     bool barShown_ = false;
     std::string lastBar_;
@@ -307,7 +312,7 @@ int RipCommand::choose(const std::vector<Release>& releases) {
     for (;;) {
         out_ << "Which one? [1-" << releases.size() << ", 0 for none] " << std::flush;
         std::string answer;
-        if (!std::getline(in_, answer) || signals_.fired())
+        if (!std::getline(in_, answer) || termination_.fired())
             return -2;
         if (const auto number = parseCount(answer, 0, static_cast<int>(releases.size())))
             return *number - 1;
@@ -384,13 +389,6 @@ int RipCommand::run() {
         report = r;
         loop.quit();
     });
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [this] {
-        if (signals_.fired() && session_.isRunning())
-            session_.stop();
-    });
-    watch.start(50);
-
     const bool started = platform::isDirectory(source)
                              ? session_.chooseItems({QDir(QString::fromStdString(source)).absolutePath().toStdString()})
                              : session_.readDisc(source);

@@ -56,7 +56,7 @@ struct Checker {
     void run(const LoopbackServer& server, bool userInitiated) {
         checker.setVersionURL("http://127.0.0.1:" + QString::number(server.port()) + "/aircask/vc_version.php");
         checker.checkVersionUserInitiated(userInitiated);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return !checker.isChecking(); }, 15000)) << "the poll kept running";
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !checker.isChecking(); }, 15000)) << "the check never ended";
     }
 };
 
@@ -137,7 +137,7 @@ TEST(ZNVersionChecker, OnlyWebAddressesAreOpenedOrFetched) {
 TEST(ZNVersionChecker, ReleaseNotesAndTheButtons) {
     Checker check;
     {
-        // Two fields only: a failed check, told as such since the user asked, the poll ended.
+        // Two fields only: a failed check, told as such since the user asked.
         auto server = makerServer("0.12|http://dl.example/", 1);
         check.run(*server, true);
         EXPECT_FALSE(check.checker.updateExistsPanel()->isVisible());
