@@ -1,23 +1,29 @@
 // Reading a disc image into a CD folder (paranoia reads, AIFF files) against a plain copy of
-// the image's .bin file, in the same run: bytes per second of each and their ratio.
+// the image's .bin file, in the same run: bytes per second of each and their ratio. `--quick`:
+// two short tracks, one round.
 #include "ripper/source/CdFolder.h"
 #include "tests/support/DiscImage.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
+
 #include <stdlib.h>
 
-int main() {
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
     namespace fs = std::filesystem;
     using Clock = std::chrono::steady_clock;
     char pattern[] = "/tmp/discwell-cdbench-XXXXXX";
     const fs::path root = ::mkdtemp(pattern);
-    const std::string cue = testsupport::makeDiscImage(root.string(), {220, 247, 262, 294, 330, 349, 392, 440}, 30.0);
+    const std::string cue = testsupport::makeDiscImage(root.string(), quick ? std::vector<double>{220, 247} : std::vector<double>{220, 247, 262, 294, 330, 349, 392, 440},
+                                  quick ? 4.0 : 30.0);
     const auto bytes = static_cast<double>(fs::file_size(root / "disc.bin"));
 
     double copy = 1e9, extract = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (quick ? 1 : 3); ++round) {
         fs::remove(root / "copy.bin");
         auto start = Clock::now();
         fs::copy_file(root / "disc.bin", root / "copy.bin");

@@ -6,6 +6,8 @@
 //   recorder_bench record-https [h]  the same over TLS (a certificate made for the run), against
 //                                 curl fetching it over TLS
 //   recorder_bench stations [s]   100 real-time 320 kbit/s stations for s seconds (default 60)
+//   recorder_bench --quick        each of them briefly (2 minutes of audio recorded, 10 stations
+//                                 for 2 s), so that the test command sees them end and print
 #include "recorder/engine/SilenceCut.h"
 #include "recorder/engine/Stream.h"
 #include "tests/support/Tls.h"
@@ -21,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -230,11 +233,12 @@ int openDescriptors() {
     return count;
 }
 
-int benchRecord(const std::string& folder, bool secure, int hours) {
+// `seconds` of a 128 kbit/s station (an hour unless said).
+int benchRecord(const std::string& folder, bool secure, double seconds) {
     if (secure)
         testsupport::testCertificates(); // made before the stations fork, and trusted by the recorder
     const int metaint = 16000;
-    const std::size_t hour = static_cast<std::size_t>(std::max(1, hours)) * 3600u * 16000u; // 128 kbit/s
+    const auto hour = static_cast<std::size_t>(std::max(1.0, seconds) * 16000); // 128 kbit/s
     const int titleEvery = 180;              // a title every 3 minutes
     const std::string audio = encodedAudio(128, 30.0, folder);
 
@@ -290,8 +294,8 @@ int benchRecord(const std::string& folder, bool secure, int hours) {
     return 0;
 }
 
-int benchStations(const std::string& folder, int seconds) {
-    const int stations = 100, metaint = 16000;
+int benchStations(const std::string& folder, int seconds, int stations = 100) {
+    const int metaint = 16000;
     const double rate = 40000; // 320 kbit/s
     const std::string audio = encodedAudio(320, 20.0, folder);
     Station server = startStation(audio, metaint, 45, static_cast<std::size_t>(rate * (seconds + 5)), stations, rate);
@@ -339,11 +343,15 @@ int main(int argc, char** argv) {
     if (what == "cut")
         result = benchCut(folder);
     else if (what == "record" || what == "record-https")
-        result = benchRecord(folder, what == "record-https", argc > 2 ? std::atoi(argv[2]) : 1);
+        result = benchRecord(folder, what == "record-https", 3600.0 * (argc > 2 ? std::atoi(argv[2]) : 1));
     else if (what == "stations")
         result = benchStations(folder, argc > 2 ? std::atoi(argv[2]) : 60);
+    else if (what == "--quick")
+        result = std::max({benchCut(folder), benchRecord(folder, false, 120), benchRecord(folder, true, 120),
+                           benchStations(folder, 2, 10)});
     else
-        std::fprintf(stderr, "usage: %s cut | record [hours] | record-https [hours] | stations [seconds]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s cut | record [hours] | record-https [hours] | stations [seconds] | --quick\n",
+                     argv[0]);
     fs::remove_all(folder);
     return result;
 }

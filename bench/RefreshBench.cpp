@@ -1,6 +1,9 @@
 // The station outline's once-a-second refresh with 20 stations of many recorded files each:
 // a refresh with nothing changed, and one with one new file. Prints milliseconds per refresh
-// for 100 and for 1000 files a station, so that growth with the number of files shows.
+// for 100 and for 1000 files a station, so that growth with the number of files shows; the goal
+// is a refresh with nothing changed under 1 ms at 1000 files. `--quick`: 50 files a station,
+// five rounds. The stations cut with no window, so that each title makes a file at once (with
+// a window, songs wait for the audio after their title, which these stations never send).
 #include "recorder/window/ControllerDataSource.h"
 #include "tests/support/Loopback.h"
 
@@ -68,7 +71,8 @@ struct Station {
 
 std::size_t fileCount(const recorder::Stream& stream) { return stream.files().size(); }
 
-void measure(int filesPerStation, const std::string& folder) {
+// The fastest refresh with nothing changed, in milliseconds.
+double measure(int filesPerStation, int rounds, const std::string& folder) {
     std::atomic<int> more{0};
     std::atomic<bool> done{false};
     std::vector<std::unique_ptr<Station>> servers;
@@ -80,6 +84,7 @@ void measure(int filesPerStation, const std::string& folder) {
                                                {"stationName", "Bench " + std::to_string(i)}}),
             folder);
         std::filesystem::create_directories(folder);
+        stream->setCutWindow(0, 0);
         stream->rip();
         streams.push_back(stream);
     }
@@ -98,7 +103,7 @@ void measure(int filesPerStation, const std::string& folder) {
     QApplication::processEvents();
 
     double unchanged = 1e9, oneNew = 1e9;
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
         model.refresh(streams);
         unchanged = std::min(unchanged, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -121,6 +126,7 @@ void measure(int filesPerStation, const std::string& folder) {
         stream->waitUntilStopped(std::chrono::seconds(10));
     for (auto& server : servers)
         server->thread.join();
+    return unchanged;
 }
 
 } // namespace
@@ -128,9 +134,12 @@ void measure(int filesPerStation, const std::string& folder) {
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
+    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
     char pattern[] = "/tmp/aircask-refresh-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
-    for (int files : {100, 1000})
-        measure(files, folder + "/" + std::to_string(files));
+    double largest = 0;
+    for (int files : quick ? std::vector<int>{50} : std::vector<int>{100, 1000})
+        largest = measure(files, quick ? 5 : 50, folder + "/" + std::to_string(files));
+    std::printf("refresh with no change at the most files: %.3f ms (goal: under 1 ms at 1000 files)\n", largest);
     std::filesystem::remove_all(folder);
 }

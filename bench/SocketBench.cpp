@@ -3,7 +3,7 @@
 //   (a) recv into a 4096-byte array, and
 //   (b) BufferedSocket::readData(16000) then readData(1), repeated (the recorder's pattern).
 // Prints the ratio b/a (1.0 = as cheap as the plain loop). Each variant runs three times and
-// the best run counts, so that a busy machine hurts both sides alike.
+// the best run counts, so that a busy machine hurts both sides alike. `--quick`: 16 MiB, once.
 #include "net/BufferedSocket.h"
 #include "tests/support/Loopback.h"
 
@@ -16,12 +16,13 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t total = 256u << 20;
+std::size_t total = 256u << 20;
 
 double threadCpuSeconds() {
     timespec t{};
@@ -95,9 +96,12 @@ std::size_t bufferedReads(std::uint16_t port) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    if (quick)
+        total = 16u << 20;
     double plain = 0, buffered = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < (quick ? 1 : 3); ++run) {
         plain = std::max(plain, measure(plainRecv));
         buffered = std::max(buffered, measure(bufferedReads));
     }
