@@ -79,9 +79,6 @@ public:
     bool discNotFound() const { return notFound_; }
     // The album information, or none when the lookup found none.
     std::optional<AlbumInfo> getAlbumInfo() const;
-    // The entry's year and genre ("" when it has none or there was no entry).
-    const std::string& getAlbumYear() const { return year_; }
-    const std::string& getAlbumGenre() const { return genre_; }
 
     // The "cddb query" line for this disc.
     std::string queryString() const;

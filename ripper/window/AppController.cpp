@@ -220,13 +220,6 @@ int AppController::savePreferences() {
     return 0;
 }
 
-void AppController::setPreferences(const RipperPreferences& preferences) {
-    preferences_ = preferences;
-    if (form_)
-        form_->show(preferences_);
-    setOutputDirectory(getChosenOutputDirectory());
-}
-
 void AppController::preferencesEdited() { preferences_ = form_->apply(preferences_); }
 
 QString AppController::getChosenOutputDirectory() const { return QString::fromStdString(preferences_.outputDirectory); }

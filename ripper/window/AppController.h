@@ -45,8 +45,6 @@ public:
     int loadPreferences();
     int savePreferences();
     const RipperPreferences& preferences() const { return preferences_; }
-    // Changes the value and what the form shows (the settings a test or a drop sets).
-    void setPreferences(const RipperPreferences& preferences);
 
     // MusicBrainz's address (a setting of the preferences file; tests point it elsewhere).
     void setMusicBrainzServer(const QString& address) { preferences_.musicBrainzServer = address.toStdString(); }

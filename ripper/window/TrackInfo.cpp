@@ -67,8 +67,6 @@ void TrackInfo::editTrackInfo(const std::vector<std::string>& info, std::functio
     artist_->setFocus();
 }
 
-bool TrackInfo::isShown() const { return window_->isVisible(); }
-
 void TrackInfo::cancel() {
     if (window_->isVisible())
         buttonResponse("Cancel");

@@ -41,7 +41,6 @@ public:
     std::vector<std::string> getEditedInformation() const;
     // The buttons' action: OK (by its title) confirms.
     void buttonResponse(const QString& buttonTitle);
-    bool isShown() const;
 
     TrackWindowController* window() const { return window_; }
     QLineEdit* artistField() const { return artist_; }
