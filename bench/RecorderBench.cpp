@@ -115,9 +115,7 @@ int benchCut(const std::string& folder) {
             volatile std::uint32_t sink = 0;
             const double cut = secondsOf(
                 [&] {
-                    std::uint32_t offset = 0;
-                    recorder::findsep_silence(window, windowBytes, 0, windowBytes / 2, &offset);
-                    sink = offset;
+                    sink = recorder::findsep_silence(window, windowBytes, 0, windowBytes / 2).offset;
                 },
                 10);
             const double decode =

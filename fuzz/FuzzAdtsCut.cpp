@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto length = static_cast<std::uint32_t>(size - 2);
     const std::uint32_t from = length ? data[0] % (length + 1) : 0;
     const std::uint32_t titleAt = length ? data[1] % (length + 1) : 0;
-    std::uint32_t cut = 0;
-    recorder::findAdtsCut(data + 2, length, from, titleAt, &cut);
-    if (cut > length)
+    if (recorder::findAdtsCut(data + 2, length, from, titleAt).offset > length)
         __builtin_trap();
     recorder::adtsBytesPerSecond(data + 2, length);
     return 0;

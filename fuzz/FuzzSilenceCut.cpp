@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto length = static_cast<std::uint32_t>(window.size());
     const std::uint32_t from = length * data[0] / 512;        // in the first half
     const std::uint32_t titleAt = from + (length - from) * data[1] / 255;
-    std::uint32_t cut = 0xFFFFFFFF;
-    recorder::findsep_silence(window.data(), length, from, titleAt, &cut);
+    const std::uint32_t cut = recorder::findsep_silence(window.data(), length, from, titleAt).offset;
     if (cut < from || cut > length)
         __builtin_trap();
     return 0;

@@ -133,15 +133,8 @@ std::vector<FrameLevel> adtsFrameLevels(const std::uint8_t* window, std::uint32_
     return levels;
 }
 
-int findAdtsCut(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt,
-                std::uint32_t* cut) {
-    CutChoice choice{};
-    if (!chooseCut(adtsFrameLevels(window, length), from, titleAt, &choice)) {
-        *cut = std::max(titleAt, std::min(from, length));
-        return CUT_NO_HEADERS;
-    }
-    *cut = choice.offset;
-    return choice.quiet ? 0 : CUT_NOT_QUIETER;
+Cut findAdtsCut(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt) {
+    return cutAmong(adtsFrameLevels(window, length), length, from, titleAt);
 }
 
 } // namespace recorder

@@ -31,7 +31,6 @@ std::uint32_t adtsBytesPerSecond(const std::uint8_t* bytes, std::size_t length);
 std::vector<FrameLevel> adtsFrameLevels(const std::uint8_t* window, std::uint32_t length);
 
 // As findsep_silence, for ADTS frames.
-int findAdtsCut(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt,
-                std::uint32_t* cut);
+Cut findAdtsCut(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt);
 
 } // namespace recorder

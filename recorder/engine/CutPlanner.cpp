@@ -108,17 +108,17 @@ void CutPlanner::process(bool ending) {
 void CutPlanner::cutAt(const TitleChange& change, std::uint64_t windowEnd) {
     const std::uint64_t windowStart = std::max(written_, change.position > before_ ? change.position - before_ : 0);
     const std::uint64_t searchStart = std::max(start_, windowStart > preroll ? windowStart - preroll : 0);
-    std::uint32_t cut = 0;
     const auto find = frames_ == Frames::Adts ? findAdtsCut : findsep_silence;
-    const int result = find(at(searchStart), static_cast<std::uint32_t>(windowEnd - searchStart),
-                                       static_cast<std::uint32_t>(windowStart - searchStart),
-                                       static_cast<std::uint32_t>(std::min(change.position, windowEnd) - searchStart),
-                                       &cut);
-    const std::uint64_t position = std::clamp<std::uint64_t>(searchStart + cut, windowStart, windowEnd);
+    const Cut cut = find(at(searchStart), static_cast<std::uint32_t>(windowEnd - searchStart),
+                         static_cast<std::uint32_t>(windowStart - searchStart),
+                         static_cast<std::uint32_t>(std::min(change.position, windowEnd) - searchStart));
+    const std::uint64_t position = std::clamp<std::uint64_t>(searchStart + cut.offset, windowStart, windowEnd);
     char line[160];
     std::snprintf(line, sizeof line, "Cut %+.2f s from the title change (%s)",
                   (static_cast<double>(position) - static_cast<double>(change.position)) / (rate_ ? rate_ : fallbackRate),
-                  result == 0 ? "quietest stretch" : result == CUT_NOT_QUIETER ? "nothing quieter" : "no frames");
+                  cut.kind == Cut::Kind::Quietest     ? "quietest stretch"
+                  : cut.kind == Cut::Kind::NotQuieter ? "nothing quieter"
+                                                      : "no frames");
     platform::log(line);
     writeUpTo(position);
     startSong_(change.title);

@@ -305,16 +305,16 @@ bool chooseCut(const std::vector<FrameLevel>& levels, std::uint32_t from, std::u
     return true;
 }
 
-int findsep_silence(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt,
-                    std::uint32_t* cut) {
+Cut cutAmong(const std::vector<FrameLevel>& levels, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt) {
     titleAt = std::min(titleAt, length);
     CutChoice choice{};
-    if (!chooseCut(frameLevels(window, length), from, titleAt, &choice)) {
-        *cut = std::max(titleAt, std::min(from, length));
-        return CUT_NO_HEADERS;
-    }
-    *cut = choice.offset;
-    return choice.quiet ? 0 : CUT_NOT_QUIETER;
+    if (!chooseCut(levels, from, titleAt, &choice))
+        return {std::max(titleAt, std::min(from, length)), Cut::Kind::NoFrames};
+    return {choice.offset, choice.quiet ? Cut::Kind::Quietest : Cut::Kind::NotQuieter};
+}
+
+Cut findsep_silence(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt) {
+    return cutAmong(frameLevels(window, length), length, from, titleAt);
 }
 
 } // namespace recorder

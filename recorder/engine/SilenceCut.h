@@ -10,9 +10,6 @@
 
 namespace recorder {
 
-constexpr int CUT_NO_HEADERS = -48;  // no run of consistent frame headers: the cut is the title change
-constexpr int CUT_NOT_QUIETER = -46; // nothing clearly quieter than the rest: the cut is the frame at the title change
-
 // The sound of one frame.
 struct FrameLevel {
     std::uint32_t offset; // where the frame starts in the window
@@ -40,10 +37,23 @@ struct CutChoice {
 // first frame at or after `titleAt` instead. None when no frame starts at or after `from`.
 bool chooseCut(const std::vector<FrameLevel>& levels, std::uint32_t from, std::uint32_t titleAt, CutChoice* choice);
 
+// A cut in a window and how it was found.
+struct Cut {
+    enum class Kind {
+        Quietest,   // the quietest stretch
+        NotQuieter, // nothing clearly quieter than the rest: the frame at the title change
+        NoFrames,   // no run of consistent frame headers: the title change itself
+    };
+    std::uint32_t offset;
+    Kind kind;
+};
+
+// The cut among the frame `levels` of a window of `length` bytes, for a title change at
+// `titleAt`: at or after `from`, at most `length`.
+Cut cutAmong(const std::vector<FrameLevel>& levels, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt);
+
 // The cut for a title change at `titleAt` in `window` (`length` bytes): a frame boundary at or
-// after `from` (the bytes before it only settle the decoder) and at most `length`. Returns 0, or
-// CUT_NOT_QUIETER or CUT_NO_HEADERS with the cut at the title change.
-int findsep_silence(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt,
-                    std::uint32_t* cut);
+// after `from` (the bytes before it only settle the decoder) and at most `length`.
+Cut findsep_silence(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt);
 
 } // namespace recorder

@@ -54,17 +54,16 @@ TEST(SilenceCut, TheCutLandsInTheGapWhereverTheTitleArrives) {
             const std::uint32_t windowStart = std::max<std::uint32_t>(titleAt, 5 * 16000 + 8192) - 5 * 16000;
             const std::uint32_t searchStart = windowStart - 8192;
             const std::uint32_t windowEnd = std::min<std::uint32_t>(titleAt + 5 * 16000, std::uint32_t(mp3.size()));
-            std::uint32_t cut = 0;
-            ASSERT_EQ(findsep_silence(bytes(mp3) + searchStart, windowEnd - searchStart, windowStart - searchStart,
-                                      titleAt - searchStart, &cut),
-                      0);
-            const double at = (searchStart + cut) / bytesPerSecond;
+            const Cut cut = findsep_silence(bytes(mp3) + searchStart, windowEnd - searchStart,
+                                            windowStart - searchStart, titleAt - searchStart);
+            ASSERT_EQ(cut.kind, Cut::Kind::Quietest);
+            const double at = (searchStart + cut.offset) / bytesPerSecond;
             // In the gap, and with the sound of neither song within 100 ms of it where the gap
             // leaves that much room (a frame is 26 ms).
             const double room = std::min(0.1, g / 2 - 0.03);
             EXPECT_GE(at, gapStart + room) << "cut at " << at << " s, gap " << gapStart << "–" << gapEnd;
             EXPECT_LE(at, gapEnd - room) << "cut at " << at << " s, gap " << gapStart << "–" << gapEnd;
-            EXPECT_TRUE(onFrameBoundary(mp3, searchStart + cut));
+            EXPECT_TRUE(onFrameBoundary(mp3, searchStart + cut.offset));
         }
     }
 }
@@ -85,13 +84,12 @@ TEST(SilenceCut, WithNothingClearlyQuieterTheCutIsAtTheTitleChange) {
         const std::string mp3 = testsupport::encodeMp3(c.signal, 128, dir.path());
         const std::uint32_t titleAt = static_cast<std::uint32_t>(9.5 * bytesPerSecond);
         const std::uint32_t searchStart = titleAt - 5 * 16000 - 8192, from = 8192;
-        std::uint32_t cut = 0;
-        ASSERT_EQ(findsep_silence(bytes(mp3) + searchStart, 10 * 16000 + 8192, from, titleAt - searchStart, &cut),
-                  CUT_NOT_QUIETER);
+        const Cut cut = findsep_silence(bytes(mp3) + searchStart, 10 * 16000 + 8192, from, titleAt - searchStart);
+        ASSERT_EQ(cut.kind, Cut::Kind::NotQuieter);
         // The first frame at or after the title change.
-        EXPECT_GE(searchStart + cut, titleAt);
-        EXPECT_LT(searchStart + cut, titleAt + 420);
-        EXPECT_TRUE(onFrameBoundary(mp3, searchStart + cut));
+        EXPECT_GE(searchStart + cut.offset, titleAt);
+        EXPECT_LT(searchStart + cut.offset, titleAt + 420);
+        EXPECT_TRUE(onFrameBoundary(mp3, searchStart + cut.offset));
     }
 }
 
@@ -156,20 +154,24 @@ TEST(SilenceCut, ChoosingAmongLevels) {
 
 TEST(SilenceCut, WindowsWithoutFramesOrWithGarbage) {
     testsupport::TempDir dir;
-    std::uint32_t cut = 1;
     const std::string zeros(16000, '\0');
-    EXPECT_EQ(findsep_silence(bytes(zeros), 16000, 100, 9000, &cut), CUT_NO_HEADERS);
-    EXPECT_EQ(cut, 9000u) << "no frames: the cut is the title change";
-    EXPECT_EQ(findsep_silence(bytes(zeros), 16000, 9500, 9000, &cut), CUT_NO_HEADERS);
-    EXPECT_EQ(cut, 9500u) << "never before `from`";
+    Cut cut = findsep_silence(bytes(zeros), 16000, 100, 9000);
+    EXPECT_EQ(cut.kind, Cut::Kind::NoFrames);
+    EXPECT_EQ(cut.offset, 9000u) << "no frames: the cut is the title change";
+    cut = findsep_silence(bytes(zeros), 16000, 9500, 9000);
+    EXPECT_EQ(cut.kind, Cut::Kind::NoFrames);
+    EXPECT_EQ(cut.offset, 9500u) << "never before `from`";
+    cut = findsep_silence(bytes(zeros), 16000, 100, 20000);
+    EXPECT_EQ(cut.offset, 16000u) << "a title change past the window: the window's end";
 
     // Garbage between two runs of frames: the decoder re-synchronises and goes on.
     const std::string tone = testsupport::encodeMp3({{0.5, 440}}, 128, dir.path());
     const std::string quiet = testsupport::encodeMp3({{0.5, 0}}, 128, dir.path());
     const std::string mixed = tone.substr(0, 6000) + std::string(3000, '\xFF') + quiet + tone;
-    ASSERT_EQ(findsep_silence(bytes(mixed), std::uint32_t(mixed.size()), 0, 0, &cut), 0);
-    EXPECT_GT(cut, 9000u);
-    EXPECT_LT(cut, 9000u + quiet.size());
+    cut = findsep_silence(bytes(mixed), std::uint32_t(mixed.size()), 0, 0);
+    ASSERT_EQ(cut.kind, Cut::Kind::Quietest);
+    EXPECT_GT(cut.offset, 9000u);
+    EXPECT_LT(cut.offset, 9000u + quiet.size());
 }
 
 } // namespace
