@@ -22,11 +22,19 @@
 namespace net {
 namespace {
 
-[[noreturn]] void raise(const std::string& name) { throw platform::Exception(name); }
+using Kind = SocketError::Kind;
+
+[[noreturn]] void raise(Kind kind, const std::string& name) { throw SocketError(kind, name, name, ""); }
 
 // Raises `name` with the system's text for the error number of the failed call.
-[[noreturn]] void raiseWithError(const std::string& name, int error) {
-    throw platform::Exception(name, name + ": " + std::strerror(error));
+[[noreturn]] void raiseWithError(Kind kind, const std::string& name, int error) {
+    const std::string text = std::strerror(error);
+    throw SocketError(kind, name, name + ": " + text, text);
+}
+
+// Raises `name` with a text of the system's own (a resolver's, TLS's).
+[[noreturn]] void raiseWithText(Kind kind, const std::string& name, const std::string& reason, const std::string& text) {
+    throw SocketError(kind, name, reason, text);
 }
 
 // One TLS context for the program: the system's trust store, and the extra CA file a test may
@@ -93,7 +101,7 @@ private:
 AbstractSocket::AbstractSocket(CloseLock closeLock) : lock_(makeLock(closeLock)) {
     socketfd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socketfd_ == -1)
-        raiseWithError("Socket: Can't create socket", errno);
+        raiseWithError(Kind::Other, "Socket: Can't create socket", errno);
     try {
         allocReadBuffer();
     } catch (...) {
@@ -109,7 +117,7 @@ void AbstractSocket::allocReadBuffer() {
         return;
     readBuffer_.reset(new (std::nothrow) std::uint8_t[readBufferSize_ ? readBufferSize_ : 1]);
     if (!readBuffer_)
-        raise("Socket: Malloc failed");
+        raise(Kind::Other, "Socket: Malloc failed");
 }
 
 void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t port) {
@@ -118,9 +126,9 @@ void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t po
 
 void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t port, int timeoutMilliseconds) {
     if (socketfd_ == -1)
-        raise("Socket: Bad socket descriptor");
+        raise(Kind::Closed, "Socket: Bad socket descriptor");
     if (connected_)
-        raise("Socket: Already connected");
+        raise(Kind::Other, "Socket: Already connected");
 
     // getaddrinfo is thread-safe, unlike the old resolver. It does not report through errno,
     // so the reason carries its own text.
@@ -134,7 +142,7 @@ void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t po
         if (found)
             ::freeaddrinfo(found);
         const std::string text = status == EAI_SYSTEM ? std::strerror(error) : ::gai_strerror(status);
-        throw platform::Exception("Socket: Host not found", "Socket: Host not found: " + text);
+        raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: " + text, text);
     }
     sockaddr_in address{};
     std::memcpy(&address, found->ai_addr, std::min<std::size_t>(found->ai_addrlen, sizeof address));
@@ -148,7 +156,7 @@ void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t po
             result = ::connect(socketfd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         } while (result == -1 && errno == EINTR);
         if (result == -1)
-            raiseWithError("Socket: Connect failed", errno);
+            raiseWithError(errno == ECONNREFUSED ? Kind::Refused : Kind::Unreachable, "Socket: Connect failed", errno);
     } else {
         connectWithin(address, timeoutMilliseconds);
     }
@@ -172,7 +180,7 @@ void AbstractSocket::connectWithin(const sockaddr_in& address, int timeoutMillis
             } while (ready == -1 && errno == EINTR);
             if (ready == 0) {
                 ::fcntl(socketfd_, F_SETFL, flags);
-                raiseWithError("Socket: Connect timed out", ETIMEDOUT);
+                raiseWithError(Kind::TimedOut, "Socket: Connect timed out", ETIMEDOUT);
             }
             socklen_t length = sizeof error;
             ::getsockopt(socketfd_, SOL_SOCKET, SO_ERROR, &error, &length);
@@ -180,7 +188,7 @@ void AbstractSocket::connectWithin(const sockaddr_in& address, int timeoutMillis
     }
     ::fcntl(socketfd_, F_SETFL, flags);
     if (error != 0)
-        raiseWithError("Socket: Connect failed", error);
+        raiseWithError(error == ECONNREFUSED ? Kind::Refused : Kind::Unreachable, "Socket: Connect failed", error);
 }
 
 void AbstractSocket::startTls(const std::string& host, int timeoutMilliseconds) {
@@ -188,7 +196,7 @@ void AbstractSocket::startTls(const std::string& host, int timeoutMilliseconds) 
     SSL_CTX* context = tlsContext();
     SSL* ssl = context ? SSL_new(context) : nullptr;
     if (!ssl)
-        throw platform::Exception("TLS: Handshake failed", "TLS could not start: " + tlsErrorText());
+        raiseWithText(Kind::Tls, "TLS: Handshake failed", "TLS could not start: " + tlsErrorText(), tlsErrorText());
     SSL_set_fd(ssl, socketfd_);
     // The certificate must name the host: its address, for an address; its name otherwise.
     in_addr literal{};
@@ -211,13 +219,14 @@ void AbstractSocket::startTls(const std::string& host, int timeoutMilliseconds) 
         const std::string problem = tlsErrorText();
         SSL_free(ssl);
         if (verified == X509_V_ERR_HOSTNAME_MISMATCH || verified == X509_V_ERR_IP_ADDRESS_MISMATCH)
-            throw platform::Exception("TLS: Certificate not trusted",
-                                      "The certificate of " + host + " was made out for another host name");
-        if (verified != X509_V_OK)
-            throw platform::Exception("TLS: Certificate not trusted", "The certificate of " + host +
-                                                                          " is not trusted: " +
-                                                                          X509_verify_cert_error_string(verified));
-        throw platform::Exception("TLS: Handshake failed", "No secure connection to " + host + ": " + problem);
+            raiseWithText(Kind::Untrusted, "TLS: Certificate not trusted",
+                          "The certificate of " + host + " was made out for another host name", "");
+        if (verified != X509_V_OK) {
+            const std::string text = X509_verify_cert_error_string(verified);
+            raiseWithText(Kind::Untrusted, "TLS: Certificate not trusted",
+                          "The certificate of " + host + " is not trusted: " + text, text);
+        }
+        raiseWithText(Kind::Tls, "TLS: Handshake failed", "No secure connection to " + host + ": " + problem, problem);
     }
     timeval none{};
     ::setsockopt(socketfd_, SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none);
@@ -236,20 +245,20 @@ bool AbstractSocket::waitUntilReadable(int timeoutMilliseconds) {
         ready = ::poll(&p, 1, timeoutMilliseconds);
     } while (ready == -1 && errno == EINTR);
     if (ready == -1)
-        raiseWithError("Socket: Select failed", errno);
+        raiseWithError(Kind::Other, "Socket: Select failed", errno);
     return ready > 0;
 }
 
 void AbstractSocket::requireOpenAndConnected() const {
     if (socketfd_ == -1)
-        raise("Socket: Bad socket descriptor");
+        raise(Kind::Closed, "Socket: Bad socket descriptor");
     if (!connected_)
-        raise("Socket: Not connected");
+        raise(Kind::Closed, "Socket: Not connected");
 }
 
 std::int32_t AbstractSocket::readData(ByteBuffer* buffer) {
     if (!buffer)
-        raise("Socket: Invalid buffer");
+        raise(Kind::Other, "Socket: Invalid buffer");
     requireOpenAndConnected();
     // Received straight into the caller's buffer: the same bytes as receiving into the
     // receive area and appending them, without the copy.
@@ -270,8 +279,8 @@ std::int32_t AbstractSocket::readData(ByteBuffer* buffer) {
             return 0;
         }
         if (error == SSL_ERROR_SYSCALL)
-            raiseWithError("Socket: Recv failed", errno);
-        throw platform::Exception("Socket: Recv failed", "Socket: Recv failed: " + tlsErrorText());
+            raiseWithError(Kind::Broken, "Socket: Recv failed", errno);
+        raiseWithText(Kind::Broken, "Socket: Recv failed", "Socket: Recv failed: " + tlsErrorText(), tlsErrorText());
     }
     ssize_t received;
     do {
@@ -287,7 +296,7 @@ std::int32_t AbstractSocket::readData(ByteBuffer* buffer) {
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK)
         return 0;
-    raiseWithError("Socket: Recv failed", errno);
+    raiseWithError(Kind::Broken, "Socket: Recv failed", errno);
 }
 
 void AbstractSocket::writeData(const void* bytes, std::size_t length) {
@@ -299,7 +308,8 @@ void AbstractSocket::writeData(const void* bytes, std::size_t length) {
             ERR_clear_error();
             const int n = SSL_write(ssl_, p + sent, static_cast<int>(std::min<std::size_t>(length - sent, 1 << 30)));
             if (n <= 0)
-                throw platform::Exception("Socket: Send failed", "Socket: Send failed: " + tlsErrorText());
+                raiseWithText(Kind::Broken, "Socket: Send failed", "Socket: Send failed: " + tlsErrorText(),
+                              tlsErrorText());
             sent += static_cast<std::size_t>(n);
         }
         return;
@@ -310,7 +320,7 @@ void AbstractSocket::writeData(const void* bytes, std::size_t length) {
         if (n == -1) {
             if (errno == EINTR)
                 continue;
-            raiseWithError("Socket: Send failed", errno);
+            raiseWithError(Kind::Broken, "Socket: Send failed", errno);
         }
         sent += static_cast<std::size_t>(n);
     }
@@ -325,14 +335,14 @@ void AbstractSocket::writeString(std::string_view text) {
 bool AbstractSocket::poll(bool forWriting) {
     requireOpenAndConnected();
     if (socketfd_ >= FD_SETSIZE) // select cannot watch it; a set beyond its size would be memory corruption
-        raiseWithError("Socket: Select failed", EBADF);
+        raiseWithError(Kind::Other, "Socket: Select failed", EBADF);
     fd_set set;
     FD_ZERO(&set);
     FD_SET(socketfd_, &set);
     timeval zero{0, 0};
     const int ready = ::select(socketfd_ + 1, forWriting ? nullptr : &set, forWriting ? &set : nullptr, nullptr, &zero);
     if (ready == -1)
-        raiseWithError("Socket: Select failed", errno);
+        raiseWithError(Kind::Other, "Socket: Select failed", errno);
     return ready == 1;
 }
 
@@ -342,10 +352,10 @@ bool AbstractSocket::isWritable() { return poll(true); }
 void AbstractSocket::setBlocking(bool blocking) {
     const int flags = ::fcntl(socketfd_, F_GETFL);
     if (flags == -1)
-        raiseWithError("Socket: Fcntl failed", errno);
+        raiseWithError(Kind::Other, "Socket: Fcntl failed", errno);
     const int wanted = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
     if (::fcntl(socketfd_, F_SETFL, wanted) == -1)
-        raiseWithError("Socket: Fcntl failed", errno);
+        raiseWithError(Kind::Other, "Socket: Fcntl failed", errno);
 }
 
 void AbstractSocket::close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/ByteBuffer.h"
+#include "net/SocketError.h"
 
 #include <netinet/in.h>
 
@@ -15,9 +16,9 @@ typedef struct ssl_st SSL;
 
 namespace net {
 
-// One IPv4 TCP socket with blocking reads and writes. Every failure raises a
-// platform::Exception whose name is fixed ("Socket: Connect failed") and whose reason adds the
-// system's error text. Two outcomes come back as values: a read that finds the peer gone (0,
+// One IPv4 TCP socket with blocking reads and writes. Every failure raises a SocketError: its
+// kind is what callers decide on, its name is fixed ("Socket: Connect failed") and its reason
+// adds the system's error text. Two outcomes come back as values: a read that finds the peer gone (0,
 // and the socket closes itself) and a non-blocking read with nothing to read (0, still open).
 //
 // Thread safety: a socket is used by one thread at a time. A socket made with CloseLock::On

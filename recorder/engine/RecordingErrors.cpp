@@ -2,37 +2,36 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 
 namespace recorder {
-namespace {
-
-bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-// The socket layer's reasons read "<name>: <system text>".
-std::string systemText(const platform::Exception& e) {
-    const std::string prefix = e.name() + ": ";
-    return startsWith(e.reason(), prefix) ? e.reason().substr(prefix.size()) : e.reason();
-}
-
-} // namespace
-
-std::string connectionFailureText(const platform::Exception& e) {
-    const std::string reason = systemText(e);
-    if (e.name() == "Socket: Host not found")
+std::string connectionFailureText(const net::SocketError& e) {
+    const std::string& reason = e.systemText();
+    switch (e.kind()) {
+    case net::SocketError::Kind::HostNotFound:
         return "The station's server could not be found (" + reason +
                "). Check the address and the network connection.";
-    if (e.name() == "Socket: Connect timed out")
+    case net::SocketError::Kind::TimedOut:
         return "The station did not answer in time (" + reason + "). Check the network connection.";
-    if (e.name() == "Socket: Connect failed" && reason == std::strerror(ECONNREFUSED))
+    case net::SocketError::Kind::Refused:
         return "The station refused the connection (" + reason + "). It may be off the air; try again later.";
-    if (e.name() == "Socket: Connect failed")
+    case net::SocketError::Kind::Unreachable:
         return "The station could not be reached (" + reason + "). Check the network connection.";
-    if (e.name() == "Socket: Recv failed")
+    case net::SocketError::Kind::Broken:
         return "The connection to the station broke (" + reason + ").";
-    if (e.name() == "Socket: Bad socket descriptor" || e.name() == "Socket: Not connected")
+    case net::SocketError::Kind::Closed:
         return stationClosedText;
+    case net::SocketError::Kind::Tls:
+    case net::SocketError::Kind::Untrusted:
+    case net::SocketError::Kind::Other:
+        break;
+    }
     return e.reason();
+}
+
+std::string failureText(const platform::Exception& failure) {
+    if (const auto* socketError = dynamic_cast<const net::SocketError*>(&failure))
+        return connectionFailureText(*socketError);
+    return failure.reason();
 }
 
 std::string fileFailureText(const std::error_code& error, const std::string& folder) {

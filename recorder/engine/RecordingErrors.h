@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SocketError.h"
 #include "platform/core/Exception.h"
 
 #include <string>
@@ -19,8 +20,12 @@ struct FileFailure : platform::Exception {
 };
 
 // The text for a failure of the socket layer while connecting to or reading from a station,
-// with the system's own reason in it.
-std::string connectionFailureText(const platform::Exception& socketError);
+// by its kind, with the system's own reason in it.
+std::string connectionFailureText(const net::SocketError& socketError);
+
+// The text a person reads for a failure while connecting to a station: a socket failure's by
+// its kind, any other failure's reason.
+std::string failureText(const platform::Exception& failure);
 
 // The text for a song file that could not be made or written in `folder`.
 std::string fileFailureText(const std::error_code& error, const std::string& folder);

@@ -192,7 +192,7 @@ void Stream::_rip() {
                     throw;
                 // While reconnecting, whatever keeps the station away may pass: a server that is
                 // restarting, a mount that is not up yet, a network that comes back.
-                lastError = e.name().rfind("Socket:", 0) == 0 ? connectionFailureText(e) : e.reason();
+                lastError = failureText(e);
                 platform::log("*** Reconnecting: " + lastError);
                 ++attempt;
                 continue;
@@ -220,12 +220,14 @@ void Stream::_rip() {
             }
         }
         endRecording();
-    } catch (const platform::Exception& e) {
+    } catch (const net::SocketError& e) {
         // A stop request shuts the connection down; the failure that follows is the stop itself.
-        if (stopRequested() && e.name().rfind("Socket:", 0) == 0)
+        if (stopRequested())
             endRecording();
         else
             failRecording(e.name(), e.reason());
+    } catch (const platform::Exception& e) {
+        failRecording(e.name(), e.reason());
     } catch (const std::bad_alloc&) {
         failRecording("Stream", "Out of memory");
     } catch (const std::exception& e) {
@@ -411,10 +413,8 @@ std::string Stream::requestHeader(const platform::Url& url, bool secure) {
                 throw ConnectionLost("Station closed the connection before sending its headers");
         }
         return socket->readStringUpToString("\r\n\r\n").value_or(std::string());
-    } catch (const ConnectionLost&) {
-        throw;
-    } catch (const platform::Exception& e) {
-        if (e.name().rfind("Socket:", 0) != 0 || stopRequested())
+    } catch (const net::SocketError& e) {
+        if (!e.isConnectionFailure() || stopRequested())
             throw;
         throw ConnectionLost(connectionFailureText(e));
     }

@@ -40,8 +40,8 @@ bool Stream::readBlock(std::size_t n, net::Bytes& out) {
                 break; // the station closed, or a stop shut the connection
             throw ConnectionLost(stalledText(stall));
         }
-    } catch (const platform::Exception& e) {
-        if (e.name().rfind("Socket:", 0) != 0 || stopRequested())
+    } catch (const net::SocketError& e) {
+        if (!e.isConnectionFailure() || stopRequested())
             throw;
         throw ConnectionLost(connectionFailureText(e));
     }

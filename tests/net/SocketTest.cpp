@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using net::ByteBuffer;
@@ -44,15 +45,19 @@ std::uint16_t unusedPort() {
     return ntohs(address.sin_port);
 }
 
+using Kind = net::SocketError::Kind;
+
 struct FailureCase {
     const char* what;
     std::function<std::unique_ptr<Socket>()> make;
     std::function<void(Socket&)> operation;
+    Kind kind;
     const char* name;
     const char* reason; // "*" at the end: the reason starts so
 };
 
-TEST(Socket, FailuresCarryTheirNameAndReasonInCheckOrder) {
+// Each failure's kind (what callers decide on), name and reason, in the order the checks run.
+TEST(Socket, FailuresCarryTheirKindNameAndReasonInCheckOrder) {
     LoopbackServer server([](int fd) { LoopbackServer::readAll(fd); }, 1);
     auto connected = [&] { return connectedTo(server.port()); };
     auto fresh = [] { return Socket::socket(); };
@@ -60,37 +65,54 @@ TEST(Socket, FailuresCarryTheirNameAndReasonInCheckOrder) {
     ByteBuffer buffer;
 
     const FailureCase cases[] = {
-        {"read without a buffer comes first", closedSocket, [](Socket& s) { s.readData(nullptr); },
+        {"read without a buffer comes first", closedSocket, [](Socket& s) { s.readData(nullptr); }, Kind::Other,
          "Socket: Invalid buffer", "Socket: Invalid buffer"},
-        {"read on a closed socket", closedSocket, [&](Socket& s) { s.readData(&buffer); },
+        {"read on a closed socket", closedSocket, [&](Socket& s) { s.readData(&buffer); }, Kind::Closed,
          "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
-        {"read before connecting", fresh, [&](Socket& s) { s.readData(&buffer); }, "Socket: Not connected",
-         "Socket: Not connected"},
-        {"write on a closed socket", closedSocket, [](Socket& s) { s.writeString("x"); },
+        {"read before connecting", fresh, [&](Socket& s) { s.readData(&buffer); }, Kind::Closed,
+         "Socket: Not connected", "Socket: Not connected"},
+        {"write on a closed socket", closedSocket, [](Socket& s) { s.writeString("x"); }, Kind::Closed,
          "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
-        {"write before connecting", fresh, [](Socket& s) { s.writeString("x"); }, "Socket: Not connected",
-         "Socket: Not connected"},
-        {"poll on a closed socket", closedSocket, [](Socket& s) { s.isReadable(); }, "Socket: Bad socket descriptor",
-         "Socket: Bad socket descriptor"},
-        {"poll before connecting", fresh, [](Socket& s) { s.isWritable(); }, "Socket: Not connected",
+        {"write before connecting", fresh, [](Socket& s) { s.writeString("x"); }, Kind::Closed,
+         "Socket: Not connected", "Socket: Not connected"},
+        {"poll on a closed socket", closedSocket, [](Socket& s) { s.isReadable(); }, Kind::Closed,
+         "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
+        {"poll before connecting", fresh, [](Socket& s) { s.isWritable(); }, Kind::Closed, "Socket: Not connected",
          "Socket: Not connected"},
         {"connect on a closed socket", closedSocket, [](Socket& s) { s.connectToHostName("127.0.0.1", 1); },
-         "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
+         Kind::Closed, "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
         // The host does not resolve: the check must come before any lookup.
         {"connect when connected", connected, [](Socket& s) { s.connectToHostName("no-such-host.invalid", 1); },
-         "Socket: Already connected", "Socket: Already connected"},
+         Kind::Other, "Socket: Already connected", "Socket: Already connected"},
         {"connect to a name that does not resolve", fresh,
-         [](Socket& s) { s.connectToHostName("no-such-host.invalid", 80); }, "Socket: Host not found",
-         "Socket: Host not found: *"},
-        {"connect refused", fresh, [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody); },
+         [](Socket& s) { s.connectToHostName("no-such-host.invalid", 80); }, Kind::HostNotFound,
+         "Socket: Host not found", "Socket: Host not found: *"},
+        {"connect refused", fresh, [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody); }, Kind::Refused,
          "Socket: Connect failed", "Socket: Connect failed: Connection refused"},
-        {"fcntl on a closed socket", closedSocket, [](Socket& s) { s.setBlocking(false); }, "Socket: Fcntl failed",
-         "Socket: Fcntl failed: Bad file descriptor"},
+        {"connect refused, with a time limit", fresh, [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody, 2000); },
+         Kind::Refused, "Socket: Connect failed", "Socket: Connect failed: Connection refused"},
+        {"fcntl on a closed socket", closedSocket, [](Socket& s) { s.setBlocking(false); }, Kind::Other,
+         "Socket: Fcntl failed", "Socket: Fcntl failed: Bad file descriptor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto socket = c.make();
-        expectException([&] { c.operation(*socket); }, c.name, c.reason);
+        std::optional<Kind> kind;
+        expectException(
+            [&] {
+                try {
+                    c.operation(*socket);
+                } catch (const net::SocketError& e) {
+                    kind = e.kind();
+                    EXPECT_TRUE(e.isConnectionFailure());
+                    // The system's own words end the reason, or are empty when it has none.
+                    EXPECT_TRUE(e.systemText().empty() || e.reason().ends_with(": " + e.systemText()))
+                        << e.systemText();
+                    throw;
+                }
+            },
+            c.name, c.reason);
+        EXPECT_EQ(kind, c.kind);
     }
 }
 
