@@ -17,7 +17,6 @@ namespace {
 struct Delegate : ripper::FreedbDelegate {
     std::int32_t choice = 0;
     std::string getChosenCDName() override { return "/nonexistent"; }
-    void runAlertWithTitle(const std::string&, const std::string&) override {}
     std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>&) override { return choice; }
 };
 

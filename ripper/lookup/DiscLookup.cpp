@@ -7,23 +7,17 @@
 namespace ripper {
 namespace {
 
-// The freedb dialogue's window side, on the lookup's thread: the alert is kept for the outcome,
-// the choice goes to the caller's chooser.
+// The freedb dialogue's chooser, on the lookup's thread: the choice goes to the caller's.
 class LookupDelegate : public FreedbDelegate {
 public:
     explicit LookupDelegate(const std::function<int(const std::vector<Release>&)>& choose) : choose_(choose) {}
     std::string getChosenCDName() override { return {}; }
-    void runAlertWithTitle(const std::string&, const std::string& text) override { failure = text; }
     std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>& matches) override {
         std::vector<Release> rows;
         for (const auto& line : matches)
             rows.push_back(releaseFromMatchLine(line));
-        const int chosen = choose_ ? choose_(rows) : -1;
-        declined = chosen < 0 || static_cast<std::size_t>(chosen) >= rows.size();
-        return chosen;
+        return choose_ ? choose_(rows) : -1;
     }
-    std::string failure;
-    bool declined = false; // the user chose none of the matches: nothing to tell them
 
 private:
     const std::function<int(const std::vector<Release>&)>& choose_;
@@ -101,22 +95,31 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
         access.setEmailAddress(settings.emailAddress);
         access.setTimeout(settings.timeout);
         access.setCancelled(cancelled);
-        access.lookupCDInformation(settings.freedbServer);
-        if (cancelled && cancelled()) {
+        const FreedbOutcome freedb = access.lookupCDInformation(settings.freedbServer);
+        if (freedb.kind == FreedbOutcome::Kind::Cancelled || (cancelled && cancelled())) {
             outcome.cancelled = true;
             return outcome;
         }
-        if (auto entry = access.getAlbumEntry()) {
-            Release release;
-            release.entry = std::move(*entry);
-            outcome.releases.push_back(std::move(release));
-            outcome.source = "freedb";
-            return outcome;
-        }
-        if (access.discNotFound())
+        switch (freedb.kind) {
+        case FreedbOutcome::Kind::Found:
+            if (auto entry = access.getAlbumEntry()) {
+                Release release;
+                release.entry = std::move(*entry);
+                outcome.releases.push_back(std::move(release));
+                outcome.source = "freedb";
+                return outcome;
+            }
+            break;
+        case FreedbOutcome::Kind::NotFound:
             notKnownBy.push_back("freedb");
-        else if (!delegate.declined)
-            failures.emplace_back("freedb", delegate.failure);
+            break;
+        case FreedbOutcome::Kind::Failed:
+            failures.emplace_back("freedb", freedb.failure);
+            break;
+        case FreedbOutcome::Kind::Declined: // the user chose none of the matches: nothing to tell
+        case FreedbOutcome::Kind::Cancelled:
+            break;
+        }
     }
     // One message: which services do not know the disc, then what failed in each one's words.
     std::string text;

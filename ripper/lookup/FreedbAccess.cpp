@@ -347,11 +347,11 @@ void FreedbAccess::converseOverHttp(const std::string& address, std::optional<Al
     });
 }
 
-void FreedbAccess::lookupCDInformation(const std::string& server) {
+FreedbOutcome FreedbAccess::lookupCDInformation(const std::string& server) {
     std::optional<AlbumEntry> parsed;
     std::unique_ptr<CddbConnection> connection;
     level_ = 1;
-    notFound_ = false;
+    FreedbOutcome outcome;
     try {
         if (isHttpAddress(server)) {
             converseOverHttp(server, parsed);
@@ -376,14 +376,16 @@ void FreedbAccess::lookupCDInformation(const std::string& server) {
         platform::log("Freedb: the lookup was cancelled");
         if (connection)
             connection->close();
-        return;
+        return {FreedbOutcome::Kind::Cancelled, {}};
     } catch (const platform::Exception& e) {
         platform::log("freedb: " + e.reason());
-        notFound_ = e.reason() == notFound;
-        delegate_.runAlertWithTitle("freedb", e.reason());
+        const auto kind = e.reason() == notFound   ? FreedbOutcome::Kind::NotFound
+                          : e.reason() == noChoice ? FreedbOutcome::Kind::Declined
+                                                   : FreedbOutcome::Kind::Failed;
+        outcome = {kind, e.reason()};
     } catch (const std::exception& e) {
         platform::log(std::string("freedb: ") + e.what());
-        delegate_.runAlertWithTitle("freedb", e.what());
+        outcome = {FreedbOutcome::Kind::Failed, e.what()};
     }
     if (connection)
         connection->close();
@@ -391,7 +393,9 @@ void FreedbAccess::lookupCDInformation(const std::string& server) {
         albumInfo_.insert(albumInfo_.end(), parsed->info.begin(), parsed->info.end());
         year_ = parsed->year;
         genre_ = parsed->genre;
+        return {FreedbOutcome::Kind::Found, {}};
     }
+    return outcome;
 }
 
 std::optional<AlbumEntry> FreedbAccess::getAlbumEntry() const {

@@ -31,18 +31,31 @@ public:
 // A CDDBP connection on a socket.
 std::unique_ptr<CddbConnection> cddbSocketConnection();
 
-// What the freedb dialogue needs of the window that runs it: the CD folder, alerts, and the
-// user's choice among several matching albums.
+// What the freedb dialogue needs of whoever runs it: the CD folder, and the user's choice among
+// several matching albums. Its failures are not told to it: the lookup returns them.
 class FreedbDelegate {
 public:
     virtual ~FreedbDelegate() = default;
     virtual std::string getChosenCDName() = 0;
-    virtual void runAlertWithTitle(const std::string& title, const std::string& text) = 0;
     // The 0-based index of the chosen line; anything outside the list means no choice.
     virtual std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>& matches) = 0;
 };
 
-// A lookup that was cancelled: it ends quietly, with no alert.
+// How a lookup ended. `failure` is what a person reads for Failed and NotFound: one sentence of
+// what happened, the server's own words in quotes, and what to do.
+struct FreedbOutcome {
+    enum class Kind {
+        Found,     // the album information is there
+        NotFound,  // freedb does not know the disc
+        Declined,  // the user chose none of the matches
+        Failed,    // the server could not be reached, or answered with a failure
+        Cancelled, // the lookup was cancelled: nothing to tell
+    };
+    Kind kind = Kind::Failed;
+    std::string failure;
+};
+
+// A lookup that was cancelled: it ends quietly, with nothing to tell.
 class LookupCancelled : public std::exception {
 public:
     const char* what() const noexcept override { return "The lookup was cancelled."; }
@@ -68,15 +81,13 @@ public:
     const std::vector<std::int64_t>& trackOffsets() const { return toc_.trackOffsets; }
 
     // The whole dialogue with the server ("host", "host:port" or an http(s) address). Never
-    // raises: every failure is logged and shown in an alert titled "Freedb Error" that quotes
-    // the server, and the album information then stays empty. A cancelled lookup shows nothing.
-    void lookupCDInformation(const std::string& server);
+    // raises: every failure is logged and returned in words that quote the server, and the
+    // album information then stays empty.
+    FreedbOutcome lookupCDInformation(const std::string& server);
     // The whole entry (album information, year, genre), or none.
     std::optional<AlbumEntry> getAlbumEntry() const;
     // The protocol level the server answered at (1 until it agrees to 6).
     int protocolLevel() const { return level_; }
-    // The last lookup ended because freedb does not know the disc (not because it failed).
-    bool discNotFound() const { return notFound_; }
     // The album information, or none when the lookup found none.
     std::optional<AlbumInfo> getAlbumInfo() const;
 
@@ -118,7 +129,6 @@ private:
     AlbumInfo albumInfo_;
     std::string year_, genre_;
     int level_ = 1;
-    bool notFound_ = false;
     std::string email_;
     std::function<bool()> cancelled_;
     std::uint16_t port_ = 8880;

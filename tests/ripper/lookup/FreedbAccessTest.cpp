@@ -15,15 +15,11 @@ using Step = CddbServer::Step;
 
 namespace {
 
-// The delegate a window would be: it records alerts and answers the chooser with `choice`.
+// The delegate a window would be: it answers the chooser with `choice`.
 struct RecordingDelegate : FreedbDelegate {
-    std::vector<std::pair<std::string, std::string>> alerts;
     std::vector<std::vector<std::string>> offered;
     std::int32_t choice = 0;
     std::string getChosenCDName() override { return "/nonexistent"; }
-    void runAlertWithTitle(const std::string& title, const std::string& text) override {
-        alerts.emplace_back(title, text);
-    }
     std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>& matches) override {
         offered.push_back(matches);
         return choice;
@@ -71,11 +67,14 @@ struct Lookup {
     void run(CddbServer& server, const std::string& host = "127.0.0.1") {
         access.setPort(server.port());
         access.setTimeout(std::chrono::milliseconds(1500));
-        access.lookupCDInformation(host);
+        outcome = access.lookupCDInformation(host);
         server.join();
         sent = server.received();
     }
-    std::string alert() const { return delegate.alerts.empty() ? "<no alert>" : delegate.alerts.back().second; }
+    // Asks without a scripted server.
+    void ask(const std::string& server) { outcome = access.lookupCDInformation(server); }
+    std::string alert() const { return outcome.failure.empty() ? "<no failure>" : outcome.failure; }
+    FreedbOutcome outcome;
 };
 
 void expectHello(const std::string& line) {
@@ -92,7 +91,7 @@ TEST(FreedbAccess, ExactMatch) {
     EXPECT_EQ(lookup.sent[2], query);
     EXPECT_EQ(lookup.sent[3], "cddb read rock 13031e03\n");
     EXPECT_EQ(lookup.sent[4], "quit\n");
-    EXPECT_TRUE(lookup.delegate.alerts.empty()) << lookup.alert();
+    EXPECT_EQ(lookup.outcome.kind, FreedbOutcome::Kind::Found) << lookup.alert();
     EXPECT_EQ(lookup.access.getAlbumInfo(), albumLatin1);
 }
 
@@ -229,9 +228,12 @@ TEST(FreedbAccess, FailuresAreReportedAndLeaveNoAlbum) {
         Lookup lookup;
         lookup.delegate.choice = c.choice;
         lookup.run(server);
-        ASSERT_EQ(lookup.delegate.alerts.size(), 1u);
-        EXPECT_EQ(lookup.delegate.alerts[0].first, "freedb");
-        const std::string& alert = lookup.delegate.alerts[0].second;
+        // Not knowing the disc and the user's "none of these" are told apart from failures.
+        const std::string expected = c.alert;
+        EXPECT_EQ(lookup.outcome.kind, expected == "freedb does not know this disc."  ? FreedbOutcome::Kind::NotFound
+                                       : expected == "No matching album was chosen." ? FreedbOutcome::Kind::Declined
+                                                                                      : FreedbOutcome::Kind::Failed);
+        const std::string& alert = lookup.outcome.failure;
         EXPECT_EQ(alert.rfind(c.alert, 0), 0u) << alert;
         EXPECT_FALSE(lookup.access.getAlbumInfo());
     }
@@ -270,7 +272,7 @@ TEST(FreedbAccess, FailureAlertsQuoteTheServerWithAHint) {
     // A server that cannot be reached over CDDBP: the HTTP address may get through.
     Lookup refused;
     refused.access.setPort(1);
-    refused.access.lookupCDInformation("127.0.0.1");
+    refused.ask("127.0.0.1");
     EXPECT_NE(refused.alert().find("http://gnudb.gnudb.org/~cddb/cddb.cgi"), std::string::npos) << refused.alert();
 }
 
@@ -283,26 +285,25 @@ TEST(FreedbAccess, AReplyThatTricklesInFailsWithinTheLimit) {
     access.setPort(server.port());
     access.setTimeout(std::chrono::milliseconds(1500));
     const auto start = std::chrono::steady_clock::now();
-    access.lookupCDInformation("127.0.0.1");
+    const FreedbOutcome outcome = access.lookupCDInformation("127.0.0.1");
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the time limit applied to each read, not to the reply";
-    ASSERT_EQ(delegate.alerts.size(), 1u);
-    EXPECT_EQ(delegate.alerts[0].second.substr(0, delegate.alerts[0].second.find('\n')),
-              "The freedb server did not answer in time.");
+    EXPECT_EQ(outcome.kind, FreedbOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.failure.substr(0, outcome.failure.find('\n')), "The freedb server did not answer in time.");
     EXPECT_FALSE(access.getAlbumInfo());
     server.join();
 }
 
 TEST(FreedbAccess, UnreachableServers) {
     Lookup lookup;
-    lookup.access.lookupCDInformation("no-such-host.invalid");
-    ASSERT_EQ(lookup.delegate.alerts.size(), 1u);
-    EXPECT_EQ(lookup.delegate.alerts[0].second.rfind("The freedb server could not be reached: \u201cSocket: Host not found: ", 0), 0u)
+    lookup.ask("no-such-host.invalid");
+    EXPECT_EQ(lookup.outcome.kind, FreedbOutcome::Kind::Failed);
+    EXPECT_EQ(lookup.alert().rfind("The freedb server could not be reached: \u201cSocket: Host not found: ", 0), 0u)
         << lookup.alert();
 
     Lookup refused;
     refused.access.setPort(1);
-    refused.access.lookupCDInformation("127.0.0.1");
+    refused.ask("127.0.0.1");
     EXPECT_EQ(refused.alert().rfind("The freedb server could not be reached: \u201cSocket: Connect failed: Connection refused\u201d.", 0), 0u)
         << refused.alert();
     EXPECT_FALSE(refused.access.getAlbumInfo());
@@ -402,9 +403,9 @@ TEST(FreedbAccess, CddbOverHttp) {
     Lookup lookup;
     lookup.access.setEmailAddress("jane@example.org");
     lookup.access.setTimeout(std::chrono::milliseconds(3000));
-    lookup.access.lookupCDInformation(server.base() + "/~cddb/cddb.cgi");
+    lookup.ask(server.base() + "/~cddb/cddb.cgi");
     server.join();
-    EXPECT_TRUE(lookup.delegate.alerts.empty()) << lookup.alert();
+    EXPECT_EQ(lookup.outcome.kind, FreedbOutcome::Kind::Found) << lookup.alert();
     EXPECT_EQ(lookup.access.getAlbumInfo(), albumLatin1);
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -434,7 +435,7 @@ TEST(FreedbAccess, CddbOverHttpFailures) {
         SCOPED_TRACE(c.what);
         testsupport::HttpServer server([&](const std::string&) { return c.reply; }, 1);
         Lookup lookup;
-        lookup.access.lookupCDInformation(server.base() + "/~cddb/cddb.cgi");
+        lookup.ask(server.base() + "/~cddb/cddb.cgi");
         server.join();
         EXPECT_EQ(lookup.alert().rfind(c.start, 0), 0u) << lookup.alert();
         if (c.quoted.empty())
@@ -445,7 +446,7 @@ TEST(FreedbAccess, CddbOverHttpFailures) {
         EXPECT_FALSE(lookup.access.getAlbumInfo());
     }
     Lookup unreachable;
-    unreachable.access.lookupCDInformation("http://127.0.0.1:1/~cddb/cddb.cgi");
+    unreachable.ask("http://127.0.0.1:1/~cddb/cddb.cgi");
     EXPECT_EQ(unreachable.alert().rfind("The freedb server could not be reached: ", 0), 0u) << unreachable.alert();
 }
 
@@ -464,11 +465,12 @@ TEST(FreedbAccess, ACancelEndsTheLookupAtOnce) {
             cancelled = true;
         });
         const auto start = std::chrono::steady_clock::now();
-        access.lookupCDInformation(server); // the time limit is 30 s
+        const FreedbOutcome outcome = access.lookupCDInformation(server); // the time limit is 30 s
         const auto took = std::chrono::steady_clock::now() - start;
         canceller.join();
         EXPECT_LT(took, std::chrono::milliseconds(1300));
-        EXPECT_TRUE(delegate.alerts.empty()) << "a cancelled lookup tells nothing";
+        EXPECT_EQ(outcome.kind, FreedbOutcome::Kind::Cancelled);
+        EXPECT_TRUE(outcome.failure.empty()) << "a cancelled lookup tells nothing";
         EXPECT_FALSE(access.getAlbumInfo());
     }
     silentCddb.join();

@@ -41,7 +41,6 @@ TEST(TableOfContents, TheWorkedExample) {
     struct NoDelegate : FreedbDelegate {
         std::string folder;
         std::string getChosenCDName() override { return folder; }
-        void runAlertWithTitle(const std::string&, const std::string&) override {}
         std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>&) override { return -1; }
     } delegate;
     delegate.folder = dir.path();
