@@ -160,6 +160,10 @@ void UserDefaults::setArray(const QString& key, const std::vector<StringMap>& ar
 
 void UserDefaults::synchronize() { settings_.sync(); }
 
+QString UserDefaults::damageNotice() const {
+    return damaged_ ? damagedSettingsNotice(settings_.fileName(), damagedCopy_) : QString();
+}
+
 QString damagedSettingsNotice(const QString& settingsFile, const QString& copy) {
     if (copy.isEmpty())
         return QObject::tr("Some settings could not be read from %1, and no copy of the old file could be kept. "

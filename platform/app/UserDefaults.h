@@ -49,6 +49,8 @@ public:
     // Where the damaged file was copied before anything was written back ("" when it was whole,
     // or when no copy could be made).
     const QString& damagedCopy() const { return damagedCopy_; }
+    // What to tell the user once about a damaged file (damagedSettingsNotice), "" when it was whole.
+    QString damageNotice() const;
 
 private:
     mutable QSettings settings_; // reading an array moves its group cursor
@@ -57,7 +59,9 @@ private:
     QString damagedCopy_;
 };
 
-// The one-time notice both programs show after starting from a damaged settings file.
+// The one-time notice both programs, in their windows and on their command lines, show after
+// starting from a damaged settings file that was copied aside to `copy` ("" when no copy could
+// be kept). The one wording for it.
 QString damagedSettingsNotice(const QString& settingsFile, const QString& copy);
 
 } // namespace platform

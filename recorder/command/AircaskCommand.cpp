@@ -301,9 +301,7 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     platform::setLogEnabled(std::getenv("AIRCASK_LOG") != nullptr);
     platform::UserDefaults defaults;
     if (defaults.wasDamaged())
-        err << "aircask: "
-            << platform::damagedSettingsNotice(defaults.settings().fileName(), defaults.damagedCopy()).toStdString()
-            << "\n";
+        err << "aircask: " << defaults.damageNotice().toStdString() << "\n";
     RecorderSettings settings(defaults);
     settings.registerDefaults();
     if (command.kind == AircaskCommand::Kind::Stations)

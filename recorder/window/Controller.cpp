@@ -154,8 +154,7 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     updatedSelectedItems();
     window_->show();
     if (defaults_.wasDamaged())
-        showMessage(tr("Settings Damaged"),
-                    platform::damagedSettingsNotice(defaults_.settings().fileName(), defaults_.damagedCopy()));
+        showMessage(tr("Settings Damaged"), defaults_.damageNotice());
     startTimers();
     if (checkForUpdates)
         update(false);

@@ -1,5 +1,8 @@
 #include "ripper/app/PreferencesFile.h"
 
+#include "platform/app/UserDefaults.h"
+#include "platform/core/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -33,6 +36,10 @@ LoadedPreferences readPreferencesFile(const QString& path) {
                                 QDir::homePath().toStdString())
                           .empty() ||
                      loaded.damaged;
+    if (loaded.damaged) {
+        loaded.damagedCopy = QString::fromStdString(platform::keepDamagedCopy(path.toStdString()));
+        loaded.damageNotice = platform::damagedSettingsNotice(path, loaded.damagedCopy);
+    }
     return loaded;
 }
 

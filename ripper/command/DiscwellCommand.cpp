@@ -324,8 +324,7 @@ int RipCommand::run() {
     const QString preferencesPath = defaultPreferencesPath();
     auto loaded = readPreferencesFile(preferencesPath);
     if (loaded.damaged)
-        err_ << "discwell: The settings file " << preferencesPath.toStdString()
-             << " could not be read whole; the values that could not be read are those of a fresh install.\n";
+        err_ << "discwell: " << loaded.damageNotice.toStdString() << "\n";
     RipperPreferences prefs = loaded.preferences;
     // The options hold for this run only: nothing is written back.
     if (options_.presetTitle) {

@@ -194,7 +194,8 @@ void AppController::fitToScreen() {
 
 int AppController::loadPreferences() {
     // The defaults resource holds what a fresh install has; the preferences file is read over it.
-    auto [prefs, damaged] = readPreferencesFile(preferencesPath_);
+    const auto loaded = readPreferencesFile(preferencesPath_);
+    const RipperPreferences& prefs = loaded.preferences;
     preferences_ = prefs;
     form_->show(preferences_);
     setOutputDirectory(getChosenOutputDirectory());
@@ -202,13 +203,13 @@ int AppController::loadPreferences() {
     const QString folder = QString::fromStdString(prefs.audioCDLocation);
     if (!folder.isEmpty() && !folder.startsWith(cdCacheFolder()) && QFileInfo(folder).isDir())
         session_->chooseItems({folder.toStdString()});
-    if (damaged) {
-        // Kept aside now, before the next save writes over it; told once, when the window is up.
-        const QString copy = QString::fromStdString(platform::keepDamagedCopy(preferencesPath_.toStdString()));
-        if (!copy.isEmpty())
+    if (loaded.damaged) {
+        // Kept aside when it was read; told once, when the window is up.
+        if (!loaded.damagedCopy.isEmpty())
             savePreferences(); // whole again at once, so that the damage is told only this once
-        const QString notice = platform::damagedSettingsNotice(preferencesPath_, copy);
-        QTimer::singleShot(0, this, [this, notice] { runAlertWithTitle(tr("Settings Damaged"), notice); });
+        QTimer::singleShot(0, this, [this, notice = loaded.damageNotice] {
+            runAlertWithTitle(tr("Settings Damaged"), notice);
+        });
     }
     return 0;
 }

@@ -253,6 +253,23 @@ TEST(AircaskCommand, VersionHelpAndTheSavedStations) {
               "Caf\xC3\xA9 Radio  https://example.org/cafe.pls\n(unnamed)   http://example.org:8000/\n");
 }
 
+// A settings file cut short: the saved stations that could be read stay, the old file is kept
+// aside, and the notice is the one both programs give, in the window and here.
+TEST(AircaskCommand, DamagedSettingsAreKeptAsideAndToldInTheOneWording) {
+    TempDir home;
+    const std::string path = home.file(".config/Aircask/Aircask.ini");
+    saveSettings(home, {{{"stationName", "Kept FM"}, {"serverURL", "http://example.org:8000/"}}}, true);
+    testsupport::writeFile(path, testsupport::readFile(path) + "stations/2/stationName=Half\nstations/size=");
+    const auto result = runProcess({aircask, "stations"}, homeIn(home));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err.rfind("aircask: Some settings could not be read; a copy of the old file was kept at " + path +
+                                   ".damaged-",
+                               0),
+              0u)
+        << result.err;
+    EXPECT_NE(result.out.find("Kept FM"), std::string::npos) << result.out;
+}
+
 TEST(AircaskCommand, ParsesDurations) {
     const struct {
         const char* text;

@@ -213,6 +213,26 @@ TEST(DiscwellCommand, NoTitlesFoundKeepsTheTrackNamesAndSaysWhy) {
     EXPECT_EQ(frameBitRates(folder + "/" + files[0]), std::set<int>{96});
 }
 
+// A settings file cut short: the rip goes on with a fresh install's values where they could not
+// be read, the old file is kept aside, and the notice is the one both programs give.
+TEST(DiscwellCommand, DamagedSettingsAreKeptAsideAndToldInTheOneWording) {
+    Home home;
+    home.save([](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:1";
+        prefs.lookupOrder = "freedb";
+    });
+    const std::string whole = testsupport::readFile(home.preferencesFile());
+    testsupport::writeFile(home.preferencesFile(), whole.substr(0, whole.size() / 2));
+    const auto result = home.rip({});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string start = "discwell: Some settings could not be read; a copy of the old file was kept at " +
+                              home.preferencesFile() + ".damaged-";
+    EXPECT_EQ(result.err.rfind(start, 0), 0u) << result.err;
+    const auto kept = names(home.home.file(".config/Discwell"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(testsupport::readFile(home.home.file(".config/Discwell/" + kept[1])), whole.substr(0, whole.size() / 2));
+}
+
 TEST(DiscwellCommand, ASignalEndsAWaitingLookupAtOnceAndMakesNothing) {
     Home home;
     testsupport::HttpServer silent(
