@@ -43,17 +43,17 @@ QVariantList RecorderSettings::builtInStations() {
 }
 
 void RecorderSettings::registerDefaults() {
-    defaults_.registerDefaults({{"stations", builtInStations()},
-                                {"downloadPath", defaultDownloadPath()},
-                                {"cutWindowBefore", Stream::defaultCutWindow},
-                                {"cutWindowAfter", Stream::defaultCutWindow},
-                                {"stallTimeout", Stream::defaultStallTimeout},
-                                {"writeSongTags", true}});
+    defaults_.registerDefaults({{settingsKey::stations, builtInStations()},
+                                {settingsKey::downloadPath, defaultDownloadPath()},
+                                {settingsKey::cutWindowBefore, Stream::defaultCutWindow},
+                                {settingsKey::cutWindowAfter, Stream::defaultCutWindow},
+                                {settingsKey::stallTimeout, Stream::defaultStallTimeout},
+                                {settingsKey::writeSongTags, true}});
 }
 
 std::vector<std::shared_ptr<StationDescriptor>> RecorderSettings::stations() const {
     std::vector<std::shared_ptr<StationDescriptor>> list;
-    for (const auto& values : defaults_.arrayForKey("stations"))
+    for (const auto& values : defaults_.arrayForKey(settingsKey::stations))
         list.push_back(StationDescriptor::make(values));
     return list;
 }
@@ -62,39 +62,74 @@ void RecorderSettings::storeStations(const std::vector<std::shared_ptr<StationDe
     std::vector<platform::UserDefaults::StringMap> list;
     for (const auto& descriptor : stations)
         list.push_back(descriptor->values());
-    defaults_.setArray("stations", list);
+    defaults_.setArray(settingsKey::stations, list);
 }
 
 QString RecorderSettings::downloadPath() const {
-    const QString stored = defaults_.stringForKey("downloadPath");
+    const QString stored = defaults_.stringForKey(settingsKey::downloadPath);
     return stored.isEmpty() || QDir::isRelativePath(stored) ? defaultDownloadPath() : stored;
 }
 
 void RecorderSettings::setDownloadPath(const QString& path) {
-    defaults_.setObject("downloadPath", path);
+    defaults_.setObject(settingsKey::downloadPath, path);
     defaults_.synchronize();
 }
 
-double RecorderSettings::cutWindowBefore() const { return storedSeconds(defaults_, "cutWindowBefore"); }
-double RecorderSettings::cutWindowAfter() const { return storedSeconds(defaults_, "cutWindowAfter"); }
+double RecorderSettings::cutWindowBefore() const { return storedSeconds(defaults_, settingsKey::cutWindowBefore); }
+double RecorderSettings::cutWindowAfter() const { return storedSeconds(defaults_, settingsKey::cutWindowAfter); }
 
 void RecorderSettings::setCutWindow(double beforeSeconds, double afterSeconds) {
-    defaults_.setObject("cutWindowBefore", std::clamp(beforeSeconds, 0.0, Stream::maxCutWindow));
-    defaults_.setObject("cutWindowAfter", std::clamp(afterSeconds, 0.0, Stream::maxCutWindow));
+    defaults_.setObject(settingsKey::cutWindowBefore, std::clamp(beforeSeconds, 0.0, Stream::maxCutWindow));
+    defaults_.setObject(settingsKey::cutWindowAfter, std::clamp(afterSeconds, 0.0, Stream::maxCutWindow));
     defaults_.synchronize();
 }
 
-bool RecorderSettings::writesSongTags() const { return defaults_.objectForKey("writeSongTags").toBool(); }
+bool RecorderSettings::writesSongTags() const { return defaults_.objectForKey(settingsKey::writeSongTags).toBool(); }
 
 void RecorderSettings::setWritesSongTags(bool on) {
-    defaults_.setObject("writeSongTags", on);
+    defaults_.setObject(settingsKey::writeSongTags, on);
     defaults_.synchronize();
 }
 
 double RecorderSettings::stallTimeout() const {
     bool ok = false;
-    const double stall = defaults_.objectForKey("stallTimeout").toDouble(&ok);
+    const double stall = defaults_.objectForKey(settingsKey::stallTimeout).toDouble(&ok);
     return ok && stall >= 1 && stall <= 3600 ? stall : Stream::defaultStallTimeout;
+}
+
+void RecorderSettings::forgetUnusedDownloadPath() {
+    if (downloadPath() != defaults_.stringForKey(settingsKey::downloadPath))
+        defaults_.removeObject(settingsKey::downloadPath);
+}
+
+QStringList RecorderSettings::toolbarItems() const {
+    return defaults_.objectForKey(settingsKey::toolbar).toStringList();
+}
+
+void RecorderSettings::setToolbarItems(const QStringList& identifiers) {
+    defaults_.setObject(settingsKey::toolbar, identifiers);
+}
+
+QByteArray RecorderSettings::outlineColumns() const {
+    return defaults_.objectForKey(settingsKey::outlineColumns).toByteArray();
+}
+
+void RecorderSettings::setOutlineColumns(const QByteArray& state) {
+    defaults_.setObject(settingsKey::outlineColumns, state);
+}
+
+bool RecorderSettings::asks(const char* question) const {
+    const QVariant stored = defaults_.objectForKey(question);
+    return !stored.isValid() || stored.toBool();
+}
+
+void RecorderSettings::stopAsking(const char* question) {
+    defaults_.setObject(question, false);
+    defaults_.synchronize();
+}
+
+QString RecorderSettings::updateFeedURL() const {
+    return defaults_.stringForKey(settingsKey::updateFeedURL).trimmed();
 }
 
 void RecorderSettings::configure(Stream& stream) const {

@@ -2,7 +2,9 @@
 
 #include "recorder/engine/Stream.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -14,9 +16,26 @@ class UserDefaults;
 
 namespace recorder {
 
+// Every key of Aircask's settings file, declared once.
+namespace settingsKey {
+inline constexpr char stations[] = "stations";
+inline constexpr char downloadPath[] = "downloadPath";
+inline constexpr char cutWindowBefore[] = "cutWindowBefore";
+inline constexpr char cutWindowAfter[] = "cutWindowAfter";
+inline constexpr char stallTimeout[] = "stallTimeout";
+inline constexpr char writeSongTags[] = "writeSongTags";
+inline constexpr char updateFeedURL[] = "updateFeedURL";
+inline constexpr char ignoredVersion[] = "ZNVersionChecker"; // the update the user chose to skip
+inline constexpr char toolbar[] = "pf_maintoolbar";          // the toolbar's items, in order
+inline constexpr char outlineColumns[] = "pf_maintable";     // the outline's column widths and order
+inline constexpr char askBeforeRemovingRecording[] = "askBeforeRemovingRecording";
+inline constexpr char askBeforeQuittingWhileRecording[] = "askBeforeQuittingWhileRecording";
+} // namespace settingsKey
+
 // Aircask's settings as both the window and the command line read them: the saved stations, the
-// download folder, the cut's search window, the stall limit and the song tags. A setting changed
-// in one holds in the other.
+// download folder, the cut's search window, the stall limit and the song tags, and the window's
+// own (its toolbar, columns, questions and update feed). A setting changed in one holds in the
+// other. Keys and fresh-install values are declared here alone.
 class RecorderSettings {
 public:
     explicit RecorderSettings(platform::UserDefaults& defaults);
@@ -42,6 +61,19 @@ public:
     void setWritesSongTags(bool on);
     // No audio for this long counts as a lost connection ("stallTimeout", 1 s to an hour).
     double stallTimeout() const;
+    // Drops a stored download folder that is not used (empty, or relative).
+    void forgetUnusedDownloadPath();
+
+    // The window's toolbar items in order (empty: the default set) and the outline's columns.
+    QStringList toolbarItems() const;
+    void setToolbarItems(const QStringList& identifiers);
+    QByteArray outlineColumns() const;
+    void setOutlineColumns(const QByteArray& state);
+    // Whether a question with a "Don't ask again" box is still asked (a settingsKey::askBefore...).
+    bool asks(const char* question) const;
+    void stopAsking(const char* question);
+    // The update feed a user or administrator set ("" when none: nothing is asked of anyone).
+    QString updateFeedURL() const;
 
     // Gives a stream the settings in force.
     void configure(Stream& stream) const;

@@ -77,16 +77,15 @@ void Controller::awakeFromNib(bool checkForUpdates) {
                                             {"pf_remove", [this] { remove(); }},
                                             {"pf_reveal", [this] { reveal(); }}},
                                            this);
-    const QStringList saved = defaults_.objectForKey("pf_maintoolbar").toStringList();
+    const QStringList saved = settings_.toolbarItems();
     toolbarDelegate_->setArrangement(saved.isEmpty() ? ToolbarDelegate::toolbarDefaultItemIdentifiers() : saved);
     connect(toolbarDelegate_, &ToolbarDelegate::arrangementChanged, this, [this](const QStringList& identifiers) {
-        defaults_.setObject("pf_maintoolbar", identifiers);
+        settings_.setToolbarItems(identifiers);
         updatedSelectedItems();
     });
 
     settings_.registerDefaults();
-    if (downloadPath() != defaults_.stringForKey("downloadPath"))
-        defaults_.removeObject("downloadPath"); // an empty or relative folder is not kept
+    settings_.forgetUnusedDownloadPath(); // an empty or relative folder is not kept
     stations_ = settings_.stations();
     initStreams();
 
@@ -104,7 +103,7 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     tableView_->header()->resizeSection(ControllerDataSource::ColName, 320);
     tableView_->header()->resizeSection(ControllerDataSource::ColBytes, 90);
     tableView_->header()->resizeSection(ControllerDataSource::ColStatus, 50);
-    tableView_->header()->restoreState(defaults_.objectForKey("pf_maintable").toByteArray());
+    tableView_->header()->restoreState(settings_.outlineColumns());
     tableView_->setHooks({[this] { stopTimers(); }, [this] { startTimers(); },
                           [this](const QString& url) { addStationWithPlaylistURL(url); },
                           [this](const QString& url) { addStationWithServerURL(url); }});
@@ -448,7 +447,7 @@ void Controller::remove() {
     const bool removesRecording = std::any_of(selected_.begin(), selected_.end(),
                                               [](const auto& stream) { return stream->isRunning(); });
     if (removesRecording)
-        confirm("askBeforeRemovingRecording", tr("Remove a Station That Is Recording?"),
+        confirm(settingsKey::askBeforeRemovingRecording, tr("Remove a Station That Is Recording?"),
                 tr("The recording stops. The songs recorded so far stay in the station's folder."), tr("Remove"),
                 [this] { removeSelected(); });
     else
@@ -457,7 +456,7 @@ void Controller::remove() {
 
 void Controller::confirm(const char* key, const QString& title, const QString& text, const QString& action,
                          std::function<void()> confirmed) {
-    if (defaults_.objectForKey(key).isValid() && !defaults_.objectForKey(key).toBool()) {
+    if (!settings_.asks(key)) {
         confirmed();
         return;
     }
@@ -474,10 +473,8 @@ void Controller::confirm(const char* key, const QString& title, const QString& t
     connect(box, &QMessageBox::buttonClicked, this, [this, box, yes, dontAsk, key, confirmed](QAbstractButton* button) {
         if (button != yes)
             return;
-        if (dontAsk->isChecked()) {
-            defaults_.setObject(key, false);
-            defaults_.synchronize();
-        }
+        if (dontAsk->isChecked())
+            settings_.stopAsking(key);
         confirmed();
     });
     confirmation_ = box;
@@ -671,7 +668,7 @@ void Controller::about() {
     aboutPanel_->activateWindow();
 }
 
-QString Controller::updateFeedURL() const { return defaults_.stringForKey("updateFeedURL").trimmed(); }
+QString Controller::updateFeedURL() const { return settings_.updateFeedURL(); }
 
 void Controller::update(bool userInitiated) {
     // Without a configured feed nothing is asked of anyone.
@@ -684,7 +681,7 @@ void Controller::update(bool userInitiated) {
 void Controller::storeStations() {
     settings_.storeStations(stations_);
     if (tableView_)
-        defaults_.setObject("pf_maintable", tableView_->header()->saveState());
+        settings_.setOutlineColumns(tableView_->header()->saveState());
     defaults_.synchronize();
 }
 
@@ -694,7 +691,7 @@ bool Controller::windowShouldClose() {
         windowWillClose();
         return true;
     }
-    confirm("askBeforeQuittingWhileRecording", tr("Quit While Recording?"),
+    confirm(settingsKey::askBeforeQuittingWhileRecording, tr("Quit While Recording?"),
             tr("The recordings stop. Each song being written stays in its station's \"incomplete\" folder."),
             tr("Quit"), [this] {
                 quitConfirmed_ = true;

@@ -1,6 +1,7 @@
 #include "recorder/window/ZNVersionChecker.h"
 
 #include "platform/app/Mailbox.h"
+#include "recorder/app/RecorderSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/ui/Desktop.h"
@@ -100,7 +101,7 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
     checking_ = true;
     const std::string url = versionURL_.toStdString();
     const QString local = applicationVersion_;
-    const QString ignored = defaults_.stringForKey("ZNVersionChecker");
+    const QString ignored = defaults_.stringForKey(settingsKey::ignoredVersion);
     // The worker prepares data only; it touches no widget. A fetch may outlive the window (it
     // gives up within its limits), so the worker is not waited for: it posts to the mailbox's
     // address, which drops its news once the checker is gone.
@@ -180,13 +181,13 @@ void ZNVersionChecker::downloadUpdate() {
 
 void ZNVersionChecker::ignoreUpdate() {
     updateExistsPanel_->hide();
-    defaults_.setObject("ZNVersionChecker", remoteVersion_);
+    defaults_.setObject(settingsKey::ignoredVersion, remoteVersion_);
     defaults_.synchronize();
 }
 
 void ZNVersionChecker::notifyLater() {
     updateExistsPanel_->hide();
-    defaults_.removeObject("ZNVersionChecker");
+    defaults_.removeObject(settingsKey::ignoredVersion);
     defaults_.synchronize();
 }
 
