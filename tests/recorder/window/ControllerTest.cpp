@@ -1,14 +1,15 @@
+#include "recorder/window/Controller.h"
+#include "platform/app/UserDefaults.h"
 #include "platform/core/Files.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
-#include "platform/app/UserDefaults.h"
-#include "recorder/window/ZNVersionChecker.h"
-#include "recorder/window/Controller.h"
 #include "recorder/window/ControllerDataSource.h"
 #include "recorder/window/OutlineView.h"
 #include "recorder/window/ToolbarDelegate.h"
 #include "recorder/window/ZNOverlay.h"
+#include "recorder/window/ZNVersionChecker.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
@@ -16,18 +17,18 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QLineEdit>
-#include <QDragEnterEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTreeView>
 
 #include <QDialogButtonBox>
@@ -290,7 +291,8 @@ TEST(Controller, AddressesThatCannotBeSentAreRefusedWithAMessage) {
         EXPECT_TRUE(window.controller->serverURLField()->isVisible()) << "the sheet stays open to mend the address";
         const auto messages = window.controller->window()->findChildren<QMessageBox*>();
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0]->text().contains("holds a blank or a control character")) << messages[0]->text().toStdString();
+        EXPECT_TRUE(messages[0]->text().contains("holds a blank or a control character"))
+            << messages[0]->text().toStdString();
         window.controller->tableView()->performDrop(address);
         EXPECT_EQ(window.model().rowCount(), 0) << "nor is it taken when dropped";
     }
@@ -609,7 +611,8 @@ TEST(Controller, AFolderThatCannotBeWrittenIsRefusedWithItsPath) {
             GTEST_SKIP() << "no folder here is closed to this user";
         window.controller->downloadFolderChosen(c.folder);
         QMessageBox* message = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (message = window.controller->window()->findChild<QMessageBox*>()); }, 2000));
+        ASSERT_TRUE(
+            waitUntil([&] { return (message = window.controller->window()->findChild<QMessageBox*>()); }, 2000));
         EXPECT_TRUE(message->text().contains(c.folder)) << message->text().toStdString();
         EXPECT_TRUE(message->text().contains(c.reason)) << message->text().toStdString();
         delete message;
@@ -624,8 +627,8 @@ TEST(Controller, AStationThatGoesAwayShowsItIsReconnecting) {
         LoopbackServer::readUntil(fd, "\r\n\r\n");
         std::string meta = "StreamTitle='Song';";
         meta.resize(32, '\0');
-        LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Gone FM\r\nicy-metaint:64\r\n\r\n" +
-                                        std::string(64, 'a') + std::string(1, '\x02') + meta + std::string(64, 'b'));
+        LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Gone FM\r\nicy-metaint:64\r\n\r\n" + std::string(64, 'a') +
+                                        std::string(1, '\x02') + meta + std::string(64, 'b'));
     });
     Window window(noStationsAndNoCutWindow);
     window.controller->addStationWithServerURL("127.0.0.1:" + QString::number(station.port()) + "/");
@@ -645,6 +648,67 @@ TEST(Controller, AStationThatGoesAwayShowsItIsReconnecting) {
     ASSERT_TRUE(window.controller->streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
     window.controller->_update();
     EXPECT_EQ(window.text(0, ControllerDataSource::ColComment), "") << "a stop ends the reconnecting";
+}
+
+// Each kind of failure reads the same in the window (the station's comment) as from aircask
+// record (its error line): both show the stream's own words.
+TEST(Controller, EveryKindOfFailureReadsTheSameInTheWindowAndFromAircaskRecord) {
+    const auto answering = [](std::string reply) {
+        return std::make_unique<LoopbackServer>(
+            [reply](int fd) {
+                LoopbackServer::readUntil(fd, "\r\n\r\n");
+                LoopbackServer::sendAll(fd, reply);
+            },
+            2);
+    };
+    const auto notFound = answering("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html></html>");
+    const auto notAudio = answering("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>");
+    // Plain HTTP where TLS is asked for: the handshake fails.
+    const auto notSecure = std::make_unique<LoopbackServer>(
+        [](int fd) { LoopbackServer::sendAll(fd, "HTTP/1.0 400 Bad Request\r\n\r\n"); }, 2);
+    int nobody = 0;
+    {
+        LoopbackServer closed([](int) {}, 0);
+        nobody = closed.port();
+    }
+    const auto local = [](int port) { return "http://127.0.0.1:" + std::to_string(port) + "/"; };
+    const struct Case {
+        const char* what;
+        std::string address;
+        const char* start; // of the words both show
+    } cases[] = {
+        {"refused", local(nobody), "The station refused the connection ("},
+        {"host not found", "http://no-such-host.invalid/", "The station's server could not be found ("},
+        {"HTTP status", local(notFound->port()), "HTTP/1.0 404 Not Found"},
+        {"not audio", local(notAudio->port()), "This station sends text/html, which Aircask cannot record"},
+        {"TLS", "https://127.0.0.1:" + std::to_string(notSecure->port()) + "/", "No secure connection to 127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window window(noStationsAndNoCutWindow);
+        window.controller->addStationWithServerURL(QString::fromStdString(c.address));
+        window.select(window.model().index(0, 0));
+        window.controller->record();
+        QString shown;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                window.controller->_update();
+                shown = window.text(0, ControllerDataSource::ColComment);
+                return window.controller->streams()[0]->state() == Stream::Error && !shown.isEmpty();
+            },
+            10000));
+        EXPECT_TRUE(shown.startsWith(c.start)) << shown.toStdString();
+
+        testsupport::TempDir home;
+        const auto command = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/aircask", "record", c.address},
+                                                     {{"HOME", home.path()},
+                                                      {"XDG_CONFIG_HOME", home.file(".config")},
+                                                      {"XDG_CACHE_HOME", home.file(".cache")},
+                                                      {"QT_QPA_PLATFORM", ""}});
+        EXPECT_EQ(command.status, 1);
+        EXPECT_NE(command.err.find(": Error: " + shown.toStdString() + "\n"), std::string::npos)
+            << "the window shows: " << shown.toStdString() << "\naircask record said: " << command.err;
+    }
 }
 
 } // namespace
@@ -668,7 +732,8 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     ASSERT_TRUE(row.isValid());
     window.controller->_update();
     const QString tip = window.model().index(0, ControllerDataSource::ColStatus).data(Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tip.startsWith(QString::fromUtf8("Recording \u00b7 128 kbit/s \u00b7 recording for 0:00:0"))) << tip.toStdString();
+    EXPECT_TRUE(tip.startsWith(QString::fromUtf8("Recording \u00b7 128 kbit/s \u00b7 recording for 0:00:0")))
+        << tip.toStdString();
     // The time goes on between refreshes of the row.
     testsupport::spin(1100);
     window.controller->_update();
@@ -729,8 +794,9 @@ TEST(Controller, TheAddSheetTakesTypingAndOnlyAddresses) {
         const char* playlist;
         const char* server;
         bool usable;
-    } cases[] = {{"not a url", "", false},          {"", "ftp://example.org/", false}, {"", "http://", false},
-                 {"", "https://example.org/a", true}, {"http://x/a.pls", "", true},    {"http://x/a b.pls", "", false}};
+    } cases[] = {{"not a url", "", false},     {"", "ftp://example.org/", false},
+                 {"", "http://", false},       {"", "https://example.org/a", true},
+                 {"http://x/a.pls", "", true}, {"http://x/a b.pls", "", false}};
     for (const auto& c : cases) {
         window.controller->playlistURLField()->setText(c.playlist);
         window.controller->serverURLField()->setText(c.server);
@@ -765,7 +831,8 @@ TEST(Controller, SongsOfEarlierRunsAreListedNewestFirstAtStart) {
 // The visible message about a hand-off the desktop did not take, if any.
 QMessageBox* handOffFailure() {
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->objectName() == "handOffFailure" && box->isVisible())
+        if (auto* box = qobject_cast<QMessageBox*>(widget);
+            box && box->objectName() == "handOffFailure" && box->isVisible())
             return box;
     return nullptr;
 }
