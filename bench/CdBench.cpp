@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     char pattern[] = "/tmp/discwell-cdbench-XXXXXX";
     const fs::path root = ::mkdtemp(pattern);
-    const std::string cue = testsupport::makeDiscImage(root.string(), quick ? std::vector<double>{220, 247} : std::vector<double>{220, 247, 262, 294, 330, 349, 392, 440},
-                                  quick ? 4.0 : 30.0);
+    const std::string cue = testsupport::makeDiscImage(
+        root.string(),
+        quick ? std::vector<double>{220, 247} : std::vector<double>{220, 247, 262, 294, 330, 349, 392, 440},
+        quick ? 4.0 : 30.0);
     const auto bytes = static_cast<double>(fs::file_size(root / "disc.bin"));
 
     double copy = 1e9, extract = 1e9;

@@ -10,8 +10,8 @@
 //                                 for 2 s), so that the test command sees them end and print
 #include "recorder/engine/SilenceCut.h"
 #include "recorder/engine/Stream.h"
-#include "tests/support/Tls.h"
 #include "tests/support/Loopback.h"
+#include "tests/support/Tls.h"
 
 #include <mpg123.h>
 
@@ -114,16 +114,12 @@ int benchCut(const std::string& folder) {
             const auto* window = reinterpret_cast<const std::uint8_t*>(mp3.data()) + 1000;
             volatile std::uint32_t sink = 0;
             const double cut = secondsOf(
-                [&] {
-                    sink = recorder::findsep_silence(window, windowBytes, 0, windowBytes / 2).offset;
-                },
-                10);
+                [&] { sink = recorder::findsep_silence(window, windowBytes, 0, windowBytes / 2).offset; }, 10);
             const double decode =
                 secondsOf([&] { sink = static_cast<std::uint32_t>(decodeOnly(window, windowBytes)); }, 10);
             std::printf("%3d kbit/s, 10 s window %s: cut search %.3f ms, decode only %.3f ms, ratio %.2f "
                         "(goal: at most 1.30)\n",
-                        kbps, gaps ? "with silences   " : "without silences", cut * 1e3, decode * 1e3,
-                        cut / decode);
+                        kbps, gaps ? "with silences   " : "without silences", cut * 1e3, decode * 1e3, cut / decode);
         }
     }
     return 0;
@@ -237,7 +233,7 @@ int benchRecord(const std::string& folder, bool secure, double seconds) {
         testsupport::testCertificates(); // made before the stations fork, and trusted by the recorder
     const int metaint = 16000;
     const auto hour = static_cast<std::size_t>(std::max(1.0, seconds) * 16000); // 128 kbit/s
-    const int titleEvery = 180;              // a title every 3 minutes
+    const int titleEvery = 180;                                                 // a title every 3 minutes
     const std::string audio = encodedAudio(128, 30.0, folder);
 
     // curl fetching the same stream.
@@ -258,8 +254,8 @@ int benchRecord(const std::string& folder, bool secure, double seconds) {
     const std::string music = folder + "/Music";
     fs::create_directories(music);
     auto stream = recorder::Stream::create(
-        recorder::StationDescriptor::make({{"serverURL", (secure ? "https://localhost:" : "127.0.0.1:") +
-                                                             std::to_string(forRecorder.port)}}),
+        recorder::StationDescriptor::make(
+            {{"serverURL", (secure ? "https://localhost:" : "127.0.0.1:") + std::to_string(forRecorder.port)}}),
         music);
     const double before = cpuSeconds(RUSAGE_SELF);
     stream->rip();

@@ -40,8 +40,7 @@ std::string shellQuoted(const std::string& s) {
 double seconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
 
 // The best of `rounds` runs of `run`, each after `prepare`.
-template <class Prepare, class Run>
-double best(int rounds, Prepare prepare, Run run) {
+template <class Prepare, class Run> double best(int rounds, Prepare prepare, Run run) {
     double fastest = 1e9;
     for (int round = 0; round < rounds; ++round) {
         prepare();
@@ -138,11 +137,12 @@ int main(int argc, char** argv) {
         ripper::RipperPreferences stored = prefs;
         stored.musicBrainzServer = musicBrainz.base();
         stored.outputDirectory = (home / "Music/Audio CD").string();
-        platform::writePropertyList((home / ".config/Discwell/com.Quarnel.Discwell.plist").string(), stored.dictionary());
-        const std::string command = "HOME=" + shellQuoted(home.string()) + " XDG_CONFIG_HOME=" +
-                                    shellQuoted((home / ".config").string()) + " XDG_CACHE_HOME=" +
-                                    shellQuoted((home / ".cache").string()) + " " + shellQuoted(discwell) + " rip " +
-                                    shellQuoted(cue) + " >/dev/null 2>&1";
+        platform::writePropertyList((home / ".config/Discwell/com.Quarnel.Discwell.plist").string(),
+                                    stored.dictionary());
+        const std::string command = "HOME=" + shellQuoted(home.string()) +
+                                    " XDG_CONFIG_HOME=" + shellQuoted((home / ".config").string()) +
+                                    " XDG_CACHE_HOME=" + shellQuoted((home / ".cache").string()) + " " +
+                                    shellQuoted(discwell) + " rip " + shellQuoted(cue) + " >/dev/null 2>&1";
         QElapsedTimer timer;
         timer.start();
         if (std::system(command.c_str()) != 0)

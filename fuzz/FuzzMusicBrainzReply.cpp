@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& release : ripper::parseMusicBrainzReleases(text, "Wn8eRBtZTz5ZrcWOzAXUOMc8mUo-", 3)) {
             if (release.entry.info.size() < 2)
                 __builtin_trap();
-            if (!release.entry.trackArtists.empty() && release.entry.trackArtists.size() + 2 != release.entry.info.size())
+            if (!release.entry.trackArtists.empty() &&
+                release.entry.trackArtists.size() + 2 != release.entry.info.size())
                 __builtin_trap();
             if (release.entry.discNumber < 0 || release.entry.discNumber > release.entry.discTotal)
                 __builtin_trap();

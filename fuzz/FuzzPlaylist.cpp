@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         // Every entry is a stream address; none holds a line break.
-        for (const auto& entry : recorder::playlistEntries(std::string_view(reinterpret_cast<const char*>(data), size))) {
+        for (const auto& entry :
+             recorder::playlistEntries(std::string_view(reinterpret_cast<const char*>(data), size))) {
             std::string scheme = entry.address.substr(0, 8);
             for (char& c : scheme)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::vector<std::uint8_t> window(data + 2, data + size);
     const auto length = static_cast<std::uint32_t>(window.size());
-    const std::uint32_t from = length * data[0] / 512;        // in the first half
+    const std::uint32_t from = length * data[0] / 512; // in the first half
     const std::uint32_t titleAt = from + (length - from) * data[1] / 255;
     const std::uint32_t cut = recorder::findsep_silence(window.data(), length, from, titleAt).offset;
     if (cut < from || cut > length)

@@ -7,14 +7,14 @@
 #include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
 #include <new>
+#include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -33,7 +33,8 @@ using Kind = SocketError::Kind;
 }
 
 // Raises `name` with a text of the system's own (a resolver's, TLS's).
-[[noreturn]] void raiseWithText(Kind kind, const std::string& name, const std::string& reason, const std::string& text) {
+[[noreturn]] void raiseWithText(Kind kind, const std::string& name, const std::string& reason,
+                                const std::string& text) {
     throw SocketError(kind, name, reason, text);
 }
 

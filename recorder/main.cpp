@@ -1,7 +1,7 @@
-#include "platform/ui/Desktop.h"
-#include "platform/core/Version.h"
 #include "platform/app/TerminationSignals.h"
 #include "platform/app/UserDefaults.h"
+#include "platform/core/Version.h"
+#include "platform/ui/Desktop.h"
 #include "recorder/command/AircaskCommand.h"
 #include "recorder/window/Controller.h"
 

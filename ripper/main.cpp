@@ -1,6 +1,6 @@
-#include "platform/ui/Desktop.h"
-#include "platform/core/Version.h"
 #include "platform/app/TerminationSignals.h"
+#include "platform/core/Version.h"
+#include "platform/ui/Desktop.h"
 #include "ripper/command/DiscwellCommand.h"
 #include "ripper/window/AppController.h"
 

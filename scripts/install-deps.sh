@@ -14,7 +14,7 @@ packages=(
   lame libqt6dbus6 qt6-qpa-plugins xvfb xauth
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   # end-to-end peers
   icecast2 ffmpeg curl openssl
   # documentation checks

@@ -25,7 +25,8 @@ extern "C" void onTerminationSignal(int) {
 } // namespace
 
 struct TerminationSignals::State {
-    struct sigaction interrupt{}, terminate{};
+    struct sigaction interrupt {
+    }, terminate{};
     std::unique_ptr<QSocketNotifier> notifier;
 };
 
@@ -40,7 +41,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, Reads rea
         }
         onSignal();
     });
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = reads == Reads::Restart ? SA_RESTART : 0;
@@ -64,8 +65,9 @@ bool TerminationSignals::fired() const { return signalled != 0; }
 void quitOnTerminationSignals(QCoreApplication& application) {
     auto* watch = new TerminationSignals([] { QCoreApplication::exit(0); });
     // Once the event loop has ended, the old handlers come back.
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &application, [watch] { delete watch; },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        &application, &QCoreApplication::aboutToQuit, &application, [watch] { delete watch; },
+        Qt::SingleShotConnection);
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/cd/AudioCd.h"
 
+// cdio.h first: the other libcdio headers need its types.
 #include <cdio/cdio.h>
+
 #include <cdio/cd_types.h>
 #include <cdio/logging.h>
 #include <cdio/paranoia/cdda.h>

@@ -35,8 +35,7 @@ CommonWord commonWord(const std::vector<std::string>& arguments, std::string* to
 
 // For a command whose `Kind` has Version and Help: sets its kind (and help topic) when the
 // arguments start with a common word; whether they did.
-template <class Command>
-bool takeCommonWord(const std::vector<std::string>& arguments, Command& command) {
+template <class Command> bool takeCommonWord(const std::vector<std::string>& arguments, Command& command) {
     switch (commonWord(arguments, &command.topic)) {
     case CommonWord::Version:
         command.kind = Command::Kind::Version;

@@ -47,8 +47,8 @@ struct HttpResponse {
     bool cancelled = false;
     long status = 0;
     std::string body;
-    std::string error;                 // why nothing came: curl's words ("Couldn't connect to server")
-    std::optional<long> retryAfter;    // a Retry-After header given in seconds
+    std::string error;              // why nothing came: curl's words ("Couldn't connect to server")
+    std::optional<long> retryAfter; // a Retry-After header given in seconds
 };
 
 // A blocking HTTP(S) GET with redirects followed, whatever the status. Never raises.

@@ -42,9 +42,9 @@ inline void fitTitle(QWidget* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
             const QMargins margins = grid->contentsMargins();
-            grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
-                                          QSizePolicy::Minimum),
-                          grid->rowCount(), 0, 1, grid->columnCount());
+            grid->addItem(
+                new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
         }
 }
 

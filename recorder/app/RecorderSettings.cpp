@@ -128,9 +128,7 @@ void RecorderSettings::stopAsking(const char* question) {
     defaults_.synchronize();
 }
 
-QString RecorderSettings::updateFeedURL() const {
-    return defaults_.stringForKey(settingsKey::updateFeedURL).trimmed();
-}
+QString RecorderSettings::updateFeedURL() const { return defaults_.stringForKey(settingsKey::updateFeedURL).trimmed(); }
 
 void RecorderSettings::configure(Stream& stream) const {
     stream.setCutWindow(cutWindowBefore(), cutWindowAfter());

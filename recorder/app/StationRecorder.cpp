@@ -59,13 +59,17 @@ StationRecorder::~StationRecorder() {
 
 std::string StationRecorder::stateText(const Stream::Snapshot& snapshot) {
     switch (snapshot.state) {
-    case Stream::Recording: return "Recording";
-    case Stream::Connecting: return "Connecting";
+    case Stream::Recording:
+        return "Recording";
+    case Stream::Connecting:
+        return "Connecting";
     case Stream::Reconnecting:
         return "Reconnecting (attempt " + std::to_string(snapshot.reconnectAttempt) + ")" +
                (snapshot.errorString ? ": " + *snapshot.errorString : "");
-    case Stream::Error: return "Error: " + snapshot.errorString.value_or("unknown");
-    default: return "Stopped";
+    case Stream::Error:
+        return "Error: " + snapshot.errorString.value_or("unknown");
+    default:
+        return "Stopped";
     }
 }
 

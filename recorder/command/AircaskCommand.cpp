@@ -1,11 +1,11 @@
 #include "recorder/command/AircaskCommand.h"
 
+#include "platform/app/UserDefaults.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/core/Version.h"
-#include "platform/app/UserDefaults.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/StationRecorder.h"
 
@@ -68,11 +68,20 @@ std::optional<double> parseDuration(const std::string& text) {
         double unit = 1;
         if (at < text.size()) {
             switch (text[at]) {
-            case 's': unit = 1; break;
-            case 'm': unit = 60; break;
-            case 'h': unit = 3600; break;
-            case 'd': unit = 86400; break;
-            default: return std::nullopt;
+            case 's':
+                unit = 1;
+                break;
+            case 'm':
+                unit = 60;
+                break;
+            case 'h':
+                unit = 3600;
+                break;
+            case 'd':
+                unit = 86400;
+                break;
+            default:
+                return std::nullopt;
             }
             ++at;
         } else if (total > 0) {
@@ -121,13 +130,13 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
                 return usage("The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"");
             options.forSeconds = *seconds;
         }
-        for (const auto& [option, target] : {std::pair{"--window-before", &options.windowBefore},
-                                             std::pair{"--window-after", &options.windowAfter}})
+        for (const auto& [option, target] :
+             {std::pair{"--window-before", &options.windowBefore}, std::pair{"--window-after", &options.windowAfter}})
             if (const auto value = parsed.value(option)) {
                 *target = parseSeconds(*value);
                 if (!*target)
-                    return usage(std::string("The option ") + option + " takes seconds from 0 to 30, not \"" +
-                                 *value + "\"");
+                    return usage(std::string("The option ") + option + " takes seconds from 0 to 30, not \"" + *value +
+                                 "\"");
             }
         command.kind = AircaskCommand::Kind::Record;
         return command;
@@ -231,8 +240,9 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
     std::vector<std::pair<std::string, std::string>> rows;
     std::size_t width = 0;
     for (const auto& station : settings.stations()) {
-        rows.emplace_back(station->objectForKey("stationName").value_or("(unnamed)"),
-                          station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or("")));
+        rows.emplace_back(
+            station->objectForKey("stationName").value_or("(unnamed)"),
+            station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or("")));
         width = std::max(width, shownLength(rows.back().first));
     }
     for (const auto& [name, address] : rows)

@@ -54,8 +54,9 @@ void CutPlanner::decideRate() {
         rate = adtsBytesPerSecond(buffer_.data() + dead_, std::min<std::size_t>(live, 1 << 20));
         if (rate == 0 && live < 16384)
             return; // too little to tell yet
-    } else if (mpeg_find_first_header(buffer_.data() + dead_, static_cast<std::int32_t>(std::min<std::size_t>(live, 1 << 20)),
-                                      3, &first) == 0) {
+    } else if (mpeg_find_first_header(buffer_.data() + dead_,
+                                      static_cast<std::int32_t>(std::min<std::size_t>(live, 1 << 20)), 3,
+                                      &first) == 0) {
         frame_header header;
         get_header(buffer_.data() + dead_ + first, &header);
         rate = decode_bitrate(&header) * 125;
@@ -115,7 +116,8 @@ void CutPlanner::cutAt(const TitleChange& change, std::uint64_t windowEnd) {
     const std::uint64_t position = std::clamp<std::uint64_t>(searchStart + cut.offset, windowStart, windowEnd);
     char line[160];
     std::snprintf(line, sizeof line, "Cut %+.2f s from the title change (%s)",
-                  (static_cast<double>(position) - static_cast<double>(change.position)) / (rate_ ? rate_ : fallbackRate),
+                  (static_cast<double>(position) - static_cast<double>(change.position)) /
+                      (rate_ ? rate_ : fallbackRate),
                   cut.kind == Cut::Kind::Quietest     ? "quietest stretch"
                   : cut.kind == Cut::Kind::NotQuieter ? "nothing quieter"
                                                       : "no frames");

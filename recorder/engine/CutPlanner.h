@@ -61,7 +61,7 @@ private:
     double beforeSeconds_, afterSeconds_;
     std::uint32_t announcedRate_;
     Frames frames_;
-    std::uint32_t rate_ = 0;                // bytes per second, once known
+    std::uint32_t rate_ = 0;               // bytes per second, once known
     std::uint64_t before_ = 0, after_ = 0; // the window in bytes, once the rate is known
     bool rateKnown_ = false;
 

@@ -259,7 +259,8 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
 }
 
 bool chooseCut(const std::vector<FrameLevel>& levels, std::uint32_t from, std::uint32_t titleAt, CutChoice* choice) {
-    const auto begin = std::find_if(levels.begin(), levels.end(), [&](const FrameLevel& f) { return f.offset >= from; });
+    const auto begin =
+        std::find_if(levels.begin(), levels.end(), [&](const FrameLevel& f) { return f.offset >= from; });
     if (begin == levels.end())
         return false;
     const std::size_t start = static_cast<std::size_t>(begin - levels.begin());
@@ -280,9 +281,7 @@ bool chooseCut(const std::vector<FrameLevel>& levels, std::uint32_t from, std::u
     }
 
     const double limit = quietest + std::min(quietMargin, (median - quietest) / 2);
-    const auto distance = [&](std::uint32_t offset) {
-        return offset > titleAt ? offset - titleAt : titleAt - offset;
-    };
+    const auto distance = [&](std::uint32_t offset) { return offset > titleAt ? offset - titleAt : titleAt - offset; };
     std::size_t bestCentre = start, bestLength = 0;
     for (std::size_t i = start; i < levels.size();) {
         if (levels[i].level > limit) {

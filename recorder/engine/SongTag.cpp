@@ -16,7 +16,9 @@ std::string syncsafe(std::size_t size) {
     return bytes;
 }
 
-std::string frame(const char* id, const std::string& body) { return id + syncsafe(body.size()) + std::string(2, '\0') + body; }
+std::string frame(const char* id, const std::string& body) {
+    return id + syncsafe(body.size()) + std::string(2, '\0') + body;
+}
 
 // A text frame: encoding 3 (UTF-8), then the text.
 std::string textFrame(const char* id, const std::string& text) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Exception.h"
-#include "platform/core/Text.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/core/Url.h"
 #include "platform/core/Version.h"
 #include "recorder/engine/RecordingErrors.h"
@@ -329,8 +329,8 @@ void Stream::connectToStation() {
 
 std::string Stream::requestFor(const std::string& target, const std::string& host, std::uint16_t port) const {
     return "GET " + (target.empty() ? std::string("/") : target) + " HTTP/1.0\r\n" + "Host: " + host + ":" +
-           std::to_string(port) + "\r\n" + "User-Agent: Aircask " + platform::aircaskVersion + "\r\n" + "Icy-MetaData:1\r\n" +
-           "Accept: */*\r\n\r\n";
+           std::to_string(port) + "\r\n" + "User-Agent: Aircask " + platform::aircaskVersion + "\r\n" +
+           "Icy-MetaData:1\r\n" + "Accept: */*\r\n\r\n";
 }
 
 void Stream::connect(std::string address) {
@@ -407,8 +407,9 @@ std::string Stream::requestHeader(const platform::Url& url, bool secure) {
             if (socket->buffer().length() > maxHeaderBytes)
                 fail("Station sends a response header that is too long");
             if (!socket->isConnected() || !socket->waitUntilReadable(static_cast<int>(stall * 1000)))
-                throw ConnectionLost(socket->isConnected() ? stalledText(stall)
-                                                           : "Station closed the connection before sending its headers");
+                throw ConnectionLost(socket->isConnected()
+                                         ? stalledText(stall)
+                                         : "Station closed the connection before sending its headers");
             if (socket->fillBuffer() == 0 && !socket->isConnected())
                 throw ConnectionLost("Station closed the connection before sending its headers");
         }
@@ -440,9 +441,9 @@ void Stream::parseHeaders(const std::string& text) {
         const auto serverName = headerField(headers_, "icy-name");
         const bool defaultPort = port_ == 80 || port_ == 443;
         descriptor_->setObject("stationName", serverName && !serverName->empty() ? *serverName
-                                              : !playlistTitle_.empty()           ? playlistTitle_
-                                              : defaultPort                       ? host_
-                                                                                  : host_ + ":" + std::to_string(port_));
+                                              : !playlistTitle_.empty()          ? playlistTitle_
+                                              : defaultPort                      ? host_
+                                                                                 : host_ + ":" + std::to_string(port_));
     }
     metaint_ = metadataInterval(headers_);
     createDirectories();
@@ -490,21 +491,22 @@ void Stream::listExistingSongs() {
         std::uint64_t bytes;
     };
     std::vector<Found> found;
-    for (const auto& [dir, incomplete] : {std::pair{folder, false}, std::pair{platform::joinPath(folder, "incomplete"), true}}) {
+    for (const auto& [dir, incomplete] :
+         {std::pair{folder, false}, std::pair{platform::joinPath(folder, "incomplete"), true}}) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
             const std::string name = entry.path().filename().string();
             const std::string extension = entry.path().extension().string();
             std::error_code ignored;
-            if (name.rfind('.', 0) == 0 || (extension != ".mp3" && extension != ".aac") || !entry.is_regular_file(ignored))
+            if (name.rfind('.', 0) == 0 || (extension != ".mp3" && extension != ".aac") ||
+                !entry.is_regular_file(ignored))
                 continue;
             found.push_back({entry.last_write_time(ignored), entry.path().string(), incomplete,
                              static_cast<std::uint64_t>(entry.file_size(ignored))});
         }
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.time != b.time ? a.time < b.time : a.path < b.path;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.time != b.time ? a.time < b.time : a.path < b.path; });
     std::lock_guard lock(mutex_);
     if (!files_.empty() || isConnected_)
         return;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "net/BufferedSocket.h"
+#include "platform/core/Url.h"
 #include "recorder/engine/File.h"
 #include "recorder/engine/OverlapTrimmer.h"
 #include "recorder/engine/StationDescriptor.h"
-#include "platform/core/Url.h"
 #include "recorder/engine/StationProtocol.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,10 +47,10 @@ public:
         std::int32_t state = Idle;
         std::optional<std::string> errorString;
         StationDescriptor::Values descriptor;
-        std::vector<FileInfo> files; // oldest first: all of them, or (complete false) those changed
-        bool running = false;        // a worker runs
-        std::uint64_t version = 0;   // pass it to the next snapshot to get only what changed since
-        bool complete = false;       // `files` holds every record
+        std::vector<FileInfo> files;       // oldest first: all of them, or (complete false) those changed
+        bool running = false;              // a worker runs
+        std::uint64_t version = 0;         // pass it to the next snapshot to get only what changed since
+        bool complete = false;             // `files` holds every record
         std::int32_t reconnectAttempt = 0; // while Reconnecting; `errorString` is the last error
         // When this recording began (none when not recording): through reconnects, to its end.
         std::optional<std::chrono::steady_clock::time_point> recordingSince;
@@ -168,7 +168,7 @@ private:
     std::condition_variable wake_; // a stop ends the wait before a reconnect
     std::string fileDir_;
     std::string incompleteDir_;
-    std::optional<std::string> folderName_; // the station name the folders were made for
+    std::optional<std::string> folderName_;       // the station name the folders were made for
     std::shared_ptr<net::BufferedSocket> socket_; // the worker uses it unlocked; pause() interrupts it
     std::shared_ptr<File> file_;                  // the record being written; the worker alone replaces it
     std::vector<std::shared_ptr<File>> files_;    // File fields are guarded by mutex_ too
@@ -182,9 +182,9 @@ private:
     HeaderFields headers_;
     std::string host_;
     std::uint16_t port_ = 80;
-    std::string playlistTitle_; // the playlist's title of the entry being connected
+    std::string playlistTitle_;            // the playlist's title of the entry being connected
     AudioKind audioKind_ = AudioKind::Mp3; // what the station sends: its songs are ".mp3" or ".aac" files
-    double stall_ = defaultStallTimeout; // the stall limit of the current connection
+    double stall_ = defaultStallTimeout;   // the stall limit of the current connection
 };
 
 } // namespace recorder

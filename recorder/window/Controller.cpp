@@ -2,44 +2,44 @@
 
 #include "platform/core/Url.h"
 
+#include "platform/app/UserDefaults.h"
 #include "platform/core/Files.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
-#include "platform/app/UserDefaults.h"
-#include "recorder/window/ZNVersionChecker.h"
 #include "recorder/window/AboutBoxController.h"
 #include "recorder/window/ControllerDataSource.h"
 #include "recorder/window/ImageAndTextCell.h"
 #include "recorder/window/OutlineView.h"
 #include "recorder/window/StatusCell.h"
 #include "recorder/window/ToolbarDelegate.h"
+#include "recorder/window/ZNVersionChecker.h"
 #include "ui_About.h"
 #include "ui_AddStation.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QHeaderView>
-#include <QMainWindow>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -162,8 +162,10 @@ void Controller::awakeFromNib(bool checkForUpdates) {
 void Controller::buildMenus() {
     QMenu* file = window_->menuBar()->addMenu(tr("&File"));
     file->addAction(tr("Add Station..."), QKeySequence::New, this, [this] { add(); });
-    menuActions_["pf_record"] = file->addAction(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { record(); });
-    menuActions_["pf_pause"] = file->addAction(tr("Pause"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, [this] { pause(); });
+    menuActions_["pf_record"] =
+        file->addAction(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { record(); });
+    menuActions_["pf_pause"] =
+        file->addAction(tr("Pause"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, [this] { pause(); });
     menuActions_["pf_remove"] = file->addAction(tr("Remove"), QKeySequence::Delete, this, [this] { remove(); });
     menuActions_["pf_reveal"] = file->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
     file->addSeparator();
@@ -171,7 +173,8 @@ void Controller::buildMenus() {
     file->addSeparator();
     file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close);
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
-    menuActions_["editStation"] = edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });
+    menuActions_["editStation"] =
+        edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });
     edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] { preferences(); });
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Customize Toolbar..."), this, [this] { toolbarDelegate_->customize(window_); });
@@ -207,7 +210,8 @@ QMenu* Controller::contextMenuFor(const QModelIndex& index) {
         menu->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
         menu->addSeparator();
         menu->addAction(tr("Move to Trash"), this, [this] { moveSelectedSongsToTrash(); })
-            ->setEnabled(std::any_of(selectedFiles_.begin(), selectedFiles_.end(), [](const auto& f) { return !f.current; }));
+            ->setEnabled(
+                std::any_of(selectedFiles_.begin(), selectedFiles_.end(), [](const auto& f) { return !f.current; }));
     }
     return menu;
 }
@@ -340,8 +344,8 @@ void Controller::validateSheet() {
 }
 
 bool Controller::isStationAddress(const QString& address) {
-    const auto url = platform::isSendableAddress(address.toStdString()) ? platform::Url::parse(address.toStdString())
-                                                                        : std::nullopt;
+    const auto url =
+        platform::isSendableAddress(address.toStdString()) ? platform::Url::parse(address.toStdString()) : std::nullopt;
     return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
 }
 
@@ -349,7 +353,8 @@ void Controller::endSheet() {
     const QString playlist = playlistURL_->text().trimmed();
     const QString server = serverURL_->text().trimmed();
     // An address that cannot be sent keeps the sheet open, with a message, so it can be mended.
-    if (!addressIsUsable(playlist.isEmpty() ? server : playlist) || !isStationAddress(playlist.isEmpty() ? server : playlist))
+    if (!addressIsUsable(playlist.isEmpty() ? server : playlist) ||
+        !isStationAddress(playlist.isEmpty() ? server : playlist))
         return;
     createSheet_->hide();
     if (playlist != "")
@@ -379,9 +384,9 @@ void Controller::editStation() {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setMinimumWidth(520); // room for a whole address
     auto* form = new QFormLayout(sheet);
-    auto* name = new QLineEdit(QString::fromStdString(
-                                   descriptor->objectForKey("stationNameGiven") ? descriptor->objectForKey("stationName").value_or("")
-                                                                                : ""),
+    auto* name = new QLineEdit(QString::fromStdString(descriptor->objectForKey("stationNameGiven")
+                                                          ? descriptor->objectForKey("stationName").value_or("")
+                                                          : ""),
                                sheet);
     name->setObjectName("stationName");
     name->setPlaceholderText(QString::fromStdString(descriptor->objectForKey("stationName").value_or("")));
@@ -434,7 +439,8 @@ void Controller::addStation(const char* key, const QString& url) {
     storeStations();
     // The new station is selected, ready to record.
     const QModelIndex added = tableView_->model()->index(tableView_->model()->rowCount() - 1, 0);
-    tableView_->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tableView_->selectionModel()->setCurrentIndex(added,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tableView_->scrollTo(added);
     updatedSelectedItems();
 }
@@ -444,8 +450,8 @@ void Controller::addStationWithServerURL(const QString& url) { addStation("serve
 
 void Controller::remove() {
     updatedSelectedItems();
-    const bool removesRecording = std::any_of(selected_.begin(), selected_.end(),
-                                              [](const auto& stream) { return stream->isRunning(); });
+    const bool removesRecording =
+        std::any_of(selected_.begin(), selected_.end(), [](const auto& stream) { return stream->isRunning(); });
     if (removesRecording)
         confirm(settingsKey::askBeforeRemovingRecording, tr("Remove a Station That Is Recording?"),
                 tr("The recording stops. The songs recorded so far stay in the station's folder."), tr("Remove"),
@@ -619,11 +625,11 @@ void Controller::preferences() {
         preferencesPanel_ = new QDialog(window_);
         preferencesPanel_->setWindowTitle(tr("Aircask Preferences"));
         auto* layout = new QVBoxLayout(preferencesPanel_);
-        auto* explanation = new QLabel(
-            tr("Songs are cut at the quietest moment near each title change. Stations send titles "
-               "a few seconds before or after the music changes, so Aircask looks this far around "
-               "each one. Files are written that much later. Takes effect when a station next starts."),
-            preferencesPanel_);
+        auto* explanation =
+            new QLabel(tr("Songs are cut at the quietest moment near each title change. Stations send titles "
+                          "a few seconds before or after the music changes, so Aircask looks this far around "
+                          "each one. Files are written that much later. Takes effect when a station next starts."),
+                       preferencesPanel_);
         explanation->setWordWrap(true);
         layout->addWidget(explanation);
         auto* form = new QFormLayout;
@@ -648,11 +654,10 @@ void Controller::preferences() {
         layout->addWidget(buttons);
         connect(buttons, &QDialogButtonBox::accepted, preferencesPanel_, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, preferencesPanel_, &QDialog::reject);
-        connect(preferencesPanel_, &QDialog::accepted, this,
-                [this, before, after, tags] {
-                    setCutWindow(before->value(), after->value());
-                    setWritesSongTags(tags->isChecked());
-                });
+        connect(preferencesPanel_, &QDialog::accepted, this, [this, before, after, tags] {
+            setCutWindow(before->value(), after->value());
+            setWritesSongTags(tags->isChecked());
+        });
     }
     preferencesPanel_->findChild<QDoubleSpinBox*>("cutWindowBefore")->setValue(cutWindowBefore());
     preferencesPanel_->findChild<QDoubleSpinBox*>("cutWindowAfter")->setValue(cutWindowAfter());

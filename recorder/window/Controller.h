@@ -3,8 +3,8 @@
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/engine/Stream.h"
 
-#include <QObject>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 

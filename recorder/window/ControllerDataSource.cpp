@@ -3,7 +3,6 @@
 #include "platform/core/Text.h"
 #include "recorder/app/StationRecorder.h"
 
-
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -251,7 +250,9 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     case ColComment:
         if (s.state == Stream::Reconnecting) {
             if (role == Qt::DisplayRole)
-                return tr("Reconnecting (attempt %1)… %2").arg(s.reconnectAttempt).arg(text(s.errorString.value_or("")));
+                return tr("Reconnecting (attempt %1)… %2")
+                    .arg(s.reconnectAttempt)
+                    .arg(text(s.errorString.value_or("")));
             if (role == Qt::DecorationRole)
                 return QIcon(":/icons/error.svg");
             return {};
@@ -279,9 +280,9 @@ QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s) {
         parts << tr("%1 kbit/s").arg(text(*rate));
     if (s.state == Stream::Recording && s.recordingSince) {
         // Read when the tooltip shows: the row's copy of the state changes only with the state.
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
-                                                                              *s.recordingSince)
-                                 .count();
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - *s.recordingSince)
+                .count();
         parts << tr("recording for %1:%2:%3")
                      .arg(static_cast<long long>(seconds / 3600))
                      .arg(static_cast<long long>(seconds / 60 % 60), 2, 10, QLatin1Char('0'))

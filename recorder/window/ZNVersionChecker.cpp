@@ -1,12 +1,12 @@
 #include "recorder/window/ZNVersionChecker.h"
 
 #include "platform/app/Mailbox.h"
-#include "recorder/app/RecorderSettings.h"
+#include "platform/app/UserDefaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/Url.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
-#include "platform/app/UserDefaults.h"
+#include "recorder/app/RecorderSettings.h"
 #include "ui_ZNInternetVersion.h"
 
 #include <QDialogButtonBox>
@@ -44,8 +44,8 @@ struct ZNVersionChecker::Check {
 
 ZNVersionChecker::ZNVersionChecker(platform::UserDefaults& defaults, platform::Desktop& desktop,
                                    QString applicationName, QString applicationVersion, QObject* parent)
-    : QObject(parent), mailbox_(new platform::Mailbox(this)), defaults_(defaults), desktop_(desktop), applicationName_(std::move(applicationName)),
-      applicationVersion_(std::move(applicationVersion)) {
+    : QObject(parent), mailbox_(new platform::Mailbox(this)), defaults_(defaults), desktop_(desktop),
+      applicationName_(std::move(applicationName)), applicationVersion_(std::move(applicationVersion)) {
     updateExistsPanel_ = std::make_unique<QDialog>();
     Ui::ZNInternetVersion ui;
     ui.setupUi(updateExistsPanel_.get());
@@ -131,8 +131,8 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
             } else if (newer && (ignored.isEmpty() || compareVersions(remote, ignored) > 0 || userInitiated)) {
                 outcome = Check::Outcome::Update;
                 // Notes are fetched from the web only, never from a file of this machine.
-                const auto bytes = isWebAddress(notesURL) ? platform::fetchText(notesURL.toStdString(), fetchLimits)
-                                                          : std::nullopt;
+                const auto bytes =
+                    isWebAddress(notesURL) ? platform::fetchText(notesURL.toStdString(), fetchLimits) : std::nullopt;
                 if (notesURL.endsWith("rtf") || notesURL.endsWith("rtfd")) {
                     notes = notesURL; // rich text of that kind has no reader here: the link stands in
                 } else if (notesURL.endsWith("html") || notesURL.endsWith("htm")) {

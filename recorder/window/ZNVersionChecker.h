@@ -17,12 +17,11 @@ class UserDefaults;
 
 namespace recorder {
 
-// Asks the update feed (an address the user configured; nothing is asked without one) for the newest version ("version|download URL|release notes URL")
-// on a worker thread and, when there is something to say, shows the update panel (with the
-// release notes) or, for a check the user asked for, the up-to-date panel. The worker only
-// fetches and decides; it posts its outcome to the window's thread through a mailbox, where the
-// panels are filled and shown. A version the user chose to ignore is kept in the defaults under
-// "ZNVersionChecker".
+// Asks the update feed (an address the user configured; nothing is asked without one) for the newest version
+// ("version|download URL|release notes URL") on a worker thread and, when there is something to say, shows the update
+// panel (with the release notes) or, for a check the user asked for, the up-to-date panel. The worker only fetches and
+// decides; it posts its outcome to the window's thread through a mailbox, where the panels are filled and shown. A
+// version the user chose to ignore is kept in the defaults under "ZNVersionChecker".
 class ZNVersionChecker : public QObject {
     Q_OBJECT
 public:

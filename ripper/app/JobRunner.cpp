@@ -60,8 +60,8 @@ void JobRunner::startRun() {
         if (!runningProcess(process))
             return;
         notStarted_ = true;
-        failedTracks_ << QString::fromStdString(job_.runs[runningProcess(process)->run].displayedName) +
-                             ":\n    \"" + process->program() + "\" could not be started";
+        failedTracks_ << QString::fromStdString(job_.runs[runningProcess(process)->run].displayedName) + ":\n    \"" +
+                             process->program() + "\" could not be started";
         std::erase_if(running_, [process](const Running& r) { return r.process == process; });
         process->deleteLater();
         stop();

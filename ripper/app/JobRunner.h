@@ -84,7 +84,7 @@ private:
     bool active_ = true;
     bool notStarted_ = false;
     std::size_t next_ = 0;
-    std::vector<Running> running_; // oldest first
+    std::vector<Running> running_;  // oldest first
     std::vector<char> keptRun_;     // per run
     std::vector<std::string> kept_; // the files kept, in the order they were
     QStringList failedTracks_;

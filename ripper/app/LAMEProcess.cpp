@@ -75,9 +75,9 @@ void LAMEProcess::output(const QByteArray& chunk) {
     if (outputTail_.size() > outputTailBytes)
         outputTail_.erase(0, outputTail_.size() - outputTailBytes);
     if (const auto progress = lastEncoderProgress(outputTail_)) {
-        const double fraction = progress->framesTotal > 0
-                                    ? static_cast<double>(progress->framesDone) / static_cast<double>(progress->framesTotal)
-                                    : progress->percent / 100.0;
+        const double fraction = progress->framesTotal > 0 ? static_cast<double>(progress->framesDone) /
+                                                                static_cast<double>(progress->framesTotal)
+                                                          : progress->percent / 100.0;
         fraction_ = std::clamp(fraction, 0.0, 1.0);
         emit progressed();
     }

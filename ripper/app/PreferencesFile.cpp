@@ -31,11 +31,11 @@ LoadedPreferences readPreferencesFile(const QString& path) {
         stored = platform::readPropertyList(path.toStdString());
         loaded.damaged = !stored;
     }
-    loaded.damaged = !loaded.preferences
-                          .load(stored.value_or(platform::PlistDict{}), freshInstallPreferences(),
-                                QDir::homePath().toStdString())
-                          .empty() ||
-                     loaded.damaged;
+    loaded.damaged =
+        !loaded.preferences
+             .load(stored.value_or(platform::PlistDict{}), freshInstallPreferences(), QDir::homePath().toStdString())
+             .empty() ||
+        loaded.damaged;
     if (loaded.damaged) {
         loaded.damagedCopy = QString::fromStdString(platform::keepDamagedCopy(path.toStdString()));
         loaded.damageNotice = platform::damagedSettingsNotice(path, loaded.damagedCopy);

@@ -469,8 +469,8 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
         return;
     }
     setState(State::Encoding);
-    runner_ = new JobRunner(encoderPath_, job_, encoderJobs(preferences_),
-                            [this](const RipRun& run) { return sourcesReady(run); }, this);
+    runner_ = new JobRunner(
+        encoderPath_, job_, encoderJobs(preferences_), [this](const RipRun& run) { return sourcesReady(run); }, this);
     connect(runner_, &JobRunner::progressed, this, &RipSession::progressed);
     connect(runner_, &JobRunner::runStarted, this, &RipSession::runStarted);
     connect(runner_, &JobRunner::runFinished, this, [this](std::size_t run, bool kept) {
@@ -635,8 +635,7 @@ long long RipSession::secondsLeft() const {
     const double done = jobFraction();
     if (done <= 0.005 || state_ != State::Encoding)
         return -1;
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
     return static_cast<long long>(elapsed * (1 - done) / done + 0.5);
 }
 

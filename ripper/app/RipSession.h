@@ -45,8 +45,8 @@ public:
     struct TrackProgress {
         std::string name; // the track's file in the CD folder
         int number = 0;
-        double read = 0;    // 0 to 1: how much of its audio is there
-        double encoded = 0; // 0 to 1: how far its encoder run is (1 once kept)
+        double read = 0;       // 0 to 1: how much of its audio is there
+        double encoded = 0;    // 0 to 1: how far its encoder run is (1 once kept)
         bool inJob = false;    // among the tracks the running job rips
         bool encoding = false; // its encoder run is going
     };

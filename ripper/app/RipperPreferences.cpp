@@ -14,14 +14,22 @@ struct Key {
 
 // The keys of the preferences file.
 constexpr Key keys[] = {
-    {"BasicConfigOption", Kind::Text},          {"AudioCDLocation", Kind::Text},
-    {"MP3NameStyle", Kind::Text},               {"OutputDirectory", Kind::Text},
-    {"ConvertSpacesToUnderscores", Kind::Option}, {"ExpertConfigOption", Kind::Text},
-    {"AddID3Tags", Kind::Option},               {"MakeAltPresetFaster", Kind::Option},
-    {"RipAsSingleTrack", Kind::Option},         {"SoundAlertWhenFinished", Kind::Option},
-    {"EditTrackInformation", Kind::Option},     {"CreateSeparateArtistAlbumDirs", Kind::Option},
-    {"FreedbServer", Kind::Text},               {"EncoderJobs", Kind::Count},
-    {"EmailAddress", Kind::Text},               {"LookupOrder", Kind::Text},
+    {"BasicConfigOption", Kind::Text},
+    {"AudioCDLocation", Kind::Text},
+    {"MP3NameStyle", Kind::Text},
+    {"OutputDirectory", Kind::Text},
+    {"ConvertSpacesToUnderscores", Kind::Option},
+    {"ExpertConfigOption", Kind::Text},
+    {"AddID3Tags", Kind::Option},
+    {"MakeAltPresetFaster", Kind::Option},
+    {"RipAsSingleTrack", Kind::Option},
+    {"SoundAlertWhenFinished", Kind::Option},
+    {"EditTrackInformation", Kind::Option},
+    {"CreateSeparateArtistAlbumDirs", Kind::Option},
+    {"FreedbServer", Kind::Text},
+    {"EncoderJobs", Kind::Count},
+    {"EmailAddress", Kind::Text},
+    {"LookupOrder", Kind::Text},
     {"MusicBrainzServer", Kind::Text},
 };
 

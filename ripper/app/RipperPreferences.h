@@ -44,8 +44,12 @@ struct RipperPreferences {
                                   const std::string& home);
     // What the encoder's arguments and the file names are made of.
     EncoderOptions encoderOptions() const {
-        return {expertRowSelected ? "Expert" : basicConfigOption, expertConfigOption, makeAltPresetFaster, addID3Tags,
-                convertSpacesToUnderscores, mp3NameStyle};
+        return {expertRowSelected ? "Expert" : basicConfigOption,
+                expertConfigOption,
+                makeAltPresetFaster,
+                addID3Tags,
+                convertSpacesToUnderscores,
+                mp3NameStyle};
     }
     // Every key; "OutputDirectory" is the field less its last component.
     platform::PlistDict dictionary() const;

@@ -6,8 +6,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Version.h"
-#include "ripper/app/RipSession.h"
 #include "ripper/app/PreferencesFile.h"
+#include "ripper/app/RipSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,9 +45,11 @@ std::optional<int> parseCount(const std::string& text, int low, int high) {
 } // namespace
 
 std::optional<std::string> presetTitleNamed(const std::string& name) {
-    static const std::pair<const char*, const char*> presets[] = {
-        {"standard", "--alt-preset standard"}, {"extreme", "--alt-preset extreme"}, {"insane", "--alt-preset insane"},
-        {"abr192", "--alt-preset 192"},        {"cbr128", "-b 128"}};
+    static const std::pair<const char*, const char*> presets[] = {{"standard", "--alt-preset standard"},
+                                                                  {"extreme", "--alt-preset extreme"},
+                                                                  {"insane", "--alt-preset insane"},
+                                                                  {"abr192", "--alt-preset 192"},
+                                                                  {"cbr128", "-b 128"}};
     for (const auto& [short_, title] : presets)
         if (name == short_ || name == title)
             return title;
@@ -221,10 +223,10 @@ private:
     bool terminal_;
     // A signal stops the job (its finished tracks kept) and ends a question on standard input.
     platform::TerminationSignals termination_{[this] {
-                                              if (session_.isRunning())
-                                                  session_.stop();
-                                          },
-                                          platform::TerminationSignals::Reads::Interrupt};
+                                                  if (session_.isRunning())
+                                                      session_.stop();
+                                              },
+                                              platform::TerminationSignals::Reads::Interrupt};
     RipSession session_;
     bool barShown_ = false;
     std::string lastBar_;
@@ -234,8 +236,8 @@ private:
 std::string releaseLine(const Release& release) {
     const auto& info = release.entry.info;
     std::string line = (info.size() > 0 ? info[0] : "") + " / " + (info.size() > 1 ? info[1] : "");
-    for (const std::string* part : {&release.date, &release.country, &release.format, &release.label,
-                                    &release.catalogNumber})
+    for (const std::string* part :
+         {&release.date, &release.country, &release.format, &release.label, &release.catalogNumber})
         if (!part->empty())
             line += "  " + *part;
     if (info.size() > 2)

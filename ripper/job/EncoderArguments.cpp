@@ -72,9 +72,9 @@ std::vector<std::string> loadID3TrackTagArgumentsforCurrentTrack(const EncoderOp
         title = trackNames[static_cast<std::size_t>(currentTrack - 1)];
     else
         title = source.substr(0, source.rfind('.'));
-    std::vector<std::string> arguments{"--tt", title, "--tn",
-                                       std::to_string(number) +
-                                           (trackTotal >= number && number > 0 ? "/" + std::to_string(trackTotal) : "")};
+    std::vector<std::string> arguments{
+        "--tt", title, "--tn",
+        std::to_string(number) + (trackTotal >= number && number > 0 ? "/" + std::to_string(trackTotal) : "")};
     if (!trackArtist.empty())
         arguments.insert(arguments.end(), {"--ta", trackArtist});
     return arguments;

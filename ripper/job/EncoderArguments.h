@@ -29,7 +29,7 @@ std::vector<std::string> getExpertConfigOption(const EncoderOptions& options);
 // Tags beyond artist, album, year and genre, where the album information knows them.
 struct AlbumTagExtras {
     bool tracksHaveOwnArtists = false; // the album's artist then also goes into TPE2
-    int discNumber = 0, discTotal = 0;  // TPOS "n/total" when both are known
+    int discNumber = 0, discTotal = 0; // TPOS "n/total" when both are known
 };
 
 // The arguments common to every run of a job: the preset (or expert) arguments, "--add-id3v2",

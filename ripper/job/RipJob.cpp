@@ -62,15 +62,14 @@ RipJob planRipJob(const RipJobRequest& request) {
         }
     // The artist folder (nested folders) may be there already; what is not is made by the job.
     const std::string parent = std::filesystem::path(request.outputDirectoryField).parent_path().string();
-    const auto before = missingFolders(haveAlbum && request.nestedFolders
-                                           ? platform::joinPath(parent, platform::safeFileName(*job.artist))
-                                           : parent);
+    const auto before = missingFolders(
+        haveAlbum && request.nestedFolders ? platform::joinPath(parent, platform::safeFileName(*job.artist)) : parent);
     std::optional<std::string> folder;
     if (haveAlbum)
-        folder = request.nestedFolders
-                     ? createUniqueNestedFolderAtPath(request.outputDirectoryField, *job.artist, *job.album, &job.problem)
-                     : createUniqueFolderAtPath(request.outputDirectoryField, *job.artist + " - " + *job.album,
-                                                &job.problem);
+        folder = request.nestedFolders ? createUniqueNestedFolderAtPath(request.outputDirectoryField, *job.artist,
+                                                                        *job.album, &job.problem)
+                                       : createUniqueFolderAtPath(request.outputDirectoryField,
+                                                                  *job.artist + " - " + *job.album, &job.problem);
     else
         folder = createUniqueFolderAtPath(request.outputDirectoryField, std::nullopt, &job.problem);
     if (!folder)
@@ -126,14 +125,14 @@ RipJob planRipJob(const RipJobRequest& request) {
         }
         // Two tracks of one name (two "Intro"s) get numbered names, in track order.
         const std::string plain = fileName;
-        for (int n = 2; std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
-                 return platform::lastPathComponent(pair.second) == fileName;
-             });
+        for (int n = 2;
+             std::any_of(pairs.begin(), pairs.end(),
+                         [&](const auto& pair) { return platform::lastPathComponent(pair.second) == fileName; });
              ++n)
             fileName = numberedName(plain, n);
         trackNames.push_back(title);
         trackArtists.push_back(haveAlbum && number > 0 && n <= request.trackArtists.size() ? request.trackArtists[n - 1]
-                                                                                         : std::string());
+                                                                                           : std::string());
         pairs.emplace_back(platform::joinPath(request.cdPath, entry), platform::joinPath(job.outputFolder, fileName));
     }
     for (std::size_t k = 0; k < pairs.size(); ++k) {

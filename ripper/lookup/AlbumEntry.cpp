@@ -29,7 +29,8 @@ AlbumEntry parseAlbumEntry(const std::string& text) {
     std::vector<std::string> titles;
     std::size_t lineStart = 0;
     // The first line is the reply's status line ("210 rock 13031e03 ..."), not part of the entry.
-    if (const std::size_t first = text.find('\n'); first != std::string::npos && !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])))
+    if (const std::size_t first = text.find('\n');
+        first != std::string::npos && !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])))
         lineStart = first + 1;
     for (std::size_t at = lineStart; at < text.size();) {
         std::size_t end = text.find('\n', at);

@@ -73,16 +73,15 @@ bool keepEditedTitles(const std::string& cacheRoot, const std::string& discId, c
     std::filesystem::create_directories(platform::joinPath(cacheRoot, discId), made);
     if (made)
         return false;
-    return platform::writePropertyList(
-        editedTitlesPath(cacheRoot, discId),
-        {{"Artist", entry.info[0]},
-         {"Album", entry.info[1]},
-         {"Titles", array({entry.info.begin() + 2, entry.info.end()})},
-         {"Year", entry.year},
-         {"Genre", entry.genre},
-         {"TrackArtists", array(entry.trackArtists)},
-         {"DiscNumber", entry.discNumber},
-         {"DiscTotal", entry.discTotal}});
+    return platform::writePropertyList(editedTitlesPath(cacheRoot, discId),
+                                       {{"Artist", entry.info[0]},
+                                        {"Album", entry.info[1]},
+                                        {"Titles", array({entry.info.begin() + 2, entry.info.end()})},
+                                        {"Year", entry.year},
+                                        {"Genre", entry.genre},
+                                        {"TrackArtists", array(entry.trackArtists)},
+                                        {"DiscNumber", entry.discNumber},
+                                        {"DiscTotal", entry.discTotal}});
 }
 
 } // namespace ripper

@@ -9,8 +9,8 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace ripper {
@@ -59,8 +59,6 @@ const std::string identifyHint =
 const std::string httpHint =
     "If only web traffic gets through here, use the server's HTTP address as the server, such as "
     "http://gnudb.gnudb.org/~cddb/cddb.cgi.";
-
-
 
 // A form value: blanks as "+", anything but letters, digits and "-._~" percent-escaped.
 std::string formValue(const std::string& text) {
@@ -216,7 +214,8 @@ std::string FreedbAccess::readReply(CddbConnection& connection) {
     std::string received;
     for (;;) {
         checkCancelled();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || silent >= timeout_)
             fail(noAnswer);
         const auto wait = std::min(left, std::chrono::milliseconds(100));
@@ -259,13 +258,12 @@ std::int32_t checkedCode(const std::string& reply,
 
 AlbumEntry FreedbAccess::queryAndRead(const std::function<std::string(const std::string&)>& command) {
     const std::string query = text(command(queryString()));
-    const std::int32_t code =
-        checkedCode(query, {{202, &notFound},
-                            {403, &corrupt},
-                            {409, &forgotHandshake},
-                            {431, &handshakeFailed},
-                            {500, &syntaxError},
-                            {0, &unknownError}});
+    const std::int32_t code = checkedCode(query, {{202, &notFound},
+                                                  {403, &corrupt},
+                                                  {409, &forgotHandshake},
+                                                  {431, &handshakeFailed},
+                                                  {500, &syntaxError},
+                                                  {0, &unknownError}});
     std::string readCommand;
     if (code == 200) {
         readCommand = buildCDDBReadEntryString(200, query);
@@ -328,8 +326,8 @@ void FreedbAccess::converseOverHttp(const std::string& address, std::optional<Al
         std::string commandText = line;
         while (!commandText.empty() && (commandText.back() == '\n' || commandText.back() == '\r'))
             commandText.pop_back();
-        request.url = address + (address.find('?') == std::string::npos ? "?" : "&") +
-                      "cmd=" + formValue(commandText) + "&hello=" + formValue(hello) + "&proto=6";
+        request.url = address + (address.find('?') == std::string::npos ? "?" : "&") + "cmd=" + formValue(commandText) +
+                      "&hello=" + formValue(hello) + "&proto=6";
         request.userAgent = std::string("Discwell/") + platform::discwellVersion;
         request.limits.connectTimeout = timeout_;
         request.limits.totalTimeout = timeout_;

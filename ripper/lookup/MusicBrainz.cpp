@@ -17,7 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-
 std::string textOf(const Json& object, const char* key) {
     if (!object.is_object())
         return {};
@@ -60,7 +59,8 @@ const Json* mediumHolding(const Json& media, const std::string& discId, int trac
             if (!discId.empty() && textOf(disc, "id") == discId)
                 return &medium;
     for (const Json& medium : media)
-        if (numberOf(medium, "track-count") == trackCount || static_cast<int>(arrayOf(medium, "tracks").size()) == trackCount)
+        if (numberOf(medium, "track-count") == trackCount ||
+            static_cast<int>(arrayOf(medium, "tracks").size()) == trackCount)
             return &medium;
     return media.empty() ? nullptr : &media.front();
 }
@@ -75,7 +75,8 @@ Release releaseFrom(const Json& release, const std::string& discId, int trackCou
     result.entry.info = {artist, title};
     result.entry.year = result.date.substr(0, std::min<std::size_t>(4, result.date.size()));
     if (const auto& labels = arrayOf(release, "label-info"); !labels.empty()) {
-        result.label = textOf(labels.front().is_object() ? labels.front().value("label", Json::object()) : Json(), "name");
+        result.label =
+            textOf(labels.front().is_object() ? labels.front().value("label", Json::object()) : Json(), "name");
         result.catalogNumber = textOf(labels.front(), "catalog-number");
     }
     const Json& media = arrayOf(release, "media");
@@ -84,8 +85,8 @@ Release releaseFrom(const Json& release, const std::string& discId, int trackCou
         return result;
     result.format = textOf(*medium, "format");
     // The disc's place in a set, when it is one and its position makes sense.
-    if (const int position = numberOf(*medium, "position"); media.size() > 1 && position >= 1 &&
-                                                             static_cast<std::size_t>(position) <= media.size()) {
+    if (const int position = numberOf(*medium, "position");
+        media.size() > 1 && position >= 1 && static_cast<std::size_t>(position) <= media.size()) {
         result.entry.discNumber = position;
         result.entry.discTotal = static_cast<int>(media.size());
     }
@@ -148,7 +149,8 @@ std::string serviceWords(const std::string& body) {
     } catch (const Json::exception&) {
     }
     std::string start = body.substr(0, 200);
-    std::replace_if(start.begin(), start.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        start.begin(), start.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return start;
 }
 
@@ -179,7 +181,8 @@ platform::HttpResponse get(const std::string& url, const MusicBrainzSettings& se
 
 std::string musicBrainzUserAgent(const std::string& contact) {
     // The contact is the user's address, when the user gave one: nothing personal goes unasked.
-    const bool address = contact.find('@') != std::string::npos && contact.find_first_of(" \t\r\n()") == std::string::npos;
+    const bool address =
+        contact.find('@') != std::string::npos && contact.find_first_of(" \t\r\n()") == std::string::npos;
     return std::string("Discwell/") + platform::discwellVersion + (address ? " ( " + contact + " )" : "");
 }
 

@@ -9,12 +9,11 @@
 #include <filesystem>
 
 namespace ripper {
-std::optional<std::string> prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
-                                           const std::function<bool(const CdFolderProgress&)>& progress,
-                                           std::string* error,
-                                           const std::function<void(const std::string&, const std::vector<std::string>&)>&
-                                               folderReady,
-                                           const std::function<void(const std::string&)>& trackDone) {
+std::optional<std::string>
+prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
+                const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
+                const std::function<void(const std::string&, const std::vector<std::string>&)>& folderReady,
+                const std::function<void(const std::string&)>& trackDone) {
     const auto cd = platform::AudioCd::open(deviceOrImage, error);
     if (!cd)
         return std::nullopt;

@@ -1,12 +1,12 @@
 #include "ripper/window/AppController.h"
 
+#include "platform/app/UserDefaults.h"
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
-#include "platform/app/UserDefaults.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/window/DragDestView.h"
 #include "ripper/window/PreferencesForm.h"
@@ -114,8 +114,9 @@ void AppController::awakeFromNib() {
     });
     connect(session_, &RipSession::readingEnded, this, [this](bool ok, const QString& error) {
         if (!ok && !error.isEmpty() && !session_->isRunning())
-            runAlertWithTitle(tr("Could not read the CD"),
-                              tr("The disc could not be read: \u201c%1\u201d. Check that it is an audio CD.").arg(error));
+            runAlertWithTitle(
+                tr("Could not read the CD"),
+                tr("The disc could not be read: \u201c%1\u201d. Check that it is an audio CD.").arg(error));
         showState();
     });
     connect(session_, &RipSession::stateChanged, this, [this] { showState(); });
@@ -207,9 +208,8 @@ int AppController::loadPreferences() {
         // Kept aside when it was read; told once, when the window is up.
         if (!loaded.damagedCopy.isEmpty())
             savePreferences(); // whole again at once, so that the damage is told only this once
-        QTimer::singleShot(0, this, [this, notice = loaded.damageNotice] {
-            runAlertWithTitle(tr("Settings Damaged"), notice);
-        });
+        QTimer::singleShot(0, this,
+                           [this, notice = loaded.damageNotice] { runAlertWithTitle(tr("Settings Damaged"), notice); });
     }
     return 0;
 }
@@ -410,8 +410,8 @@ void AppController::selectAudioCD() {
         if (!folder.isEmpty())
             chooseSource({folder});
     } else {
-        const QStringList tracks = QFileDialog::getOpenFileNames(
-            window_, tr("Choose Tracks"), QDir::homePath(), tr("Audio files (*.aiff *.aif *.wav);;All files (*)"));
+        const QStringList tracks = QFileDialog::getOpenFileNames(window_, tr("Choose Tracks"), QDir::homePath(),
+                                                                 tr("Audio files (*.aiff *.aif *.wav);;All files (*)"));
         if (!tracks.isEmpty())
             chooseSource(tracks);
     }
@@ -446,7 +446,8 @@ void AppController::buildMenus() {
     startAction_ = file->addAction(tr("Start"), QKeySequence(Qt::CTRL | Qt::Key_Return), this, &AppController::start);
     stopAction_ = file->addAction(tr("Stop"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, &AppController::stop);
     file->addSeparator();
-    file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] {
         preferencesWindow_->show();
@@ -464,9 +465,9 @@ void AppController::buildMenus() {
 
 void AppController::about() {
     if (!aboutBox_) {
-        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, tr("About Discwell"),
-                                    QString("<h2>Discwell %1</h2>").arg(platform::discwellVersion), QMessageBox::Ok,
-                                    window_);
+        aboutBox_ =
+            new QMessageBox(QMessageBox::NoIcon, tr("About Discwell"),
+                            QString("<h2>Discwell %1</h2>").arg(platform::discwellVersion), QMessageBox::Ok, window_);
         aboutBox_->setObjectName("aboutBox");
         aboutBox_->setIconPixmap(QIcon(":/discwell/discwell.svg").pixmap(96, 96));
         aboutBox_->setInformativeText(

@@ -47,8 +47,8 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
             emit edited();
     };
     connect(presets_, &QButtonGroup::buttonClicked, this, changed);
-    for (QLineEdit* field : {ui_.nameStyleTextField, ui_.expertConfigOption, ui_.freedbServerField,
-                             ui_.emailAddressField})
+    for (QLineEdit* field :
+         {ui_.nameStyleTextField, ui_.expertConfigOption, ui_.freedbServerField, ui_.emailAddressField})
         connect(field, &QLineEdit::textChanged, this, changed);
     for (QCheckBox* box : {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster,
                            ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished})

@@ -3,15 +3,15 @@
 #include "ripper/lookup/DiscLookup.h"
 
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QSplitter>
-#include <QTableWidget>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -157,14 +157,13 @@ void FreedbAlbumMatchesController::fill(const std::vector<Release>& releases) {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const Release& release = releases[static_cast<std::size_t>(row)];
         const auto& info = release.entry.info;
-        const QString cells[] = {
-            QString::fromStdString(info.size() > 1 ? info[1] : std::string()),
-            QString::fromStdString(info.empty() ? std::string() : info[0]),
-            QString::fromStdString(release.date),
-            QString::fromStdString(release.country),
-            QString::fromStdString(release.format),
-            QString::fromStdString(release.label),
-            QString::fromStdString(release.catalogNumber)};
+        const QString cells[] = {QString::fromStdString(info.size() > 1 ? info[1] : std::string()),
+                                 QString::fromStdString(info.empty() ? std::string() : info[0]),
+                                 QString::fromStdString(release.date),
+                                 QString::fromStdString(release.country),
+                                 QString::fromStdString(release.format),
+                                 QString::fromStdString(release.label),
+                                 QString::fromStdString(release.catalogNumber)};
         for (int column = 0; column < 7; ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -103,8 +103,9 @@ void TrackList::fill() {
         item->setData(Number, Qt::UserRole, QString::fromStdString(name));
         item->setText(Number, QString::number(number));
         const auto typed = session_.typedTitles().find(number);
-        item->setText(Title, typed != session_.typedTitles().end() ? QString::fromStdString(typed->second)
-                                                                   : QFileInfo(QString::fromStdString(name)).completeBaseName());
+        item->setText(Title, typed != session_.typedTitles().end()
+                                 ? QString::fromStdString(typed->second)
+                                 : QFileInfo(QString::fromStdString(name)).completeBaseName());
         item->setText(Length, lengthText(seconds));
         item->setTextAlignment(Length, Qt::AlignRight | Qt::AlignVCenter);
         const bool checked = chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end();

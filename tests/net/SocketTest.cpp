@@ -1,5 +1,5 @@
-#include "net/BufferedSocket.h"
 #include "net/Socket.h"
+#include "net/BufferedSocket.h"
 #include "tests/support/ExpectException.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -73,8 +73,8 @@ TEST(Socket, FailuresCarryTheirKindNameAndReasonInCheckOrder) {
          "Socket: Not connected", "Socket: Not connected"},
         {"write on a closed socket", closedSocket, [](Socket& s) { s.writeString("x"); }, Kind::Closed,
          "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
-        {"write before connecting", fresh, [](Socket& s) { s.writeString("x"); }, Kind::Closed,
-         "Socket: Not connected", "Socket: Not connected"},
+        {"write before connecting", fresh, [](Socket& s) { s.writeString("x"); }, Kind::Closed, "Socket: Not connected",
+         "Socket: Not connected"},
         {"poll on a closed socket", closedSocket, [](Socket& s) { s.isReadable(); }, Kind::Closed,
          "Socket: Bad socket descriptor", "Socket: Bad socket descriptor"},
         {"poll before connecting", fresh, [](Socket& s) { s.isWritable(); }, Kind::Closed, "Socket: Not connected",
@@ -89,8 +89,9 @@ TEST(Socket, FailuresCarryTheirKindNameAndReasonInCheckOrder) {
          "Socket: Host not found", "Socket: Host not found: *"},
         {"connect refused", fresh, [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody); }, Kind::Refused,
          "Socket: Connect failed", "Socket: Connect failed: Connection refused"},
-        {"connect refused, with a time limit", fresh, [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody, 2000); },
-         Kind::Refused, "Socket: Connect failed", "Socket: Connect failed: Connection refused"},
+        {"connect refused, with a time limit", fresh,
+         [&](Socket& s) { s.connectToHostName("127.0.0.1", nobody, 2000); }, Kind::Refused, "Socket: Connect failed",
+         "Socket: Connect failed: Connection refused"},
         {"fcntl on a closed socket", closedSocket, [](Socket& s) { s.setBlocking(false); }, Kind::Other,
          "Socket: Fcntl failed", "Socket: Fcntl failed: Bad file descriptor"},
     };

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <numbers>
 #include <stdexcept>
@@ -70,8 +70,7 @@ std::string encodeMp3(const std::vector<Stretch>& stretches, int kbps, const std
 
 std::vector<std::int16_t> decodeToMono(const std::string& path) {
     const std::string raw = path + ".pcm";
-    const std::string command =
-        "ffmpeg -nostdin -v error -y -i '" + path + "' -f s16le -ac 1 -ar 44100 '" + raw + "'";
+    const std::string command = "ffmpeg -nostdin -v error -y -i '" + path + "' -f s16le -ac 1 -ar 44100 '" + raw + "'";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("ffmpeg could not decode " + path);
     const std::string bytes = readFile(raw);

@@ -19,9 +19,9 @@ HttpServer::HttpServer(Handler handler, int connections) {
                 LoopbackServer::readAll(fd);
                 return;
             }
-            LoopbackServer::sendAll(fd, "HTTP/1.0 " + std::to_string(reply.status) + " Status\r\nContent-Length: " +
-                                            std::to_string(reply.body.size()) + "\r\n" + reply.headers + "\r\n" +
-                                            reply.body);
+            LoopbackServer::sendAll(fd, "HTTP/1.0 " + std::to_string(reply.status) +
+                                            " Status\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n" +
+                                            reply.headers + "\r\n" + reply.body);
         },
         connections);
 }

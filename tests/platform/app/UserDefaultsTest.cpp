@@ -1,5 +1,5 @@
-#include "platform/core/Files.h"
 #include "platform/app/UserDefaults.h"
+#include "platform/core/Files.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -50,11 +50,13 @@ TEST(UserDefaults, DamagedFilesKeepEveryReadableEntryAndACopyAside) {
         {"size huge", twoStations + "size=2000000000\n", true, both, "/home/u/Music"},
         {"size text", twoStations + "size=two\n", true, both, "/home/u/Music"},
         {"size too small", twoStations + "size=1\n", true, both, "/home/u/Music"},
-        {"an entry missing", "[stations]\n2\\stationName=Two\n2\\serverURL=http://two/\nsize=2\n", true, {"Two"},
+        {"an entry missing",
+         "[stations]\n2\\stationName=Two\n2\\serverURL=http://two/\nsize=2\n",
+         true,
+         {"Two"},
          "/home/u/Music"},
-        {"binary junk lines",
-         "[stations]\n1\\stationName=One\n\x01\xff\xfe\x00junk\n2\\stationName=Two\nsize=2\n"s, true,
-         both, "/home/u/Music"},
+        {"binary junk lines", "[stations]\n1\\stationName=One\n\x01\xff\xfe\x00junk\n2\\stationName=Two\nsize=2\n"s,
+         true, both, "/home/u/Music"},
         {"no readable entry", "[stations]\nsize=3\n", true, builtIn, "/home/u/Music"},
         {"unreadable download folder", twoStations + "size=2\n[General]\ndownloadPath=@Invalid()\n", true, both,
          "/home/u/Music"},

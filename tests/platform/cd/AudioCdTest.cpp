@@ -1,7 +1,7 @@
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
-#include "ripper/source/CdFolder.h"
 #include "ripper/lookup/TableOfContents.h"
+#include "ripper/source/CdFolder.h"
 #include "tests/support/DiscImage.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <optional>
 #include <filesystem>
+#include <optional>
 
 using testsupport::TempDir;
 

@@ -1,5 +1,5 @@
-#include "platform/app/UserDefaults.h"
 #include "recorder/command/AircaskCommand.h"
+#include "platform/app/UserDefaults.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/StationRecorder.h"
 #include "tests/support/Audio.h"
@@ -32,8 +32,12 @@ const std::string aircask = PROJECT_BINARY_DIR "/bin/aircask";
 
 // A first run in an empty home: no display, and no platform forced.
 std::map<std::string, std::string> homeIn(const TempDir& home) {
-    return {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file(".config")}, {"XDG_CACHE_HOME", home.file(".cache")},
-            {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+    return {{"HOME", home.path()},
+            {"XDG_CONFIG_HOME", home.file(".config")},
+            {"XDG_CACHE_HOME", home.file(".cache")},
+            {"DISPLAY", ""},
+            {"WAYLAND_DISPLAY", ""},
+            {"QT_QPA_PLATFORM", ""}};
 }
 
 // Saves settings into the home's Aircask.ini, as the window does.
@@ -52,13 +56,12 @@ void saveSettings(const TempDir& home, const std::vector<StationDescriptor::Valu
 struct HoldingStation {
     LoopbackServer server;
     HoldingStation(std::string passes, int metaint)
-        : server(
-              [passes = std::move(passes), metaint](int fd) {
-                  LoopbackServer::readUntil(fd, "\r\n\r\n");
-                  LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Server Name\r\nicy-br:128\r\nicy-metaint:" +
-                                                  std::to_string(metaint) + "\r\n\r\n" + passes);
-                  LoopbackServer::readAll(fd);
-              }) {}
+        : server([passes = std::move(passes), metaint](int fd) {
+              LoopbackServer::readUntil(fd, "\r\n\r\n");
+              LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Server Name\r\nicy-br:128\r\nicy-metaint:" +
+                                              std::to_string(metaint) + "\r\n\r\n" + passes);
+              LoopbackServer::readAll(fd);
+          }) {}
     std::string url() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/live"; }
 };
 
@@ -120,7 +123,8 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
                                         "Morning Show/incomplete/Artist - First.mp3",
                                         "Morning Show/incomplete/Artist - Third.mp3"}));
     std::string recorded;
-    for (const char* song : {"/incomplete/Artist - First.mp3", "/Artist - Second.mp3", "/incomplete/Artist - Third.mp3"}) {
+    for (const char* song :
+         {"/incomplete/Artist - First.mp3", "/Artist - Second.mp3", "/incomplete/Artist - Third.mp3"}) {
         const std::string bytes = readFile(folder + song);
         const std::size_t tag = testsupport::id3v2TagSize(bytes);
         EXPECT_GT(tag, 0u) << song << ": the settings' song tags are on";
@@ -232,8 +236,8 @@ TEST(AircaskCommand, VersionHelpAndTheSavedStations) {
     const auto version = runProcess({aircask, "--version"}, homeIn(home));
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("aircask ") + AIRCASK_VERSION + "\n");
-    for (const auto& arguments : {std::vector<std::string>{aircask, "--help"},
-                                  std::vector<std::string>{aircask, "record", "--help"}}) {
+    for (const auto& arguments :
+         {std::vector<std::string>{aircask, "--help"}, std::vector<std::string>{aircask, "record", "--help"}}) {
         const auto help = runProcess(arguments, homeIn(home));
         EXPECT_EQ(help.status, 0);
         EXPECT_NE(help.out.find("Usage: aircask"), std::string::npos);
@@ -246,8 +250,9 @@ TEST(AircaskCommand, VersionHelpAndTheSavedStations) {
     const auto fresh = runProcess({aircask, "stations"}, homeIn(home));
     EXPECT_EQ(fresh.status, 0);
     EXPECT_NE(fresh.out.find("Radio Paradise"), std::string::npos);
-    saveSettings(home, {{{"stationName", "Caf\xC3\xA9 Radio"}, {"playlistURL", "https://example.org/cafe.pls"}},
-                        {{"serverURL", "http://example.org:8000/"}}},
+    saveSettings(home,
+                 {{{"stationName", "Caf\xC3\xA9 Radio"}, {"playlistURL", "https://example.org/cafe.pls"}},
+                  {{"serverURL", "http://example.org:8000/"}}},
                  true);
     EXPECT_EQ(runProcess({aircask, "stations"}, homeIn(home)).out,
               "Caf\xC3\xA9 Radio  https://example.org/cafe.pls\n(unnamed)   http://example.org:8000/\n");
@@ -274,9 +279,9 @@ TEST(AircaskCommand, ParsesDurations) {
     const struct {
         const char* text;
         double seconds; // 0: not a duration
-    } cases[] = {{"45", 45},  {"45s", 45},     {"90m", 5400}, {"2h", 7200}, {"1h30m", 5400}, {"0.5m", 30},
-                 {"1d", 86400}, {"", 0},       {"0", 0},      {"h", 0},     {"5x", 0},       {"1h30", 0},
-                 {"-5m", 0},  {"2 h", 0},      {"1e999", 0}};
+    } cases[] = {{"45", 45},   {"45s", 45},   {"90m", 5400}, {"2h", 7200}, {"1h30m", 5400},
+                 {"0.5m", 30}, {"1d", 86400}, {"", 0},       {"0", 0},     {"h", 0},
+                 {"5x", 0},    {"1h30", 0},   {"-5m", 0},    {"2 h", 0},   {"1e999", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(parseDuration(c.text).value_or(0), c.seconds) << c.text;
 }

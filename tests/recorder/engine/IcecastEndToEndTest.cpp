@@ -43,8 +43,9 @@ public:
     // Sleeps until the source has played `seconds` of its signal.
     void waitForSourceTime(double seconds) const {
         const double start = std::stod(testsupport::readFile(folder_ + "/source.start"));
-        const auto at = std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(start + seconds)));
+        const auto at =
+            std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(start + seconds)));
         std::this_thread::sleep_until(at);
     }
     void stop() { run(std::string(PEERS_DIR) + "/icecast.sh stop '" + folder_ + "'"); }
@@ -242,9 +243,10 @@ TEST(IcecastEndToEnd, RecordsOverIcecastsOwnTls) {
     ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
     ASSERT_TRUE(icecast.setTitle("Secure Title"));
     const std::string tlsPort = testsupport::readFile(dir.file("icecast.tls-port"));
-    auto stream = Stream::create(
-        StationDescriptor::make({{"serverURL", "https://localhost:" + tlsPort.substr(0, tlsPort.find('\n')) + "/live"}}),
-        dir.file("Music"));
+    auto stream =
+        Stream::create(StationDescriptor::make(
+                           {{"serverURL", "https://localhost:" + tlsPort.substr(0, tlsPort.find('\n')) + "/live"}}),
+                       dir.file("Music"));
     stream->rip();
     const bool recorded = waitForFiles(*stream, 1, 20s);
     const auto snapshot = stream->snapshot();

@@ -40,8 +40,8 @@ TEST(OverlapTrimmer, TheRepeatedBurstGoesOnceAndNothingElse) {
         {"no burst", after, after, 8000},
         {"audio that only starts like the tail", before.substr(before.size() - 10000, 5000) + after,
          before.substr(before.size() - 10000, 5000) + after, 1000},
-        {"a burst in one-byte pieces", before.substr(before.size() - 5000) + after.substr(0, 9000), after.substr(0, 9000),
-         1},
+        {"a burst in one-byte pieces", before.substr(before.size() - 5000) + after.substr(0, 9000),
+         after.substr(0, 9000), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

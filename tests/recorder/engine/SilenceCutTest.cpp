@@ -1,5 +1,5 @@
-#include "recorder/engine/FrameHeader.h"
 #include "recorder/engine/SilenceCut.h"
+#include "recorder/engine/FrameHeader.h"
 #include "tests/support/Audio.h"
 #include "tests/support/TempDir.h"
 
@@ -130,11 +130,20 @@ TEST(SilenceCut, ChoosingAmongLevels) {
         std::uint32_t from, titleAt;
         CutChoice expected;
     } cases[] = {
-        {"the centre of the longest quiet run", levels({-20, -20, -90, -20, -20, -95, -92, -91, -90, -20}), 0, 200,
+        {"the centre of the longest quiet run",
+         levels({-20, -20, -90, -20, -20, -95, -92, -91, -90, -20}),
+         0,
+         200,
          {800, true}},
-        {"of equal runs, the nearer to the title", levels({-20, -90, -90, -20, -20, -20, -90, -90, -20}), 0, 700,
+        {"of equal runs, the nearer to the title",
+         levels({-20, -90, -90, -20, -20, -20, -90, -90, -20}),
+         0,
+         700,
          {800, true}},
-        {"frames before `from` are not candidates", levels({-90, -90, -90, -20, -20, -20, -85, -20}), 350, 500,
+        {"frames before `from` are not candidates",
+         levels({-90, -90, -90, -20, -20, -20, -85, -20}),
+         350,
+         500,
          {700, true}},
         {"a fade joins the silence after it", levels({-20, -20, -75, -85, -90, -90, -20, -20}), 0, 100, {500, true}},
         {"a dip of 6 dB is not quieter", levels({-20, -20, -26, -26, -20, -20}), 0, 350, {400, false}},

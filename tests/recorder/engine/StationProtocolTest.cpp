@@ -1,5 +1,5 @@
-#include "platform/core/Text.h"
 #include "recorder/engine/StationProtocol.h"
+#include "platform/core/Text.h"
 #include "tests/support/ExpectException.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,8 @@ TEST(StationProtocol, PlaylistsAsStationsWriteThem) {
         std::vector<PlaylistEntry> entries;
     } cases[] = {
         {"pls with several entries, by their numbers",
-         "[playlist]\nNumberOfEntries=3\nFile2=https://b.example/live\nTitle2=Second\nFile1=http://a.example:8000/;?sid=1\n"
+         "[playlist]\nNumberOfEntries=3\nFile2=https://b.example/live\nTitle2=Second\nFile1=http://a.example:8000/"
+         ";?sid=1\n"
          "Title1=(#1 - 12/500) Jazz FM\nFile3=mms://old.example/live\nVersion=2\n",
          {{"http://a.example:8000/;?sid=1", "(#1 - 12/500) Jazz FM"}, {"https://b.example/live", "Second"}}},
         {"pls with CR LF, a byte-order mark and keys in another case",
@@ -83,10 +84,12 @@ TEST(StationProtocol, PlaylistsAsStationsWriteThem) {
         {"m3u with titles",
          "#EXTM3U\n#EXTINF:-1,Jazz FM\nhttp://a.example/live\n\nhttp://b.example/live\n",
          {{"http://a.example/live", "Jazz FM"}, {"http://b.example/live", ""}}},
-        {"m3u8 as a plain list, CR LF", "#EXTM3U\r\nhttps://a.example/stream?type=http&nocache=1\r\n",
+        {"m3u8 as a plain list, CR LF",
+         "#EXTM3U\r\nhttps://a.example/stream?type=http&nocache=1\r\n",
          {{"https://a.example/stream?type=http&nocache=1", ""}}},
         {"one address and nothing else", "http://one.line.only/", {{"http://one.line.only/", ""}}},
-        {"pls with a count and a query", "[playlist]\nNumberOfEntries=1\nFile1=http://radio.example.net/a?x=1&y=2\n",
+        {"pls with a count and a query",
+         "[playlist]\nNumberOfEntries=1\nFile1=http://radio.example.net/a?x=1&y=2\n",
          {{"http://radio.example.net/a?x=1&y=2", ""}}},
     };
     for (const auto& c : cases) {
@@ -123,20 +126,26 @@ TEST(StationProtocol, PlaylistsAsStationsWriteThem) {
 
 TEST(StationProtocol, StatusCodesFieldsAndContentTypes) {
     for (const auto& [line, code] : std::vector<std::pair<std::string, int>>{{"ICY 200 OK\r\n", 200},
-                                                                            {"HTTP/1.1 302 Found\r\n", 302},
-                                                                            {"HTTP/1.0 308\r\n", 308},
-                                                                            {"HTTP/1.1 3020 x\r\n", 0},
-                                                                            {"SOURCE /live\r\n", 0},
-                                                                            {"", 0}})
+                                                                             {"HTTP/1.1 302 Found\r\n", 302},
+                                                                             {"HTTP/1.0 308\r\n", 308},
+                                                                             {"HTTP/1.1 3020 x\r\n", 0},
+                                                                             {"SOURCE /live\r\n", 0},
+                                                                             {"", 0}})
         EXPECT_EQ(responseStatus(line), code) << line;
     const HeaderFields fields = parseHeaderFields("HTTP/1.1 302 Found\r\nlocation: https://b.example/\r\n\r\n");
     EXPECT_EQ(headerField(fields, "Location"), "https://b.example/");
     EXPECT_FALSE(headerField(fields, "Content-Type"));
-    for (const auto& [type, kind] : std::vector<std::pair<std::string, AudioKind>>{
-             {"audio/mpeg", AudioKind::Mp3}, {"Audio/MPEG; charset=x", AudioKind::Mp3}, {"", AudioKind::Mp3},
-             {"audio/mp3", AudioKind::Mp3}, {"audio/aacp", AudioKind::Aac}, {"audio/aac", AudioKind::Aac},
-             {"audio/x-aac", AudioKind::Aac}, {"application/ogg", AudioKind::Other}, {"audio/ogg", AudioKind::Other},
-             {"text/html", AudioKind::Other}})
+    for (const auto& [type, kind] :
+         std::vector<std::pair<std::string, AudioKind>>{{"audio/mpeg", AudioKind::Mp3},
+                                                        {"Audio/MPEG; charset=x", AudioKind::Mp3},
+                                                        {"", AudioKind::Mp3},
+                                                        {"audio/mp3", AudioKind::Mp3},
+                                                        {"audio/aacp", AudioKind::Aac},
+                                                        {"audio/aac", AudioKind::Aac},
+                                                        {"audio/x-aac", AudioKind::Aac},
+                                                        {"application/ogg", AudioKind::Other},
+                                                        {"audio/ogg", AudioKind::Other},
+                                                        {"text/html", AudioKind::Other}})
         EXPECT_EQ(audioKindOf(type), kind) << type;
 }
 

@@ -22,19 +22,19 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace recorder;
 using testsupport::LoopbackServer;
-using testsupport::titleBlock;
 using testsupport::readFile;
 using testsupport::TempDir;
+using testsupport::titleBlock;
 using namespace std::chrono_literals;
 
 namespace {
@@ -173,12 +173,14 @@ TEST_F(StreamFaults, AStationThatClosesMidBlockAndComesBackWithABurst) {
     const std::string burst = before.substr(before.size() - 65536);
     const std::string after = mp3->substr(100000, 40000);
     FaultyStation station({
-        {[&](int fd) { LoopbackServer::sendAll(fd, header + interleave(before, {{0, "One"}})); }},
         {[&](int fd) {
-             LoopbackServer::sendAll(fd, header + interleave(burst + after, {{0, "Two"}}));
-             station.sentAll = true;
-             LoopbackServer::readAll(fd);
-         }},
+            LoopbackServer::sendAll(fd, header + interleave(before, {{0, "One"}}));
+        }},
+        {[&](int fd) {
+            LoopbackServer::sendAll(fd, header + interleave(burst + after, {{0, "Two"}}));
+            station.sentAll = true;
+            LoopbackServer::readAll(fd);
+        }},
     });
     auto stream = streamFor(station.url(), dir.path());
     stream->rip();
@@ -210,10 +212,10 @@ TEST_F(StreamFaults, AStallIsALostConnection) {
     std::atomic<std::chrono::steady_clock::time_point::rep> lastSent{0};
     FaultyStation station({
         {[&](int fd) {
-             LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}}));
-             lastSent = std::chrono::steady_clock::now().time_since_epoch().count();
-             LoopbackServer::readAll(fd); // the connection stays open; nothing more comes
-         }},
+            LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}}));
+            lastSent = std::chrono::steady_clock::now().time_since_epoch().count();
+            LoopbackServer::readAll(fd); // the connection stays open; nothing more comes
+        }},
         {sendAndHold(second, "Two", &station.sentAll)},
     });
     auto stream = streamFor(station.url(), dir.path());
@@ -245,7 +247,9 @@ TEST_F(StreamFaults, AStallIsALostConnection) {
 TEST_F(StreamFaults, RefusedConnectionsAreRetriedWithGrowingPauses) {
     const std::string first = mp3->substr(0, 24000), second = mp3->substr(24000, 24000);
     FaultyStation station({
-        {[&](int fd) { LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}})); }},
+        {[&](int fd) {
+            LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}}));
+        }},
         {sendAndHold(second, "Two", &station.sentAll), 3500ms}, // refused for 3.5 s: two attempts more fail
     });
     auto stream = streamFor(station.url(), dir.path());
@@ -294,9 +298,8 @@ TEST_F(StreamFaults, BlankTitlesKeepTheSongGoing) {
         stream->setCutWindow(0, 0);
         stream->rip();
         Watch watch;
-        ASSERT_TRUE(watch.until(*stream, [&](const auto& s) {
-            return s.files.size() >= c.names.size() && s.files.back().bytes > 0;
-        }));
+        ASSERT_TRUE(watch.until(
+            *stream, [&](const auto& s) { return s.files.size() >= c.names.size() && s.files.back().bytes > 0; }));
         std::this_thread::sleep_for(200ms);
         stopAndWait(*stream);
         const auto snapshot = stream->snapshot();
@@ -393,10 +396,10 @@ TEST_F(StreamFaults, AFullDiskEndsTheRecordingWithWhatIsOnDisk) {
     EXPECT_TRUE(audio.compare(0, onDisk.size(), onDisk) == 0) << "the file holds other bytes than were sent";
     // What is on disk plays: ffmpeg decodes it without an error.
     const std::string errors = dir.file("errors.txt");
-    EXPECT_EQ(std::system(("ffmpeg -nostdin -v error -i '" + snapshot.files[0].path + "' -f null - 2> '" + errors +
-                           "'")
-                              .c_str()),
-              0);
+    EXPECT_EQ(
+        std::system(
+            ("ffmpeg -nostdin -v error -i '" + snapshot.files[0].path + "' -f null - 2> '" + errors + "'").c_str()),
+        0);
     EXPECT_EQ(readFile(errors), "");
 }
 

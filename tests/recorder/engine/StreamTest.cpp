@@ -1,6 +1,6 @@
+#include "recorder/engine/Stream.h"
 #include "platform/core/Files.h"
 #include "recorder/engine/SongTag.h"
-#include "recorder/engine/Stream.h"
 #include "tests/support/Audio.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
@@ -12,16 +12,16 @@
 #include <filesystem>
 
 #include <atomic>
-#include <optional>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using namespace recorder;
 using testsupport::LoopbackServer;
 using testsupport::metadataFor;
-using testsupport::titleBlock;
 using testsupport::readFile;
 using testsupport::TempDir;
+using testsupport::titleBlock;
 using namespace std::chrono_literals;
 
 namespace {
@@ -569,8 +569,9 @@ TEST(Stream, RedirectsAreFollowedFiveTimesAtMost) {
         // A relative redirect to the same server, then an absolute one to the station.
         Redirector hops(
             [&](const std::string& request) {
-                return request.rfind("GET /start ", 0) == 0 ? std::string("/moved")
-                                                            : "http://" + station.url() + "?from=" + std::to_string(status);
+                return request.rfind("GET /start ", 0) == 0
+                           ? std::string("/moved")
+                           : "http://" + station.url() + "?from=" + std::to_string(status);
             },
             status, 2);
         auto stream = streamFor("127.0.0.1:" + std::to_string(hops.server.port()) + "/start", dir.path());
@@ -584,7 +585,8 @@ TEST(Stream, RedirectsAreFollowedFiveTimesAtMost) {
     }
     // A server that sends the client round in circles.
     std::uint16_t port = 0;
-    Redirector circle([&](const std::string&) { return "http://127.0.0.1:" + std::to_string(port) + "/again"; }, 302, 6);
+    Redirector circle([&](const std::string&) { return "http://127.0.0.1:" + std::to_string(port) + "/again"; }, 302,
+                      6);
     port = circle.server.port();
     auto stream = streamFor("127.0.0.1:" + std::to_string(port) + "/again", dir.path());
     const auto snapshot = recordToTheEnd(*stream);
@@ -625,7 +627,10 @@ TEST(Stream, TheStationIsNamedByItsServerUnlessTheUserNamedIt) {
         std::string name;
     } cases[] = {
         {"the server's name", header(16, "Jazz FM"), {}, "Jazz FM"},
-        {"a name the user gave", header(16, "Jazz FM"), {{"stationName", "My Jazz"}, {"stationNameGiven", "1"}}, "My Jazz"},
+        {"a name the user gave",
+         header(16, "Jazz FM"),
+         {{"stationName", "My Jazz"}, {"stationNameGiven", "1"}},
+         "My Jazz"},
         {"no name anywhere", "ICY 200 OK\r\nicy-metaint:16\r\n\r\n", {}, "127.0.0.1:*"},
     };
     for (auto& c : cases) {
@@ -713,7 +718,8 @@ TEST(Stream, CertificatesThatCannotBeTrustedFailNamingTheHost) {
         EXPECT_EQ(snapshot.state, Stream::Error) << "no silent fallback, no reconnecting";
         ASSERT_TRUE(snapshot.errorString);
         if (c.error.back() == '*')
-            EXPECT_EQ(snapshot.errorString->rfind(c.error.substr(0, c.error.size() - 1), 0), 0u) << *snapshot.errorString;
+            EXPECT_EQ(snapshot.errorString->rfind(c.error.substr(0, c.error.size() - 1), 0), 0u)
+                << *snapshot.errorString;
         else
             EXPECT_EQ(*snapshot.errorString, c.error);
         EXPECT_TRUE(station.request.empty()) << "nothing was sent over the untrusted connection";
@@ -725,7 +731,8 @@ TEST(Stream, ARedirectFromHttpToHttpsIsFollowed) {
     TempDir dir;
     TlsStation station(certificates.serverCertificate, certificates.serverKey, header(16, "Moved FM"), {});
     Redirector plain([&](const std::string&) { return station.url("localhost"); }, 301, 1);
-    const auto snapshot = recordToTheEnd(*streamFor("127.0.0.1:" + std::to_string(plain.server.port()) + "/", dir.path()));
+    const auto snapshot =
+        recordToTheEnd(*streamFor("127.0.0.1:" + std::to_string(plain.server.port()) + "/", dir.path()));
     station.server.join();
     EXPECT_EQ(snapshot.errorString, "Station closed the connection");
     EXPECT_EQ(snapshot.descriptor.at("stationName"), "Moved FM");
@@ -733,8 +740,8 @@ TEST(Stream, ARedirectFromHttpToHttpsIsFollowed) {
 
 // The tag frames ffprobe reads from a file, as "key=value" lines.
 std::string tagsOf(const std::string& path) {
-    const std::string command = "ffprobe -v error -show_entries format_tags=title,artist,album,date -of default=nw=1 '" +
-                                path + "' 2>&1";
+    const std::string command =
+        "ffprobe -v error -show_entries format_tags=title,artist,album,date -of default=nw=1 '" + path + "' 2>&1";
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[512];
@@ -775,8 +782,8 @@ TEST(Stream, SongsBeginWithATagAndThenTheBytesTheStationSent) {
     const std::string date = todaysDate();
     EXPECT_EQ(tagsOf(snapshot.files[0].path),
               "TAG:title=La Ingrata\nTAG:artist=Caf\xC3\xA9 Tacvba\nTAG:album=Test FM\nTAG:date=" + date + "\n");
-    EXPECT_EQ(tagsOf(snapshot.files[1].path), "TAG:title=\xE6\x9D\xB1\xE4\xBA\xAC Jazz\nTAG:album=Test FM\nTAG:date=" + date +
-                                                  "\n")
+    EXPECT_EQ(tagsOf(snapshot.files[1].path),
+              "TAG:title=\xE6\x9D\xB1\xE4\xBA\xAC Jazz\nTAG:album=Test FM\nTAG:date=" + date + "\n")
         << "a title without \" - \" has no artist";
     const std::string tag = id3v2Tag({"A - B", "S", "2026-12-11", "http://radio.example/live?sid=1"});
     EXPECT_NE(tag.find("WORS"), std::string::npos);
@@ -787,7 +794,9 @@ TEST(Stream, AnAacStationIsRecordedIntoTaggedAacSongsByteForByte) {
     TempDir dir;
     const std::string aac = dir.file("tone.aac");
     ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i 'sine=frequency=440:duration=4' -c:a aac -b:a 64k "
-                           "-f adts '" + aac + "'").c_str()),
+                           "-f adts '" +
+                           aac + "'")
+                              .c_str()),
               0);
     const std::string stream = readFile(aac);
     const int metaint = 4096;
@@ -843,8 +852,8 @@ TEST(Stream, ListsTheSongsAnEarlierRunLeft) {
     write(station + "/cover.jpg", "x", 5);
     std::filesystem::create_directories(station + "/folder.mp3");
 
-    auto stream = Stream::create(StationDescriptor::make({{"stationName", "Test FM"}, {"serverURL", "http://x/"}}),
-                                 dir.path());
+    auto stream =
+        Stream::create(StationDescriptor::make({{"stationName", "Test FM"}, {"serverURL", "http://x/"}}), dir.path());
     stream->listExistingSongs();
     const auto files = stream->snapshot().files;
     ASSERT_EQ(files.size(), 3u);

@@ -1,6 +1,6 @@
-#include "platform/ui/Desktop.h"
-#include "platform/app/UserDefaults.h"
 #include "recorder/window/ZNVersionChecker.h"
+#include "platform/app/UserDefaults.h"
+#include "platform/ui/Desktop.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/TempDir.h"
@@ -104,8 +104,10 @@ TEST(ZNVersionChecker, VersionsCompareNumberByNumber) {
         const char* a;
         const char* b;
         int order;
-    } cases[] = {{"0.11", "0.9", 1},   {"0.9", "0.11", -1},     {"1.2", "1.2.0", 0}, {"1.2.1", "1.2", 1},
-                 {"2", "1.99", 1},     {"0.11", "0.11", 0},     {"1.10rc1", "1.9", 1}, {"beta", "0.1", -1},
+    } cases[] = {{"0.11", "0.9", 1},    {"0.9", "0.11", -1},
+                 {"1.2", "1.2.0", 0},   {"1.2.1", "1.2", 1},
+                 {"2", "1.99", 1},      {"0.11", "0.11", 0},
+                 {"1.10rc1", "1.9", 1}, {"beta", "0.1", -1},
                  {" 0.12 ", "0.12", 0}, {"99999999999999999999", "1", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(ZNVersionChecker::compareVersions(c.a, c.b), c.order) << c.a << " against " << c.b;
@@ -114,8 +116,8 @@ TEST(ZNVersionChecker, VersionsCompareNumberByNumber) {
 // A feed may offer any text as its download address: only a web address is ever opened, and
 // release notes are fetched only from the web.
 TEST(ZNVersionChecker, OnlyWebAddressesAreOpenedOrFetched) {
-    for (const char* download : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "smb://host/share",
-                                 "http://", ""}) {
+    for (const char* download :
+         {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "smb://host/share", "http://", ""}) {
         SCOPED_TRACE(download);
         EXPECT_FALSE(ZNVersionChecker::isWebAddress(download));
         auto server = makerServer(std::string("0.12|") + download + "|file:///etc/hostname", 1);

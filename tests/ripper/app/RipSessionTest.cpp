@@ -1,7 +1,7 @@
 // The rip session without a window or a command line: a disc image read while the real lame
 // encodes, lookups on loopback, and the ends a job can have.
-#include "platform/core/Files.h"
 #include "ripper/app/RipSession.h"
+#include "platform/core/Files.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
@@ -43,7 +43,9 @@ struct Session {
                          [this](std::size_t) { startedWhileReading.push_back(session.isReading()); });
         QObject::connect(&session, &RipSession::lookupFailed, [this](const QString& m) { lookupFailures << m; });
     }
-    bool waitForEnd(int ms = 60000) { return waitUntil([this] { return report.has_value(); }, ms); }
+    bool waitForEnd(int ms = 60000) {
+        return waitUntil([this] { return report.has_value(); }, ms);
+    }
     // Every file below the output folder, hidden ones (a run's unfinished output) included.
     std::vector<std::string> filesMade() const {
         std::vector<std::string> files;
@@ -73,7 +75,8 @@ TEST(RipSession, ADiscImageIsEncodedWhileItIsRead) {
     EXPECT_EQ(s.report->tracksFinished, 4);
     EXPECT_EQ(s.report->message, "Done: 4 tracks in \u201c" + s.home.file("Music/Audio CD") + "\u201d.");
     ASSERT_EQ(s.lookupFailures.size(), 1);
-    EXPECT_TRUE(s.lookupFailures[0].startsWith("The freedb server could not be reached")) << s.lookupFailures[0].toStdString();
+    EXPECT_TRUE(s.lookupFailures[0].startsWith("The freedb server could not be reached"))
+        << s.lookupFailures[0].toStdString();
     for (const auto& track : s.session.trackProgress())
         EXPECT_EQ(track.read, 1.0) << track.name;
 }
@@ -82,7 +85,11 @@ TEST(RipSession, ADiscImageIsEncodedWhileItIsRead) {
 // names, and the titles the user typed stand.
 TEST(RipSession, CancelDuringTheLookupGoesOnUntitled) {
     Session s;
-    testsupport::HttpServer silent([](const std::string&) { return testsupport::HttpServer::Reply{200, "", "", true}; }, 1);
+    testsupport::HttpServer silent(
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{200, "", "", true};
+        },
+        1);
     s.prefs.lookupOrder = "MusicBrainz";
     s.prefs.musicBrainzServer = silent.base();
     s.session.setLookupTimeout(std::chrono::seconds(30));

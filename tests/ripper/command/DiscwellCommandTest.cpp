@@ -1,6 +1,6 @@
+#include "ripper/command/DiscwellCommand.h"
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
-#include "ripper/command/DiscwellCommand.h"
 #include "ripper/app/PreferencesFile.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
@@ -34,8 +34,11 @@ struct Home {
     Home() { cue = testsupport::makeDiscImage(home.path(), {330, 440, 550}, 2.0); }
 
     std::map<std::string, std::string> environment() const {
-        return {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file(".config")},
-                {"XDG_CACHE_HOME", home.file(".cache")}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
+        return {{"HOME", home.path()},
+                {"XDG_CONFIG_HOME", home.file(".config")},
+                {"XDG_CACHE_HOME", home.file(".cache")},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
                 {"QT_QPA_PLATFORM", ""}};
     }
     std::string preferencesFile() const { return home.file(".config/Discwell/com.Quarnel.Discwell.plist"); }
@@ -62,7 +65,9 @@ const std::string protoOk = "201 OK, CDDB protocol level now: 6\r\n";
 
 std::string entryFor(const std::string& album) {
     return "210 rock 0c000603 CD database entry follows\r\n# xmcd\r\nDISCID=0c000603\r\n"
-           "DTITLE=AC/DC / " + album + "\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\n"
+           "DTITLE=AC/DC / " +
+           album +
+           "\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\n"
            "TTITLE0=Hells Bells\r\nTTITLE1=Shoot to Thrill\r\nTTITLE2=What Do You Do for Money Honey\r\n"
            "EXTD=\r\nEXTT0=\r\nEXTT1=\r\nEXTT2=\r\nPLAYORDER=\r\n.\r\n";
 }
@@ -80,8 +85,8 @@ std::string twoReleases() {
                R"("label-info":[{"catalog-number":"CAT-)" + country + R"(","label":{"name":"A Label"}}],"media":[)" +
                media + "]}";
     };
-    return R"({"releases":[)" + release("The Album", "1999-05-01", "GB", R"({"position":1,"format":"CD",)" + tracks + "}") +
-           "," +
+    return R"({"releases":[)" +
+           release("The Album", "1999-05-01", "GB", R"({"position":1,"format":"CD",)" + tracks + "}") + "," +
            release("The Album (Remaster)", "2010", "US",
                    R"({"position":1,"format":"CD",)" + tracks +
                        R"(},{"position":2,"format":"CD","track-count":1,"tracks":[]})") +
@@ -128,7 +133,7 @@ TEST(DiscwellCommand, RipsADiscImageWithItsFreedbTitlesAsTheSettingsSay) {
 
     const std::string folder = home.home.file("Rips/AC-DC - Back in Black");
     ASSERT_EQ(names(folder), (std::vector<std::string>{"01. Hells Bells.mp3", "02. Shoot to Thrill.mp3",
-                                                        "03. What Do You Do for Money Honey.mp3"}));
+                                                       "03. What Do You Do for Money Honey.mp3"}));
     const auto tags = id3Frames(folder + "/02. Shoot to Thrill.mp3");
     EXPECT_EQ(frame(tags, "TPE1"), "AC/DC");
     EXPECT_EQ(frame(tags, "TALB"), "Back in Black");
@@ -166,7 +171,10 @@ TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
         SCOPED_TRACE(c.what);
         Home home;
         testsupport::HttpServer musicBrainz(
-            [](const std::string&) { return testsupport::HttpServer::Reply{200, twoReleases()}; }, 1);
+            [](const std::string&) {
+                return testsupport::HttpServer::Reply{200, twoReleases()};
+            },
+            1);
         home.save([&](RipperPreferences& prefs) {
             prefs.musicBrainzServer = musicBrainz.base();
             prefs.freedbServer = "127.0.0.1:1";
@@ -178,9 +186,10 @@ TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
         EXPECT_EQ(result.status, c.status) << result.err;
         if (c.album.empty()) {
             EXPECT_FALSE(std::filesystem::exists(home.home.file("Music"))) << "nothing is made";
-            EXPECT_NE(result.err.find("  1. The Artist / The Album  1999-05-01  GB  CD  A Label  CAT-GB  (3 tracks)\n"
-                                      "  2. The Artist / The Album (Remaster)  2010  US  CD  A Label  CAT-US  (3 tracks)\n"),
-                      std::string::npos)
+            EXPECT_NE(
+                result.err.find("  1. The Artist / The Album  1999-05-01  GB  CD  A Label  CAT-GB  (3 tracks)\n"
+                                "  2. The Artist / The Album (Remaster)  2010  US  CD  A Label  CAT-US  (3 tracks)\n"),
+                std::string::npos)
                 << result.err;
             continue;
         }
@@ -236,7 +245,10 @@ TEST(DiscwellCommand, DamagedSettingsAreKeptAsideAndToldInTheOneWording) {
 TEST(DiscwellCommand, ASignalEndsAWaitingLookupAtOnceAndMakesNothing) {
     Home home;
     testsupport::HttpServer silent(
-        [](const std::string&) { return testsupport::HttpServer::Reply{200, "", "", /*silent=*/true}; }, 1);
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{200, "", "", /*silent=*/true};
+        },
+        1);
     home.save([&](RipperPreferences& prefs) {
         prefs.musicBrainzServer = silent.base();
         prefs.lookupOrder = "MusicBrainz";
@@ -284,7 +296,8 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
     } cases[] = {
         {{"rip"}, "Name the source to rip: a drive, a disc image or a CD folder"},
         {{"rip", "a", "b"}, "Name one source to rip, not 2"},
-        {{"rip", "--preset", "loud", "x"}, "There is no preset \"loud\": use standard, extreme, insane, abr192 or cbr128"},
+        {{"rip", "--preset", "loud", "x"},
+         "There is no preset \"loud\": use standard, extreme, insane, abr192 or cbr128"},
         {{"rip", "--preset", "standard", "--expert", "-V 2", "x"}, "Use --preset or --expert, not both"},
         {{"rip", "--expert", " ", "x"}, "The option --expert needs lame's options"},
         {{"rip", "--jobs", "0", "x"}, "The option --jobs takes a number from 1 to 64, not \"0\""},

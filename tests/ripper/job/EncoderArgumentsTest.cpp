@@ -79,8 +79,9 @@ TEST(EncoderArguments, PerTrackAndGaplessJobs) {
     // Tag texts go in as UTF-16: the option stands before the tags it applies to.
     EXPECT_EQ(common, (Args{"--alt-preset", "fast", "standard", "--add-id3v2", "--disptime", "5", "--id3v2-utf16",
                             "--ta", "Artist", "--tl", "Album"}));
-    EXPECT_EQ(loadCLArguments(tags, std::nullopt, "Album"), (Args{"--alt-preset", "fast", "standard", "--add-id3v2",
-                                                                  "--disptime", "5", "--id3v2-utf16", "--tl", "Album"}));
+    EXPECT_EQ(
+        loadCLArguments(tags, std::nullopt, "Album"),
+        (Args{"--alt-preset", "fast", "standard", "--add-id3v2", "--disptime", "5", "--id3v2-utf16", "--tl", "Album"}));
     EXPECT_EQ(loadCLArguments(tags, std::nullopt, std::nullopt),
               (Args{"--alt-preset", "fast", "standard", "--add-id3v2", "--disptime", "5", "--id3v2-utf16"}));
     EXPECT_EQ(loadCLArguments(tags, "Artist", "Album", "1999", "Rock"),
@@ -91,10 +92,10 @@ TEST(EncoderArguments, PerTrackAndGaplessJobs) {
     const Args titles{"First", "Second", "Third"};
     const Args tagArgs = loadID3TrackTagArgumentsforCurrentTrack(tags, pair, titles, 2);
     EXPECT_EQ(tagArgs, (Args{"--tt", "Second", "--tn", "2"}));
-    EXPECT_EQ(perTrackRunArguments(common, pair.first, pair.second, tagArgs),
-              (Args{"--alt-preset", "fast", "standard", "--add-id3v2", "--disptime", "5", "--id3v2-utf16", "--ta",
-                    "Artist", "--tl", "Album", "/cd/2 Audio Track.aiff", "/out/02 - Second.mp3", "--tt", "Second",
-                    "--tn", "2"}));
+    EXPECT_EQ(
+        perTrackRunArguments(common, pair.first, pair.second, tagArgs),
+        (Args{"--alt-preset", "fast", "standard", "--add-id3v2", "--disptime", "5", "--id3v2-utf16", "--ta", "Artist",
+              "--tl", "Album", "/cd/2 Audio Track.aiff", "/out/02 - Second.mp3", "--tt", "Second", "--tn", "2"}));
     // The title is the album's whatever the name starts with ("Tracks of My Tears"); a track
     // past the known titles takes its file's name.
     EXPECT_EQ(loadID3TrackTagArgumentsforCurrentTrack(tags, {"/cd/Track 07.aiff", "/out/Tracks of My Tears.mp3"},
@@ -120,8 +121,12 @@ TEST(EncoderArguments, TrackNumbersFromFileNames) {
     for (const auto& c : cases)
         EXPECT_EQ(extractRealTrackNumberFromString(c.name), c.number) << c.name;
     // A track's number: after the first space, else the one a CD folder's name starts with.
-    const Case tracks[] = {{"Track 07.aiff", 7}, {"1 Audio Track.aiff", 1}, {"12 Audio Track.aiff", 12},
-                           {"NoSpace.aiff", 0},  {"07.wav", 7},             {"x1 Audio", 0}};
+    const Case tracks[] = {{"Track 07.aiff", 7},
+                           {"1 Audio Track.aiff", 1},
+                           {"12 Audio Track.aiff", 12},
+                           {"NoSpace.aiff", 0},
+                           {"07.wav", 7},
+                           {"x1 Audio", 0}};
     for (const auto& c : tracks)
         EXPECT_EQ(trackNumberOfName(c.name), c.number) << c.name;
     EXPECT_EQ(replaceChar(' ', '_', " a b "), "_a_b_");

@@ -1,5 +1,5 @@
-#include "platform/core/Files.h"
 #include "ripper/job/OutputFolders.h"
+#include "platform/core/Files.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

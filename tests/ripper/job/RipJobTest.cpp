@@ -1,8 +1,8 @@
+#include "ripper/job/RipJob.h"
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
-#include "ripper/job/EncoderProgress.h"
-#include "ripper/job/RipJob.h"
 #include "ripper/app/RipperPreferences.h"
+#include "ripper/job/EncoderProgress.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,9 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {
-    const char* options[] = {"ConvertSpacesToUnderscores", "AddID3Tags", "MakeAltPresetFaster", "RipAsSingleTrack",
-                             "SoundAlertWhenFinished", "EditTrackInformation", "CreateSeparateArtistAlbumDirs"};
+    const char* options[] = {
+        "ConvertSpacesToUnderscores", "AddID3Tags",           "MakeAltPresetFaster",          "RipAsSingleTrack",
+        "SoundAlertWhenFinished",     "EditTrackInformation", "CreateSeparateArtistAlbumDirs"};
     for (const platform::PlistValue& stored :
          {platform::PlistValue(0), platform::PlistValue(1), platform::PlistValue(false), platform::PlistValue(true)}) {
         const bool on = stored == platform::PlistValue(1) || stored == platform::PlistValue(true);
@@ -91,13 +92,13 @@ TEST(RipperPreferences, TheOldTitleOfTheCbrRowLoadsAsThatRow) {
 
 TEST(RipperPreferences, UnreadableValuesTakeTheFreshInstallValue) {
     const platform::PlistDict stored = {
-        {"MP3NameStyle", 5},                               // wrong kind
-        {"AddID3Tags", "yes"},                             // wrong kind
-        {"SoundAlertWhenFinished", 7},                     // an option is 0 or 1
-        {"OutputDirectory", platform::PlistArray{"/x"}},   // wrong kind
-        {"FreedbServer", "freedb.example:8880"},           // readable: kept
-        {"RipAsSingleTrack", 1},                           // readable: kept
-        {"Unrelated", platform::PlistDict{{"a", 1}}},      // not ours: ignored
+        {"MP3NameStyle", 5},                             // wrong kind
+        {"AddID3Tags", "yes"},                           // wrong kind
+        {"SoundAlertWhenFinished", 7},                   // an option is 0 or 1
+        {"OutputDirectory", platform::PlistArray{"/x"}}, // wrong kind
+        {"FreedbServer", "freedb.example:8880"},         // readable: kept
+        {"RipAsSingleTrack", 1},                         // readable: kept
+        {"Unrelated", platform::PlistDict{{"a", 1}}},    // not ours: ignored
     };
     RipperPreferences prefs;
     const auto unreadable = prefs.load(stored, freshInstall(), "/home/u");
@@ -130,8 +131,9 @@ TEST(RipperPreferences, TheStoredPresetDecidesTheRowNotLeftoverExpertText) {
         EXPECT_EQ(prefs.expertConfigOption, c.expert);
     }
     RipperPreferences prefs;
-    prefs.load({{"OutputDirectory", "/data"}, {"FreedbServer", ""}, {"LookupOrder", "nonsense"}, {"MusicBrainzServer", ""}},
-               freshInstall(), "/home/u");
+    prefs.load(
+        {{"OutputDirectory", "/data"}, {"FreedbServer", ""}, {"LookupOrder", "nonsense"}, {"MusicBrainzServer", ""}},
+        freshInstall(), "/home/u");
     EXPECT_EQ(prefs.outputDirectory, "/data/Audio CD");
     EXPECT_EQ(prefs.freedbServer, "http://gnudb.gnudb.org/~cddb/cddb.cgi");
     EXPECT_EQ(prefs.lookupOrder, "MusicBrainz+freedb");
@@ -234,8 +236,9 @@ TEST(RipJob, NameStylesThatCannotTellTracksApartAreRefusedBeforeAnythingIsMade) 
         std::string style;
         bool refused;
     } cases[] = {
-        {"%d - %t.mp3", false}, {"%t.mp3", false}, {"%d.mp3", false}, {"", false}, {"%A - %d %t.MP3", false},
-        {"album.mp3", true},    {"%A - %T.mp3", true}, {"%d - %t", true}, {"%d - %t.wav", true},
+        {"%d - %t.mp3", false},    {"%t.mp3", false},   {"%d.mp3", false},     {"", false},
+        {"%A - %d %t.MP3", false}, {"album.mp3", true}, {"%A - %T.mp3", true}, {"%d - %t", true},
+        {"%d - %t.wav", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);

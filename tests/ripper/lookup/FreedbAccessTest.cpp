@@ -1,5 +1,5 @@
-#include "platform/core/Version.h"
 #include "ripper/lookup/FreedbAccess.h"
+#include "platform/core/Version.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/HttpServer.h"
 
@@ -217,7 +217,9 @@ TEST(FreedbAccess, FailuresAreReportedAndLeaveNoAlbum) {
         {"an entry that cannot be taken apart",
          {{helloOk}, {protoOk}, {exact}, {"210 rock 13031e03\r\nDTITLE=A\r\n.\r\n"}},
          "freedb's entry for this disc could not be read."},
-        {"a server that stops answering", {{helloOk}, {protoOk}, {"", false, true}}, "The freedb server did not answer in time."},
+        {"a server that stops answering",
+         {{helloOk}, {protoOk}, {"", false, true}},
+         "The freedb server did not answer in time."},
         {"an entry that never ends",
          {{helloOk}, {protoOk}, {exact}, {"210 rock 13031e03\r\nDTITLE=A / B\r\n"}},
          "The freedb server did not answer in time."},
@@ -230,9 +232,9 @@ TEST(FreedbAccess, FailuresAreReportedAndLeaveNoAlbum) {
         lookup.run(server);
         // Not knowing the disc and the user's "none of these" are told apart from failures.
         const std::string expected = c.alert;
-        EXPECT_EQ(lookup.outcome.kind, expected == "freedb does not know this disc."  ? FreedbOutcome::Kind::NotFound
+        EXPECT_EQ(lookup.outcome.kind, expected == "freedb does not know this disc." ? FreedbOutcome::Kind::NotFound
                                        : expected == "No matching album was chosen." ? FreedbOutcome::Kind::Declined
-                                                                                      : FreedbOutcome::Kind::Failed);
+                                                                                     : FreedbOutcome::Kind::Failed);
         const std::string& alert = lookup.outcome.failure;
         EXPECT_EQ(alert.rfind(c.alert, 0), 0u) << alert;
         EXPECT_FALSE(lookup.access.getAlbumInfo());
@@ -251,8 +253,14 @@ TEST(FreedbAccess, FailureAlertsQuoteTheServerWithAHint) {
         {"a client gnudb does not know", {{unknownClient + "\r\n"}}, unknownClient.substr(4), "e-mail address"},
         {"a refused handshake", {{"431 Handshake not successful\r\n"}}, "Handshake not successful", "e-mail address"},
         {"not found", {{helloOk}, {protoOk}, {"202 No match for disc ID 13031e03.\r\n"}}, "", ""},
-        {"a server error", {{helloOk}, {protoOk}, {"530 Server error, server timeout.\r\n"}}, "Server error, server timeout", ""},
-        {"no handshake", {{helloOk}, {protoOk}, {"200 rock 13031e03 A / B\r\n"}, {"409 No handshake.\r\n"}}, "No handshake", ""},
+        {"a server error",
+         {{helloOk}, {protoOk}, {"530 Server error, server timeout.\r\n"}},
+         "Server error, server timeout",
+         ""},
+        {"no handshake",
+         {{helloOk}, {protoOk}, {"200 rock 13031e03 A / B\r\n"}, {"409 No handshake.\r\n"}},
+         "No handshake",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +287,10 @@ TEST(FreedbAccess, FailureAlertsQuoteTheServerWithAHint) {
 TEST(FreedbAccess, AReplyThatTricklesInFailsWithinTheLimit) {
     // A byte every 100 ms: each read gets something, but the whole entry would take 4.5 s.
     const std::string slow = "210 rock 13031e03\r\nDTITLE=A / B\r\nTTITLE0=x\r\n.\r\n";
-    CddbServer server(greeting, {{helloOk}, {protoOk}, {"200 rock 13031e03 A / B\r\n"}, {slow, false, false, 1, std::chrono::milliseconds(100)}});
+    CddbServer server(greeting, {{helloOk},
+                                 {protoOk},
+                                 {"200 rock 13031e03 A / B\r\n"},
+                                 {slow, false, false, 1, std::chrono::milliseconds(100)}});
     RecordingDelegate delegate;
     FreedbAccess access(delegate, exampleDisc());
     access.setPort(server.port());
@@ -304,7 +315,9 @@ TEST(FreedbAccess, UnreachableServers) {
     Lookup refused;
     refused.access.setPort(1);
     refused.ask("127.0.0.1");
-    EXPECT_EQ(refused.alert().rfind("The freedb server could not be reached: \u201cSocket: Connect failed: Connection refused\u201d.", 0), 0u)
+    EXPECT_EQ(refused.alert().rfind(
+                  "The freedb server could not be reached: \u201cSocket: Connect failed: Connection refused\u201d.", 0),
+              0u)
         << refused.alert();
     EXPECT_FALSE(refused.access.getAlbumInfo());
 }
@@ -351,7 +364,8 @@ TEST(FreedbAccess, TheHelloComesFromTheEmailAddress) {
         lookup.access.setEmailAddress("jane.doe@mail.example.org");
         lookup.run(server);
         ASSERT_FALSE(lookup.sent.empty());
-        EXPECT_EQ(lookup.sent[0], "cddb hello jane.doe mail.example.org discwell v" + std::string(platform::discwellVersion) + "\n");
+        EXPECT_EQ(lookup.sent[0],
+                  "cddb hello jane.doe mail.example.org discwell v" + std::string(platform::discwellVersion) + "\n");
     }
     for (const char* notAnAddress : {"", "jane", "@example.org", "jane@", "jane doe@example.org"}) {
         SCOPED_TRACE(notAnAddress);
@@ -361,7 +375,8 @@ TEST(FreedbAccess, TheHelloComesFromTheEmailAddress) {
         lookup.run(server);
         ASSERT_FALSE(lookup.sent.empty());
         // Without an address nothing of the user's goes out: no login, no machine name.
-        EXPECT_EQ(lookup.sent[0], "cddb hello anonymous localhost discwell v" + std::string(platform::discwellVersion) + "\n");
+        EXPECT_EQ(lookup.sent[0],
+                  "cddb hello anonymous localhost discwell v" + std::string(platform::discwellVersion) + "\n");
     }
 }
 
@@ -425,11 +440,15 @@ TEST(FreedbAccess, CddbOverHttpFailures) {
         std::string start; // of the alert
         std::string quoted;
     } cases[] = {
-        {"a wrong address", {404, "<html>Not Found</html>"}, "The freedb server answered with HTTP status 404.",
+        {"a wrong address",
+         {404, "<html>Not Found</html>"},
+         "The freedb server answered with HTTP status 404.",
          "<html>Not Found</html>"},
         {"not found", {200, "202 No match for disc ID 13031e03.\r\n"}, "freedb does not know this disc.", ""},
-        {"a client gnudb does not know", {200, "500 Unknown developer email for discwell v0.5.3\r\n"},
-         "The freedb server did not understand the request.", "Unknown developer email for discwell v0.5.3"},
+        {"a client gnudb does not know",
+         {200, "500 Unknown developer email for discwell v0.5.3\r\n"},
+         "The freedb server did not understand the request.",
+         "Unknown developer email for discwell v0.5.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -452,9 +471,14 @@ TEST(FreedbAccess, CddbOverHttpFailures) {
 
 TEST(FreedbAccess, ACancelEndsTheLookupAtOnce) {
     // Over CDDBP a server that says nothing after the query; over HTTP one that never answers.
-    testsupport::HttpServer silentHttp([](const std::string&) { return testsupport::HttpServer::Reply{200, "", "", true}; }, 1);
+    testsupport::HttpServer silentHttp(
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{200, "", "", true};
+        },
+        1);
     CddbServer silentCddb(greeting, {{helloOk}, {protoOk}, {"", false, true}});
-    for (const std::string& server : {"127.0.0.1:" + std::to_string(silentCddb.port()), silentHttp.base() + "/cddb.cgi"}) {
+    for (const std::string& server :
+         {"127.0.0.1:" + std::to_string(silentCddb.port()), silentHttp.base() + "/cddb.cgi"}) {
         SCOPED_TRACE(server);
         RecordingDelegate delegate;
         FreedbAccess access(delegate, exampleDisc());

@@ -1,9 +1,9 @@
+#include "ripper/lookup/MusicBrainz.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "ripper/lookup/DiscLookup.h"
 #include "ripper/lookup/EditedTitles.h"
 #include "ripper/lookup/FreedbAccess.h"
-#include "ripper/lookup/MusicBrainz.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TempDir.h"
@@ -42,13 +42,14 @@ std::string release(const std::string& id, const std::string& title, const std::
 std::string track(int position, const std::string& title, const std::string& credits = "") {
     return R"({"id":"t)" + std::to_string(position) + R"(","position":)" + std::to_string(position) + R"(,"number":")" +
            std::to_string(position) + R"(","title":")" + title + R"(","length":2000)" +
-           (credits.empty() ? std::string() : R"(,"artist-credit":)" + credits) + R"(,"recording":{"id":"r","title":")" +
-           title + R"("}})";
+           (credits.empty() ? std::string() : R"(,"artist-credit":)" + credits) +
+           R"(,"recording":{"id":"r","title":")" + title + R"("}})";
 }
 
-std::string medium(int position, const std::string& discId, const std::string& tracks, const std::string& format = "CD") {
-    return R"({"position":)" + std::to_string(position) + R"(,"format":")" + format + R"(","track-count":3,"discs":[{"id":")" +
-           discId + R"(","sectors":600}],"tracks":[)" + tracks + "]}";
+std::string medium(int position, const std::string& discId, const std::string& tracks,
+                   const std::string& format = "CD") {
+    return R"({"position":)" + std::to_string(position) + R"(,"format":")" + format +
+           R"(","track-count":3,"discs":[{"id":")" + discId + R"(","sectors":600}],"tracks":[)" + tracks + "]}";
 }
 
 const std::string ourId = musicBrainzDiscId(threeTracks());
@@ -60,8 +61,9 @@ TEST(MusicBrainz, RepliesAsTheServiceWritesThem) {
     const std::string guest =
         R"([{"name":"The Artist","joinphrase":" feat. "},{"name":"Guest Singer","joinphrase":"","artist":{"name":"Guest Singer"}}])";
     const std::string twoDiscs =
-        release("r1", "Double", medium(1, "otherdisc", track(1, "A") + "," + track(2, "B") + "," + track(3, "C")) + "," +
-                                    medium(2, ourId, track(3, "Three") + "," + track(1, "One") + "," + track(2, "Two", guest)));
+        release("r1", "Double",
+                medium(1, "otherdisc", track(1, "A") + "," + track(2, "B") + "," + track(3, "C")) + "," +
+                    medium(2, ourId, track(3, "Three") + "," + track(1, "One") + "," + track(2, "Two", guest)));
     const auto releases = parseMusicBrainzReleases(R"({"releases":[)" + twoDiscs + "]}", ourId, 3);
     ASSERT_EQ(releases.size(), 1u);
     const Release& r = releases[0];
@@ -87,8 +89,8 @@ TEST(MusicBrainz, RepliesAsTheServiceWritesThem) {
 
     // Values of the wrong kind read as missing; a release that is no object is passed over.
     const auto odd = parseMusicBrainzReleases(
-        R"({"releases":[7,{"id":5,"title":["x"],"date":null,"media":[{"tracks":[{"position":"1","title":3}]}]}]})", ourId,
-        3);
+        R"({"releases":[7,{"id":5,"title":["x"],"date":null,"media":[{"tracks":[{"position":"1","title":3}]}]}]})",
+        ourId, 3);
     ASSERT_EQ(odd.size(), 1u);
     EXPECT_EQ(odd[0].entry.info, (AlbumInfo{"", "", ""}));
     EXPECT_EQ(odd[0].entry.year, "");
@@ -133,7 +135,8 @@ TEST(MusicBrainz, LooksTheDiscUpByItsIdThenByItsTable) {
         lookUpMusicBrainz(threeTracks(), anonymous);
         server.join();
         ASSERT_EQ(server.requests().size(), 1u);
-        EXPECT_NE(server.requests()[0].find("User-Agent: Discwell/0.5.3\r\n"), std::string::npos) << server.requests()[0];
+        EXPECT_NE(server.requests()[0].find("User-Agent: Discwell/0.5.3\r\n"), std::string::npos)
+            << server.requests()[0];
     }
     {
         SCOPED_TRACE("unknown id, a release with a table like it");
@@ -159,13 +162,17 @@ TEST(MusicBrainz, FailuresSayWhatTheServiceSaid) {
         std::vector<HttpServer::Reply> replies;
         std::string words;
     } cases[] = {
-        {"not found either way", {{404, R"({"error":"Not Found"})"}, {404, R"({"error":"Not Found"})"}},
+        {"not found either way",
+         {{404, R"({"error":"Not Found"})"}, {404, R"({"error":"Not Found"})"}},
          "MusicBrainz does not know this disc."},
         {"no release in the reply", {{200, R"({"releases":[]})"}}, "MusicBrainz does not know this disc."},
-        {"a server error", {{500, R"({"error":"Internal server error"})"}},
+        {"a server error",
+         {{500, R"({"error":"Internal server error"})"}},
          "MusicBrainz answered with HTTP status 500: \u201cInternal server error\u201d. Try again later."},
-        {"busy three times", {{503, "slow down", "Retry-After: 1\r\n"}, {503, "slow down", "Retry-After: 1\r\n"},
-                              {503, "slow down", "Retry-After: 1\r\n"}},
+        {"busy three times",
+         {{503, "slow down", "Retry-After: 1\r\n"},
+          {503, "slow down", "Retry-After: 1\r\n"},
+          {503, "slow down", "Retry-After: 1\r\n"}},
          "MusicBrainz answered with HTTP status 503: \u201cslow down\u201d. Try again later."},
         {"not JSON", {{200, "<html>maintenance</html>"}}, "MusicBrainz sent a reply that is not JSON."},
     };
@@ -232,14 +239,16 @@ TEST(MusicBrainz, ACancelEndsTheWaitForABusyService) {
 
 // The services in the order the preference gives, until one finds the disc.
 TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
-    const std::string found = R"({"releases":[)" + release("r1", "From MusicBrainz", medium(1, ourId, threeTitles)) + "," +
-                              release("r2", "From MusicBrainz (Remaster)", medium(1, ourId, threeTitles), "2010", "US") + "]}";
-    const std::string entry = "210 rock 0c000603 CD database entry follows\r\nDTITLE=The Artist / From freedb\r\n"
-                              "DYEAR=1999\r\nDGENRE=Rock\r\nTTITLE0=One\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n.\r\n";
+    const std::string found =
+        R"({"releases":[)" + release("r1", "From MusicBrainz", medium(1, ourId, threeTitles)) + "," +
+        release("r2", "From MusicBrainz (Remaster)", medium(1, ourId, threeTitles), "2010", "US") + "]}";
+    const std::string entry =
+        "210 rock 0c000603 CD database entry follows\r\nDTITLE=The Artist / From freedb\r\n"
+        "DYEAR=1999\r\nDGENRE=Rock\r\nTTITLE0=One\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n.\r\n";
     const auto cddb = [&] {
         return std::make_unique<testsupport::CddbServer>(
-            "201 ready\r\n", std::vector<testsupport::CddbServer::Step>{{"200 hello\r\n"}, {"201 OK\r\n"},
-                                                                       {"200 rock 0c000603 x\r\n"}, {entry}});
+            "201 ready\r\n", std::vector<testsupport::CddbServer::Step>{
+                                 {"200 hello\r\n"}, {"201 OK\r\n"}, {"200 rock 0c000603 x\r\n"}, {entry}});
     };
     const auto settings = [](LookupOrder order, const std::string& musicBrainz, const testsupport::CddbServer* freedb) {
         DiscLookupSettings s;
@@ -253,8 +262,8 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
     {
         SCOPED_TRACE("MusicBrainz finds two releases: freedb is not asked");
         HttpServer musicBrainz([&](const std::string&) { return HttpServer::Reply{200, found}; }, 1);
-        const auto outcome = lookUpDisc(threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), nullptr),
-                                        never, {});
+        const auto outcome = lookUpDisc(
+            threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), nullptr), never, {});
         EXPECT_EQ(outcome.source, "MusicBrainz");
         ASSERT_EQ(outcome.releases.size(), 2u);
         EXPECT_EQ(outcome.releases[1].country, "US");
@@ -264,8 +273,8 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
         SCOPED_TRACE("MusicBrainz does not know the disc: freedb does");
         HttpServer musicBrainz([](const std::string&) { return HttpServer::Reply{404, "{}"}; }, 2);
         auto freedb = cddb();
-        const auto outcome =
-            lookUpDisc(threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), freedb.get()), never, {});
+        const auto outcome = lookUpDisc(
+            threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), freedb.get()), never, {});
         EXPECT_EQ(outcome.source, "freedb");
         ASSERT_EQ(outcome.releases.size(), 1u);
         EXPECT_EQ(outcome.releases[0].entry.info[1], "From freedb");
@@ -275,15 +284,15 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
     {
         SCOPED_TRACE("freedb only: MusicBrainz is not asked");
         auto freedb = cddb();
-        const auto outcome = lookUpDisc(threeTracks(), settings(LookupOrder::FreedbOnly, "http://127.0.0.1:1", freedb.get()),
-                                        never, {});
+        const auto outcome =
+            lookUpDisc(threeTracks(), settings(LookupOrder::FreedbOnly, "http://127.0.0.1:1", freedb.get()), never, {});
         EXPECT_EQ(outcome.source, "freedb");
     }
     {
         SCOPED_TRACE("MusicBrainz only, and it fails");
         HttpServer musicBrainz([](const std::string&) { return HttpServer::Reply{404, "{}"}; }, 2);
-        const auto outcome = lookUpDisc(threeTracks(), settings(LookupOrder::MusicBrainzOnly, musicBrainz.base(), nullptr),
-                                        never, {});
+        const auto outcome =
+            lookUpDisc(threeTracks(), settings(LookupOrder::MusicBrainzOnly, musicBrainz.base(), nullptr), never, {});
         EXPECT_TRUE(outcome.releases.empty());
         EXPECT_EQ(outcome.failureTitle, "No titles found");
         EXPECT_EQ(outcome.failureText, "MusicBrainz does not know this disc.");
@@ -291,20 +300,22 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
     {
         SCOPED_TRACE("both fail: one alert with each service's words");
         HttpServer musicBrainz([](const std::string&) { return HttpServer::Reply{404, "{}"}; }, 2);
-        const auto outcome = lookUpDisc(threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), nullptr),
-                                        never, {});
+        const auto outcome = lookUpDisc(
+            threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), nullptr), never, {});
         EXPECT_EQ(outcome.failureTitle, "No titles found");
-        EXPECT_EQ(outcome.failureText.rfind("MusicBrainz does not know this disc. The freedb server could not be reached: "
-                                            "\u201c",
-                                            0),
-                  0u)
+        EXPECT_EQ(
+            outcome.failureText.rfind("MusicBrainz does not know this disc. The freedb server could not be reached: "
+                                      "\u201c",
+                                      0),
+            0u)
             << outcome.failureText;
     }
     {
         SCOPED_TRACE("neither knows the disc: one sentence, no protocol codes");
         HttpServer musicBrainz([](const std::string&) { return HttpServer::Reply{404, "{}"}; }, 2);
-        testsupport::CddbServer freedb("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"},
-                                                         {"202 No match found\r\n"}});
+        testsupport::CddbServer freedb(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"202 No match found\r\n"}});
         const auto outcome = lookUpDisc(
             threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), &freedb), never, {});
         EXPECT_EQ(outcome.failureText, "MusicBrainz and freedb do not know this disc.");

@@ -1,6 +1,6 @@
+#include "ripper/lookup/TableOfContents.h"
 #include "platform/core/PropertyList.h"
 #include "ripper/lookup/FreedbAccess.h"
-#include "ripper/lookup/TableOfContents.h"
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
@@ -133,7 +133,8 @@ TEST(TableOfContents, MusicBrainzDescribesTheAudioSession) {
     // audio tracks only, ended 11,400 blocks before the data track; freedb keeps every track.
     testsupport::TempDir drive;
     PlistArray tracks;
-    for (const auto& [start, data] : std::vector<std::pair<int, bool>>{{150, false}, {15000, false}, {30000, false}, {60000, true}})
+    for (const auto& [start, data] :
+         std::vector<std::pair<int, bool>>{{150, false}, {15000, false}, {30000, false}, {60000, true}})
         tracks.push_back(PlistDict{{"Start Block", start}, {"Point", 1}, {"Data", data}});
     writeToc(drive, {PlistDict{{"Track Array", tracks}, {"Leadout Block", 90000}}});
     const auto enhanced = readTableOfContents(drive.path());

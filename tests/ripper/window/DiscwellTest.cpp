@@ -1,9 +1,9 @@
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
 #include "platform/ui/Desktop.h"
+#include "ripper/lookup/TableOfContents.h"
 #include "ripper/window/AppController.h"
 #include "ripper/window/DragDestView.h"
-#include "ripper/lookup/TableOfContents.h"
 #include "ripper/window/TrackInfo.h"
 #include "ripper/window/TrackList.h"
 #include "tests/ripper/lookup/CddbServer.h"
@@ -18,19 +18,19 @@
 #include "ui_MainWindow.h"
 
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTextBrowser>
-#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -115,7 +115,7 @@ struct Discwell {
         controller->chooseSource({QString::fromStdString(cd)});
         controller->setOutputDirectory(QString::fromStdString(home.file("Music/Audio CD")));
         controller->session().setLookupTimeout(std::chrono::milliseconds(3000));
-        ui().encoderJobs->setValue(1); // one track after the other, unless a test says otherwise
+        ui().encoderJobs->setValue(1);        // one track after the other, unless a test says otherwise
         ui().lookupOrder->setCurrentIndex(1); // freedb only, unless a test says otherwise
         controller->setCdCacheFolder(QString::fromStdString(home.file("cache")));
     }
@@ -127,12 +127,14 @@ struct Discwell {
     // `afterStart` runs once the encoding has begun (after the lookup, the chooser and the editor).
     bool runJob(const std::function<void()>& afterStart = {}, const std::function<void()>& whileRunning = {}) {
         bool finished = false, encoding = false, calledWhileRunning = false;
-        auto connection =
-            QObject::connect(controller.get(), &AppController::jobFinished, [&] { finished = true; });
+        auto connection = QObject::connect(controller.get(), &AppController::jobFinished, [&] { finished = true; });
         // Each encoder run's start, as the status line names it.
         auto runs = QObject::connect(&controller->session(), &RipSession::runStarted, [&](std::size_t run) {
             const auto& job = controller->session().job();
-            statusLines << QString("%1 (%2 of %3)").arg(QString::fromStdString(job.runs[run].displayedName)).arg(run + 1).arg(job.runs.size());
+            statusLines << QString("%1 (%2 of %3)")
+                               .arg(QString::fromStdString(job.runs[run].displayedName))
+                               .arg(run + 1)
+                               .arg(job.runs.size());
         });
         controller->start();
         const bool ended = waitUntil(
@@ -155,9 +157,11 @@ struct Discwell {
     }
 };
 
-
 TEST(Discwell, APerTrackJobWithTags) {
-    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 The Artist / The Album\r\n"}, {entry}});
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"},
+                                        {"201 OK, CDDB protocol level now: 6\r\n"},
+                                        {"200 rock 0a000603 The Artist / The Album\r\n"},
+                                        {entry}});
     Discwell discwell;
     discwell.useServer(server);
     discwell.ui().soundAlertWhenFinished->setChecked(true);
@@ -196,14 +200,17 @@ TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
     platform::removePath(discwell.home.file("Music"));
     for (const bool nested : {false, true}) {
         SCOPED_TRACE(nested ? "artist folders" : "album folders");
-        CddbServer server("201 ready\r\n",
-                          {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 The Artist / The Album\r\n"}, {entry}});
+        CddbServer server("201 ready\r\n", {{"200 hello\r\n"},
+                                            {"201 OK, CDDB protocol level now: 6\r\n"},
+                                            {"200 rock 0a000603 The Artist / The Album\r\n"},
+                                            {entry}});
         discwell.useServer(server);
         discwell.ui().createSeparateArtistAlbumDirs->setChecked(nested);
         discwell.controller->setOutputDirectory(QString::fromStdString(discwell.home.file("Music/Audio CD")));
         ASSERT_TRUE(discwell.runJob());
         EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
-        const std::string folder = discwell.home.file(nested ? "Music/The Artist/The Album" : "Music/The Artist - The Album");
+        const std::string folder =
+            discwell.home.file(nested ? "Music/The Artist/The Album" : "Music/The Artist - The Album");
         EXPECT_EQ(platform::listDirectory(folder).size(), 3u) << folder;
         platform::removePath(discwell.home.file("Music"));
     }
@@ -211,7 +218,9 @@ TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
 
 TEST(Discwell, NestedFoldersSkipStopAndGapless) {
     {
-        CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+        CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().createSeparateArtistAlbumDirs->setChecked(true);
@@ -235,12 +244,16 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         EXPECT_TRUE(discwell.ui().startButton->isEnabled());
         EXPECT_TRUE(discwell.ui().nameStyleTextField->isEnabled());
         ASSERT_EQ(discwell.controller->alerts.size(), 1); // the failed lookup
-        EXPECT_TRUE(discwell.controller->alerts[0].startsWith("No titles found: The freedb server could not be reached"))
+        EXPECT_TRUE(
+            discwell.controller->alerts[0].startsWith("No titles found: The freedb server could not be reached"))
             << discwell.controller->alerts[0].toStdString();
-        EXPECT_TRUE(discwell.controller->alerts[0].endsWith("The tracks keep their names; you can type titles in the list."));
+        EXPECT_TRUE(
+            discwell.controller->alerts[0].endsWith("The tracks keep their names; you can type titles in the list."));
     }
     {
-        CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+        CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().ripAsSingleTrack->setChecked(true);
@@ -262,12 +275,12 @@ std::vector<std::string> allFilesBelow(const std::string& folder) {
 }
 
 TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
-    const auto seconds = [](const std::string& mp3) {
-        return double(testsupport::decodeToMono(mp3).size()) / 44100;
-    };
+    const auto seconds = [](const std::string& mp3) { return double(testsupport::decodeToMono(mp3).size()) / 44100; };
     {
         SCOPED_TRACE("stop during the second track");
-        CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+        CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         Discwell discwell;
         discwell.useServer(server);
         ASSERT_TRUE(discwell.runJob({}, [&] { discwell.controller->stop(); }));
@@ -279,7 +292,9 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
     }
     {
         SCOPED_TRACE("stop while two tracks run at once");
-        CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+        CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().encoderJobs->setValue(2);
@@ -290,7 +305,9 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
     }
     {
         SCOPED_TRACE("skip the oldest of two running tracks");
-        CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+        CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().encoderJobs->setValue(2);
@@ -303,7 +320,9 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
 }
 
 TEST(Discwell, AFailingExpertOptionIsQuotedAndLeavesNoFolder) {
-    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    CddbServer server(
+        "201 ready\r\n",
+        {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
     Discwell discwell;
     discwell.useServer(server);
     discwell.ui().presetExpert->click();
@@ -323,7 +342,9 @@ TEST(Discwell, JobsInARowLeaveTheOutputFieldAsChosen) {
                               "Music/The Artist - The Album 1", "Music/The Artist/The Album 1"};
     for (int job = 0; job < 4; ++job) {
         SCOPED_TRACE(job);
-        CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+        CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
         discwell.useServer(server);
         discwell.ui().createSeparateArtistAlbumDirs->setChecked(job % 2 == 1);
         ASSERT_TRUE(discwell.runJob());
@@ -366,9 +387,11 @@ TEST(Discwell, TitlesInAnyScriptSurviveALatinLocale) {
     qputenv("LC_ALL", "C");
     const std::string title = "Caf\xC3\xA9 \xD0\x9C\xD0\xB8\xD1\x80 \xE6\x97\xA5\xE6\x9C\xAC"; // Café Мир 日本
     const std::string utf8Entry = "210 rock 13031e03 CD database entry follows\r\nDISCID=0a000603\r\n"
-                                  "DTITLE=The Artist / The Album\r\nTTITLE0=" + title +
-                                  "\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n.\r\n";
-    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {utf8Entry}});
+                                  "DTITLE=The Artist / The Album\r\nTTITLE0=" +
+                                  title + "\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n.\r\n";
+    CddbServer server(
+        "201 ready\r\n",
+        {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {utf8Entry}});
     Discwell discwell;
     discwell.useServer(server);
     const bool ran = discwell.runJob();
@@ -413,7 +436,8 @@ TEST(Discwell, FailuresAreReported) {
         c.prepare(discwell);
         discwell.runJob();
         ASSERT_FALSE(discwell.controller->alerts.isEmpty());
-        EXPECT_TRUE(discwell.controller->alerts.last().startsWith(c.alert)) << discwell.controller->alerts.last().toStdString();
+        EXPECT_TRUE(discwell.controller->alerts.last().startsWith(c.alert))
+            << discwell.controller->alerts.last().toStdString();
         EXPECT_EQ(discwell.controller->sounds, 0);
         EXPECT_FALSE(discwell.controller->isRunning());
     }
@@ -485,9 +509,10 @@ TEST(Discwell, DamagedPreferencesAreKeptAsideAndTheRestIsAFreshInstall) {
         {"truncated", whole, false},
         {"root array", "<plist version=\"1.0\"><array><string>x</string></array></plist>", false},
         {"binary plist cut short", "bplist00\xd1\x01\x02"s, false},
-        {"wrong kinds", whole + "<key>SoundAlertWhenFinished</key><string>yes</string>"
-                                "<key>AddID3Tags</key><integer>12</integer>"
-                                "<key>FreedbServer</key><array/></dict></plist>",
+        {"wrong kinds",
+         whole + "<key>SoundAlertWhenFinished</key><string>yes</string>"
+                 "<key>AddID3Tags</key><integer>12</integer>"
+                 "<key>FreedbServer</key><array/></dict></plist>",
          true},
     };
     for (const Case& c : cases) {
@@ -576,7 +601,9 @@ TEST(Discwell, EditorAndChooser) {
     EXPECT_EQ(chooser->getChosenAlbumNumber(), -1);
 
     // The editor's edits decide the job's names.
-    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    CddbServer server(
+        "201 ready\r\n",
+        {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
     discwell.useServer(server);
     discwell.ui().editTrackInformation->setChecked(true);
     QTimer::singleShot(200, [&] {
@@ -588,7 +615,9 @@ TEST(Discwell, EditorAndChooser) {
 }
 
 TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
-    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    CddbServer server(
+        "201 ready\r\n",
+        {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
     Discwell discwell;
     discwell.useServer(server);
     discwell.ui().encoderJobs->setValue(2);
@@ -626,9 +655,10 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     EXPECT_EQ(platform::listDirectory(discwell.home.file("Music/The Artist - The Album")),
               (std::vector<std::string>{"01 - One.mp3", "02 - Two-Too.mp3", "03 - Three.mp3"}));
     for (const char* name : {"01 - One.mp3", "02 - Two-Too.mp3", "03 - Three.mp3"})
-        EXPECT_NEAR(double(testsupport::decodeToMono(discwell.home.file("Music/The Artist - The Album/") + name).size()) /
-                        44100,
-                    60.0, 0.1)
+        EXPECT_NEAR(
+            double(testsupport::decodeToMono(discwell.home.file("Music/The Artist - The Album/") + name).size()) /
+                44100,
+            60.0, 0.1)
             << name << " is not the whole track";
 
     discwell.controller->alerts.clear();
@@ -689,7 +719,6 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     EXPECT_EQ(controller.getChosenOutputDirectory().toStdString(), discwell.home.file("Elsewhere/Audio CD"));
 }
 
-
 const std::string protoOk = "201 OK, CDDB protocol level now: 6\r\n";
 
 TEST(Discwell, TheWindowStaysLiveDuringALookupAndCancelGoesOnUntitled) {
@@ -745,16 +774,16 @@ std::string musicBrainzReleases() {
     const auto release = [&](const std::string& title, const std::string& date, const std::string& country,
                              const std::string& media) {
         return R"({"id":"r-)" + country + R"(","title":")" + title + R"(","date":")" + date + R"(","country":")" +
-               country + R"(","artist-credit":[)" + artist +
-               R"(],"label-info":[{"catalog-number":"CAT-)" + country + R"(","label":{"name":"A Label"}}],"media":[)" +
-               media + "]}";
+               country + R"(","artist-credit":[)" + artist + R"(],"label-info":[{"catalog-number":"CAT-)" + country +
+               R"(","label":{"name":"A Label"}}],"media":[)" + media + "]}";
     };
     const std::string ours = R"("track-count":3,"tracks":[)" + track(1, "One", artist) + "," +
                              track(2, "Two/Too", guest) + "," + track(3, "Three", artist) + "]";
     return R"({"releases":[)" +
            release("The Album", "1999-05-01", "GB", R"({"position":1,"format":"CD",)" + ours + "}") + "," +
            release("The Album (Remaster)", "2010", "US",
-                   R"({"position":1,"format":"CD",)" + ours + R"(},{"position":2,"format":"CD","track-count":1,"tracks":[]})") +
+                   R"({"position":1,"format":"CD",)" + ours +
+                       R"(},{"position":2,"format":"CD","track-count":1,"tracks":[]})") +
            "]}";
 }
 
@@ -773,7 +802,10 @@ void whenShown(QWidget* window, std::function<void()> action) {
 
 TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
     testsupport::HttpServer musicBrainz(
-        [](const std::string&) { return testsupport::HttpServer::Reply{200, musicBrainzReleases()}; }, 1);
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{200, musicBrainzReleases()};
+        },
+        1);
     Discwell discwell;
     discwell.ui().lookupOrder->setCurrentIndex(2); // MusicBrainz only
     discwell.controller->setMusicBrainzServer(QString::fromStdString(musicBrainz.base()));
@@ -794,7 +826,8 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
         // The highlighted release's tracks, with a track's own artist.
         ASSERT_EQ(chooser->trackList()->count(), 3);
         EXPECT_EQ(chooser->trackList()->item(1)->text(), QString::fromUtf8("2. Two/Too \u2014 The Artist feat. Guest"));
-        chooser->grab().save(QString::fromStdString(std::filesystem::path(PROJECT_BINARY_DIR).append("discwell-chooser.png").string()));
+        chooser->grab().save(
+            QString::fromStdString(std::filesystem::path(PROJECT_BINARY_DIR).append("discwell-chooser.png").string()));
         table->selectRow(1);
         chooser->choseAlbum();
         chosen = true;
@@ -919,21 +952,26 @@ TEST(Discwell, ADiscImageGetsItsTitlesFromEachService) {
 
     const auto entryFor = [](const std::string& album) {
         return "210 rock 0c000603 CD database entry follows\r\n# xmcd\r\nDISCID=0c000603\r\n"
-               "DTITLE=AC/DC / " + album + "\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\n"
+               "DTITLE=AC/DC / " +
+               album +
+               "\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\n"
                "TTITLE0=Hells Bells\r\nTTITLE1=Shoot to Thrill\r\nTTITLE2=What Do You Do for Money Honey\r\n"
                "EXTD=\r\nEXTT0=\r\nEXTT1=\r\nEXTT2=\r\nPLAYORDER=\r\n.\r\n";
     };
-    CddbServer cddbp("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0c000603 x\r\n"}, {entryFor("Over CDDBP")}});
+    CddbServer cddbp("201 ready\r\n",
+                     {{"200 hello\r\n"}, {protoOk}, {"200 rock 0c000603 x\r\n"}, {entryFor("Over CDDBP")}});
     testsupport::HttpServer http(
         [&](const std::string& target) {
-            return testsupport::HttpServer::Reply{
-                200, target.find("cmd=cddb+query") != std::string::npos ? "200 rock 0c000603 x\r\n" : entryFor("Over HTTP")};
+            return testsupport::HttpServer::Reply{200, target.find("cmd=cddb+query") != std::string::npos
+                                                           ? "200 rock 0c000603 x\r\n"
+                                                           : entryFor("Over HTTP")};
         },
         2);
     testsupport::HttpServer musicBrainz(
         [](const std::string&) {
             return testsupport::HttpServer::Reply{
-                200, R"({"releases":[{"id":"r","title":"From MusicBrainz","date":"1980-07-25","artist-credit":[{"name":"AC/DC","joinphrase":""}],
+                200,
+                R"({"releases":[{"id":"r","title":"From MusicBrainz","date":"1980-07-25","artist-credit":[{"name":"AC/DC","joinphrase":""}],
 "media":[{"position":1,"format":"CD","track-count":3,"tracks":[{"position":1,"title":"Hells Bells"},{"position":2,"title":"Shoot to Thrill"},{"position":3,"title":"What Do You Do for Money Honey"}]}]}]})"};
         },
         1);
@@ -1017,9 +1055,9 @@ TEST(DiscwellAtLaptopSize, EveryControlIsInViewWithoutScrolling) {
         for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
             EXPECT_FALSE(qobject_cast<QScrollArea*>(w)) << control->objectName().toStdString() << " scrolls";
     };
-    for (QWidget* control : std::initializer_list<QWidget*>{discwell.ui().startButton, discwell.ui().stopButton,
-                                                            discwell.ui().skipButton, discwell.ui().selectCDButton,
-                                                            discwell.ui().selectOutputButton, discwell.ui().presetExpert})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             discwell.ui().startButton, discwell.ui().stopButton, discwell.ui().skipButton,
+             discwell.ui().selectCDButton, discwell.ui().selectOutputButton, discwell.ui().presetExpert})
         inView(control);
     EXPECT_GE(discwell.ui().trackList->height(), 150) << "the track list is a small box";
     EXPECT_FALSE(discwell.ui().jobProgress->isVisible()) << "no empty bar without a job";
@@ -1109,11 +1147,14 @@ TEST(Discwell, TheWindowAndTheCommandLineMakeTheSameFiles) {
     prefs.outputDirectory = home.file("Rips/Audio CD");
     platform::createDirectory(home.file(".config"));
     platform::createDirectory(home.file(".config/Discwell"));
-    ASSERT_TRUE(platform::writePropertyList(home.file(".config/Discwell/com.Quarnel.Discwell.plist"), prefs.dictionary()));
-    const auto result = testsupport::runProcess(
-        {PROJECT_BINARY_DIR "/bin/discwell", "rip", cue},
-        {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file(".config")}, {"XDG_CACHE_HOME", home.file(".cache")},
-         {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    ASSERT_TRUE(
+        platform::writePropertyList(home.file(".config/Discwell/com.Quarnel.Discwell.plist"), prefs.dictionary()));
+    const auto result = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/discwell", "rip", cue},
+                                                {{"HOME", home.path()},
+                                                 {"XDG_CONFIG_HOME", home.file(".config")},
+                                                 {"XDG_CACHE_HOME", home.file(".cache")},
+                                                 {"DISPLAY", ""},
+                                                 {"QT_QPA_PLATFORM", ""}});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string fromCommand = home.file("Rips/The Artist - The Album");
     const auto names = platform::listDirectory(fromWindow);
@@ -1160,7 +1201,8 @@ TEST(Discwell, MenusHelpWithoutABrowserAndAbout) {
     EXPECT_TRUE(controller.aboutBox()->text().contains(DISCWELL_VERSION));
     // Every dialog's title fits beside the window manager's buttons.
     controller.preferencesWindow()->show();
-    for (QWidget* dialog : {static_cast<QWidget*>(controller.preferencesWindow()), static_cast<QWidget*>(controller.aboutBox())})
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(controller.preferencesWindow()), static_cast<QWidget*>(controller.aboutBox())})
         EXPECT_TRUE(testsupport::titleFits(dialog));
 }
 
