@@ -28,4 +28,15 @@ const std::string& useTemporaryHome() {
     return home.path();
 }
 
+std::map<std::string, std::string> firstRunEnvironment(const std::string& home) {
+    return {{"HOME", home},
+            {"XDG_CONFIG_HOME", home + "/.config"},
+            {"XDG_DATA_HOME", home + "/.local/share"},
+            {"XDG_CACHE_HOME", home + "/.cache"},
+            {"XDG_STATE_HOME", home + "/.local/state"},
+            {"DISPLAY", ""},
+            {"WAYLAND_DISPLAY", ""},
+            {"QT_QPA_PLATFORM", ""}};
+}
+
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace testsupport {
@@ -9,5 +10,9 @@ namespace testsupport {
 // test writes never reach the user's home or the source tree. Every test program's main calls
 // it first; it returns the folder.
 const std::string& useTemporaryHome();
+
+// The environment of a first run of one of the programs in `home`, an empty folder: HOME and the
+// XDG folders below it, no display and no Qt platform forced (so a command line needs none).
+std::map<std::string, std::string> firstRunEnvironment(const std::string& home);
 
 } // namespace testsupport

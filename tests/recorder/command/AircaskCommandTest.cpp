@@ -7,6 +7,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,7 @@ namespace {
 const std::string aircask = PROJECT_BINARY_DIR "/bin/aircask";
 
 // A first run in an empty home: no display, and no platform forced.
-std::map<std::string, std::string> homeIn(const TempDir& home) {
-    return {{"HOME", home.path()},
-            {"XDG_CONFIG_HOME", home.file(".config")},
-            {"XDG_CACHE_HOME", home.file(".cache")},
-            {"DISPLAY", ""},
-            {"WAYLAND_DISPLAY", ""},
-            {"QT_QPA_PLATFORM", ""}};
-}
+std::map<std::string, std::string> homeIn(const TempDir& home) { return testsupport::firstRunEnvironment(home.path()); }
 
 // Saves settings into the home's Aircask.ini, as the window does.
 void saveSettings(const TempDir& home, const std::vector<StationDescriptor::Values>& stations, bool tags) {

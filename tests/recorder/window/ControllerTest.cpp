@@ -13,6 +13,7 @@
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHome.h"
 #include "tests/support/TitleFits.h"
 
 #include <QAction>
@@ -701,10 +702,7 @@ TEST(Controller, EveryKindOfFailureReadsTheSameInTheWindowAndFromAircaskRecord) 
 
         testsupport::TempDir home;
         const auto command = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/aircask", "record", c.address},
-                                                     {{"HOME", home.path()},
-                                                      {"XDG_CONFIG_HOME", home.file(".config")},
-                                                      {"XDG_CACHE_HOME", home.file(".cache")},
-                                                      {"QT_QPA_PLATFORM", ""}});
+                                                     testsupport::firstRunEnvironment(home.path()));
         EXPECT_EQ(command.status, 1);
         EXPECT_NE(command.err.find(": Error: " + shown.toStdString() + "\n"), std::string::npos)
             << "the window shows: " << shown.toStdString() << "\naircask record said: " << command.err;

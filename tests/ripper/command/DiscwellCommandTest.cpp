@@ -8,6 +8,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,7 @@ struct Home {
 
     Home() { cue = testsupport::makeDiscImage(home.path(), {330, 440, 550}, 2.0); }
 
-    std::map<std::string, std::string> environment() const {
-        return {{"HOME", home.path()},
-                {"XDG_CONFIG_HOME", home.file(".config")},
-                {"XDG_CACHE_HOME", home.file(".cache")},
-                {"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"QT_QPA_PLATFORM", ""}};
-    }
+    std::map<std::string, std::string> environment() const { return testsupport::firstRunEnvironment(home.path()); }
     std::string preferencesFile() const { return home.file(".config/Discwell/com.Quarnel.Discwell.plist"); }
     // Settings saved as the window saves them: the fresh install's with these changes.
     void save(const std::function<void(RipperPreferences&)>& change) const {

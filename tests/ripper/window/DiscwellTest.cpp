@@ -14,6 +14,7 @@
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHome.h"
 #include "tests/support/TitleFits.h"
 #include "ui_MainWindow.h"
 
@@ -1150,11 +1151,7 @@ TEST(Discwell, TheWindowAndTheCommandLineMakeTheSameFiles) {
     ASSERT_TRUE(
         platform::writePropertyList(home.file(".config/Discwell/com.Quarnel.Discwell.plist"), prefs.dictionary()));
     const auto result = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/discwell", "rip", cue},
-                                                {{"HOME", home.path()},
-                                                 {"XDG_CONFIG_HOME", home.file(".config")},
-                                                 {"XDG_CACHE_HOME", home.file(".cache")},
-                                                 {"DISPLAY", ""},
-                                                 {"QT_QPA_PLATFORM", ""}});
+                                                testsupport::firstRunEnvironment(home.path()));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string fromCommand = home.file("Rips/The Artist - The Album");
     const auto names = platform::listDirectory(fromWindow);
