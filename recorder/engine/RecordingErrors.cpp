@@ -34,25 +34,48 @@ std::string failureText(const platform::Exception& failure) {
     return failure.reason();
 }
 
-std::string fileFailureText(const std::error_code& error, const std::string& folder) {
-    const std::string reason = error.message();
-    switch (error.value()) {
+namespace {
+
+FileFailure::Kind fileFailureKind(int error) {
+    switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return "The disk is full (" + reason + "). Free some space or choose another download folder.";
-    case EFBIG:
-        return "The song file could not grow any larger (" + reason + ") in " + folder + ".";
+        return FileFailure::Kind::DiskFull;
     case EACCES:
     case EPERM:
     case EROFS:
-        return "Aircask cannot write to the folder " + folder + " (" + reason + "). Choose another download folder.";
+        return FileFailure::Kind::NotWritable;
     case ENOENT:
     case ENOTDIR:
-        return "The download folder " + folder + " cannot be used (" + reason + "). Choose another download folder.";
+        return FileFailure::Kind::FolderMissing;
+    case EFBIG:
+        return FileFailure::Kind::TooLarge;
     default:
-        return "A song file could not be written in " + folder + " (" + reason + ").";
+        return FileFailure::Kind::Other;
     }
 }
+
+std::string fileFailureText(FileFailure::Kind kind, const std::string& reason, const std::string& folder) {
+    switch (kind) {
+    case FileFailure::Kind::DiskFull:
+        return "The disk is full (" + reason + "). Free some space or choose another download folder.";
+    case FileFailure::Kind::TooLarge:
+        return "The song file could not grow any larger (" + reason + ") in " + folder + ".";
+    case FileFailure::Kind::NotWritable:
+        return "Aircask cannot write to the folder " + folder + " (" + reason + "). Choose another download folder.";
+    case FileFailure::Kind::FolderMissing:
+        return "The download folder " + folder + " cannot be used (" + reason + "). Choose another download folder.";
+    case FileFailure::Kind::Other:
+        break;
+    }
+    return "A song file could not be written in " + folder + " (" + reason + ").";
+}
+
+} // namespace
+
+FileFailure::FileFailure(const std::error_code& error, const std::string& folder)
+    : Exception("File", fileFailureText(fileFailureKind(error.value()), error.message(), folder)),
+      kind(fileFailureKind(error.value())) {}
 
 std::string stalledText(double seconds) {
     return "The station sent nothing for " + std::to_string(static_cast<long>(std::lround(seconds))) + " s.";

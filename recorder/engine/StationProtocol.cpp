@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "recorder/engine/RecordingErrors.h"
 
 #include <vector>
 
@@ -10,8 +11,6 @@ namespace recorder {
 namespace {
 
 constexpr std::size_t maxNameBytes = 255;
-
-[[noreturn]] void fail(const std::string& reason) { throw platform::Exception("Stream", reason); }
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
@@ -76,7 +75,7 @@ std::vector<PlaylistEntry> playlistEntries(std::string_view text) {
         lines.push_back(trimmed(line));
     for (std::string_view line : lines)
         if (startsWith(line, "#EXT-X-"))
-            fail("HLS streams are not supported");
+            fail(StationError::Kind::NotAudio, "HLS streams are not supported");
 
     std::vector<PlaylistEntry> entries;
     std::size_t first = 0;
@@ -117,7 +116,7 @@ std::vector<PlaylistEntry> playlistEntries(std::string_view text) {
         }
     }
     if (entries.empty())
-        fail("Bad playlist URL");
+        fail(StationError::Kind::BadAddress, "Bad playlist URL");
     return entries;
 }
 
@@ -159,7 +158,7 @@ HeaderFields parseResponseHeader(std::string_view text) {
     if (!ok && (startsWith(status, "HTTP/1.0 200") || startsWith(status, "HTTP/1.1 200")))
         ok = status.size() == 12 || status[12] == ' ';
     if (!ok)
-        fail(std::string(status));
+        fail(StationError::Kind::HttpStatus, std::string(status));
     return parseHeaderFields(text);
 }
 
@@ -178,7 +177,7 @@ HeaderFields parseHeaderFields(std::string_view text) {
 std::int32_t metadataInterval(const HeaderFields& fields) {
     const auto found = fields.find("icy-metaint");
     if (found == fields.end())
-        fail("Station does not send song titles");
+        fail(StationError::Kind::NoSongTitles, "Station does not send song titles");
     std::int64_t value = 0;
     for (char c : found->second) {
         if (c < '0' || c > '9')
@@ -188,7 +187,7 @@ std::int32_t metadataInterval(const HeaderFields& fields) {
             break;
     }
     if (value < 1 || value > maxMetadataInterval)
-        fail("Station sends an invalid metadata interval");
+        fail(StationError::Kind::NoSongTitles, "Station sends an invalid metadata interval");
     return static_cast<std::int32_t>(value);
 }
 
@@ -197,7 +196,7 @@ std::string nameFromMetadata(std::string_view text) {
     const std::size_t end = text.find("';");
     const std::string_view head = text.substr(0, end);
     if (!startsWith(head, key))
-        fail("Station sends song titles in an unknown form");
+        fail(StationError::Kind::NoSongTitles, "Station sends song titles in an unknown form");
     std::string_view title = head.substr(key.size());
     title = title.substr(0, title.find(key));
     return trimWhitespace(title);

@@ -19,8 +19,6 @@
 namespace recorder {
 namespace {
 
-[[noreturn]] void fail(const std::string& reason) { throw platform::Exception("Stream", reason); }
-
 // How long a playlist fetch may take before the station fails with "Bad playlist URL".
 const platform::FetchLimits playlistLimits{std::chrono::seconds(10), std::chrono::seconds(20), 1 << 20};
 
@@ -288,7 +286,7 @@ std::vector<PlaylistEntry> Stream::stationAddresses() {
         return {{descriptor_->objectForKey("serverURL").value_or(""), ""}};
     setState(Connecting);
     if (!platform::isSendableAddress(*playlistURL) || !platform::Url::parse(*playlistURL))
-        fail("Bad playlist URL");
+        fail(StationError::Kind::BadAddress, "Bad playlist URL");
     platform::HttpRequest request;
     request.url = *playlistURL;
     request.userAgent = std::string("Aircask ") + platform::aircaskVersion;
@@ -300,12 +298,12 @@ std::vector<PlaylistEntry> Stream::stationAddresses() {
     if (!response.answered) {
         // A certificate that is not trusted is said as such, naming the host.
         if (response.error.find("certificate") != std::string::npos || response.error.find("SSL") != std::string::npos)
-            fail("The playlist's server " + platform::Url::parse(*playlistURL)->host +
-                 " could not be reached securely: " + response.error);
-        fail("Bad playlist URL");
+            fail(StationError::Kind::Playlist, "The playlist's server " + platform::Url::parse(*playlistURL)->host +
+                                                   " could not be reached securely: " + response.error);
+        fail(StationError::Kind::Playlist, "Bad playlist URL");
     }
     if (response.status != 200 || response.body.empty())
-        fail("Bad playlist URL");
+        fail(StationError::Kind::Playlist, "Bad playlist URL");
     return playlistEntries(response.body);
 }
 
@@ -340,7 +338,7 @@ void Stream::connect(std::string address) {
     for (int redirects = 0;; ++redirects) {
         const auto url = platform::isSendableAddress(address) ? platform::Url::parse(address) : std::nullopt;
         if (!url || url->host.empty() || (url->scheme != "http" && url->scheme != "https"))
-            fail("Bad server URL");
+            fail(StationError::Kind::BadAddress, "Bad server URL");
         const bool secure = url->scheme == "https";
         host_ = url->host;
         port_ = url->port.value_or(secure ? 443 : 80);
@@ -351,12 +349,13 @@ void Stream::connect(std::string address) {
         if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
             const auto location = headerField(parseHeaderFields(header), "Location");
             if (!location)
-                fail(header.substr(0, header.find("\r\n")));
+                fail(StationError::Kind::HttpStatus, header.substr(0, header.find("\r\n")));
             if (redirects == maxRedirects)
-                fail("Station redirects more than " + std::to_string(maxRedirects) + " times");
+                fail(StationError::Kind::TooManyRedirects,
+                     "Station redirects more than " + std::to_string(maxRedirects) + " times");
             const auto next = platform::resolveAddress(address, *location);
             if (!next)
-                fail("Station redirects to a bad address: " + *location);
+                fail(StationError::Kind::BadAddress, "Station redirects to a bad address: " + *location);
             platform::log("Station redirects to " + *next);
             address = *next;
             continue;
@@ -405,7 +404,7 @@ std::string Stream::requestHeader(const platform::Url& url, bool secure) {
 
         while (!socket->buffer().containsString("\r\n\r\n")) {
             if (socket->buffer().length() > maxHeaderBytes)
-                fail("Station sends a response header that is too long");
+                fail(StationError::Kind::BadResponse, "Station sends a response header that is too long");
             if (!socket->isConnected() || !socket->waitUntilReadable(static_cast<int>(stall * 1000)))
                 throw ConnectionLost(socket->isConnected()
                                          ? stalledText(stall)
@@ -427,7 +426,7 @@ void Stream::parseHeaders(const std::string& text) {
     const std::string type = headerField(headers_, "Content-Type").value_or("");
     audioKind_ = audioKindOf(type);
     if (audioKind_ == AudioKind::Other)
-        fail("This station sends " + type + ", which Aircask cannot record yet");
+        fail(StationError::Kind::NotAudio, "This station sends " + type + ", which Aircask cannot record yet");
     const auto copyField = [&](const char* field, const char* key) {
         const auto found = headers_.find(field);
         if (found != headers_.end() && !found->second.empty())

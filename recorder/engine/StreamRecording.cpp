@@ -18,8 +18,6 @@
 namespace recorder {
 namespace {
 
-[[noreturn]] void fail(const std::string& reason) { throw platform::Exception("Stream", reason); }
-
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
@@ -56,7 +54,7 @@ void Stream::writeAudio(const std::uint8_t* bytes, std::size_t length) {
     if (length == 0)
         return;
     if (const auto error = file_->write(bytes, length))
-        throw FileFailure(fileFailureText(error, folderOf(file_->path())));
+        throw FileFailure(error, folderOf(file_->path()));
     std::lock_guard lock(mutex_);
     file_->setBytes(file_->bytes() + length);
     touch(*file_);
@@ -67,7 +65,7 @@ void Stream::finishSong(bool partial) {
     std::lock_guard lock(mutex_);
     if (!partial && !file_->isFirst()) {
         if (const auto error = file_->moveTo(file_->finishedFolder()))
-            throw FileFailure(fileFailureText(error, file_->finishedFolder()));
+            throw FileFailure(error, file_->finishedFolder());
         file_->setIsIncomplete(false);
     }
     file_->setIsCurrent(false);
@@ -90,7 +88,7 @@ void Stream::startSong(const std::string& title) {
     }
     std::shared_ptr<File> song;
     if (const auto error = File::create(folder, title, &song, audioKind_ == AudioKind::Aac ? ".aac" : ".mp3"))
-        throw FileFailure(fileFailureText(error, folder));
+        throw FileFailure(error, folder);
     std::unique_lock lock(mutex_);
     song->setIsFirst(first);
     song->setIsCurrent(true);
@@ -154,7 +152,7 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
             const std::int32_t metaLength = metadata[0] * 16;
             if (metaLength == 0) {
                 if (!planner.hasSong())
-                    fail("Station does not send song titles");
+                    fail(StationError::Kind::NoSongTitles, "Station does not send song titles");
                 continue;
             }
             if (!readBlock(static_cast<std::size_t>(metaLength), metadata))

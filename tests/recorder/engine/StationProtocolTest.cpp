@@ -1,13 +1,27 @@
 #include "recorder/engine/StationProtocol.h"
 #include "platform/core/Text.h"
+#include "recorder/engine/RecordingErrors.h"
 #include "tests/support/ExpectException.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace recorder;
 using testsupport::expectException;
 
 namespace {
+
+// The kind of the StationError that `refused` raises; none when it raises none.
+std::optional<StationError::Kind> kindOf(const std::function<void()>& refused) {
+    try {
+        refused();
+    } catch (const StationError& e) {
+        return e.kind;
+    }
+    return std::nullopt;
+}
 
 TEST(StationProtocol, TrimWhitespace) {
     EXPECT_EQ(trimWhitespace("  Radio   One  "), "Radio One");
@@ -21,8 +35,10 @@ TEST(StationProtocol, ResponseHeaderStatusLines) {
         EXPECT_EQ(parseResponseHeader(std::string(ok) + "\r\nicy-metaint:8192\r\n\r\n").at("icy-metaint"), "8192");
     }
     for (const char* bad :
-         {"HTTP/1.0 404 Not Found", "ICY 401 Service Unavailable", "HTTP/1.1 2000 OK", "", "icy 200 ok"})
+         {"HTTP/1.0 404 Not Found", "ICY 401 Service Unavailable", "HTTP/1.1 2000 OK", "", "icy 200 ok"}) {
         expectException([&] { parseResponseHeader(std::string(bad) + "\r\n\r\n"); }, "Stream", bad);
+        EXPECT_EQ(kindOf([&] { parseResponseHeader(std::string(bad) + "\r\n\r\n"); }), StationError::Kind::HttpStatus);
+    }
 }
 
 TEST(StationProtocol, ResponseHeaderFields) {
@@ -48,12 +64,15 @@ TEST(StationProtocol, MetadataInterval) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const HeaderFields fields{{"icy-metaint", c.value}};
-        if (c.interval)
+        if (c.interval) {
             EXPECT_EQ(metadataInterval(fields), c.interval);
-        else
+        } else {
             expectException([&] { metadataInterval(fields); }, "Stream", "Station sends an invalid metadata interval");
+            EXPECT_EQ(kindOf([&] { metadataInterval(fields); }), StationError::Kind::NoSongTitles);
+        }
     }
     expectException([] { metadataInterval({}); }, "Stream", "Station does not send song titles");
+    EXPECT_EQ(kindOf([] { metadataInterval({}); }), StationError::Kind::NoSongTitles);
 }
 
 TEST(StationProtocol, TitlesFromMetadata) {
@@ -118,8 +137,10 @@ TEST(StationProtocol, PlaylistsAsStationsWriteThem) {
         try {
             playlistEntries(c.text);
             ADD_FAILURE() << "taken";
-        } catch (const platform::Exception& e) {
+        } catch (const StationError& e) {
             EXPECT_EQ(e.reason(), c.error);
+            EXPECT_EQ(e.kind, c.error == std::string("HLS streams are not supported") ? StationError::Kind::NotAudio
+                                                                                      : StationError::Kind::BadAddress);
         }
     }
 }
