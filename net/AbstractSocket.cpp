@@ -6,8 +6,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,9 +20,18 @@
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace net {
+
+struct AbstractSocket::Candidate {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+};
+
 namespace {
+
+using Candidate = AbstractSocket::Candidate;
 
 using Kind = SocketError::Kind;
 
@@ -97,6 +108,46 @@ private:
     std::mutex* mutex_;
 };
 
+// "[2001:db8::1]" as an address's host is written in a URL: the address itself.
+std::string withoutBrackets(const std::string& host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        return host.substr(1, host.size() - 2);
+    return host;
+}
+
+// The resolver's addresses in the order they are tried: the two families taking turns, starting
+// with the family of the resolver's first choice (IPv6 where the host has a route for it), each
+// family in the resolver's order.
+std::vector<Candidate> addressesInTurn(const addrinfo* found, std::uint16_t port) {
+    std::vector<Candidate> first, second;
+    const int firstFamily = found->ai_family;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        if ((a->ai_family != AF_INET && a->ai_family != AF_INET6) || a->ai_addrlen > sizeof(sockaddr_storage))
+            continue;
+        Candidate candidate;
+        std::memcpy(&candidate.address, a->ai_addr, a->ai_addrlen);
+        candidate.length = a->ai_addrlen;
+        if (a->ai_family == AF_INET)
+            reinterpret_cast<sockaddr_in*>(&candidate.address)->sin_port = htons(port);
+        else
+            reinterpret_cast<sockaddr_in6*>(&candidate.address)->sin6_port = htons(port);
+        (a->ai_family == firstFamily ? first : second).push_back(candidate);
+    }
+    std::vector<Candidate> turns;
+    for (std::size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
+        if (i < first.size())
+            turns.push_back(first[i]);
+        if (i < second.size())
+            turns.push_back(second[i]);
+    }
+    return turns;
+}
+
+// A new attempt starts this long after the one before unless that one has failed already
+// (as browsers do, so that an address without a route costs a quarter of a second, not the
+// whole time limit).
+constexpr int attemptDelayMilliseconds = 250;
+
 } // namespace
 
 AbstractSocket::AbstractSocket(CloseLock closeLock) : lock_(makeLock(closeLock)) {
@@ -121,6 +172,120 @@ void AbstractSocket::allocReadBuffer() {
         raise(Kind::Other, "Socket: Malloc failed");
 }
 
+// Connects to the first of `candidates` that answers, the attempts overlapping as above; the
+// first connection made wins and every other attempt is closed. Returns the connected descriptor
+// (blocking again); raises the last attempt's failure, or a time-out when `timeoutMilliseconds`
+// (negative: none) ran out first. The attempts are known to interrupt(), which ends them all.
+int AbstractSocket::connectToFirstThatAnswers(const std::vector<Candidate>& candidates, int timeoutMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    struct Attempt {
+        int fd;
+        int flags;
+    };
+    std::vector<Attempt> running;
+    // Each attempt's descriptor is listed for interrupt() while it lives.
+    const auto track = [this](int fd) {
+        OptionalLockGuard guard(lock_.get());
+        attempts_.push_back(fd);
+        return !interrupted_;
+    };
+    const auto drop = [this](int fd, bool close) {
+        OptionalLockGuard guard(lock_.get());
+        attempts_.erase(std::remove(attempts_.begin(), attempts_.end(), fd), attempts_.end());
+        if (close)
+            ::close(fd);
+    };
+    const auto closeAll = [&running, &drop](int except) {
+        for (const auto& attempt : running)
+            drop(attempt.fd, attempt.fd != except);
+    };
+    const auto interrupted = [this] {
+        OptionalLockGuard guard(lock_.get());
+        return interrupted_;
+    };
+    std::size_t next = 0;
+    int lastError = ECONNREFUSED;
+    auto nextStart = start;
+    for (;;) {
+        const auto now = Clock::now();
+        if (next < candidates.size() && (now >= nextStart || running.empty())) {
+            const Candidate& candidate = candidates[next++];
+            const int fd = ::socket(candidate.address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd == -1) {
+                lastError = errno;
+                continue;
+            }
+            if (!track(fd)) {
+                drop(fd, true);
+                closeAll(-1);
+                raiseWithError(Kind::Closed, "Socket: Connect failed", ECONNABORTED);
+            }
+            const int flags = ::fcntl(fd, F_GETFL);
+            ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&candidate.address), candidate.length) == 0) {
+                ::fcntl(fd, F_SETFL, flags);
+                drop(fd, false);
+                closeAll(-1);
+                return fd;
+            }
+            if (errno != EINPROGRESS) {
+                lastError = errno;
+                drop(fd, true);
+                continue;
+            }
+            running.push_back({fd, flags});
+            nextStart = now + std::chrono::milliseconds(attemptDelayMilliseconds);
+        }
+        if (running.empty()) {
+            if (next < candidates.size())
+                continue;
+            raiseWithError(lastError == ECONNREFUSED ? Kind::Refused : Kind::Unreachable, "Socket: Connect failed",
+                           lastError);
+        }
+        // Wait for an attempt to end, the next one's turn, or the time limit.
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        long long wait = timeoutMilliseconds < 0 ? -1 : std::max<long long>(0, timeoutMilliseconds - elapsed);
+        if (next < candidates.size()) {
+            const auto untilNext =
+                std::chrono::duration_cast<std::chrono::milliseconds>(nextStart - Clock::now()).count();
+            wait = wait < 0 ? std::max<long long>(0, untilNext) : std::min(wait, std::max<long long>(0, untilNext));
+        }
+        std::vector<pollfd> polled;
+        for (const auto& attempt : running)
+            polled.push_back({attempt.fd, POLLOUT, 0});
+        int ready;
+        do {
+            ready = ::poll(polled.data(), polled.size(), static_cast<int>(wait));
+        } while (ready == -1 && errno == EINTR);
+        if (interrupted()) { // a stop from another thread: the attempts were shut down
+            closeAll(-1);
+            raiseWithError(Kind::Closed, "Socket: Connect failed", ECONNABORTED);
+        }
+        for (std::size_t i = 0; i < polled.size(); ++i) {
+            if (polled[i].revents == 0)
+                continue;
+            int error = 0;
+            socklen_t length = sizeof error;
+            ::getsockopt(polled[i].fd, SOL_SOCKET, SO_ERROR, &error, &length);
+            if (error == 0) {
+                ::fcntl(polled[i].fd, F_SETFL, running[i].flags);
+                closeAll(polled[i].fd);
+                return polled[i].fd;
+            }
+            lastError = error;
+            drop(polled[i].fd, true);
+            running[i].fd = -1;
+        }
+        running.erase(std::remove_if(running.begin(), running.end(), [](const Attempt& a) { return a.fd == -1; }),
+                      running.end());
+        if (timeoutMilliseconds >= 0 && Clock::now() - start >= std::chrono::milliseconds(timeoutMilliseconds)) {
+            closeAll(-1);
+            raiseWithError(Kind::TimedOut, "Socket: Connect timed out", ETIMEDOUT);
+        }
+    }
+}
+
 void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t port) {
     connectToHostName(host, port, -1);
 }
@@ -132,12 +297,13 @@ void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t po
         raise(Kind::Other, "Socket: Already connected");
 
     // getaddrinfo is thread-safe, unlike the old resolver. It does not report through errno,
-    // so the reason carries its own text.
+    // so the reason carries its own text. Every family: a host may be reachable over IPv6 only.
+    const std::string name = withoutBrackets(host);
     addrinfo hints{};
-    hints.ai_family = AF_INET;
+    hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    const int status = ::getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    const int status = ::getaddrinfo(name.c_str(), nullptr, &hints, &found);
     if (status != 0 || !found) {
         const int error = errno;
         if (found)
@@ -145,51 +311,53 @@ void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t po
         const std::string text = status == EAI_SYSTEM ? std::strerror(error) : ::gai_strerror(status);
         raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: " + text, text);
     }
-    sockaddr_in address{};
-    std::memcpy(&address, found->ai_addr, std::min<std::size_t>(found->ai_addrlen, sizeof address));
+    const auto candidates = addressesInTurn(found, port);
     ::freeaddrinfo(found);
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-
-    if (timeoutMilliseconds < 0) {
-        int result;
-        do {
-            result = ::connect(socketfd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        } while (result == -1 && errno == EINTR);
-        if (result == -1)
-            raiseWithError(errno == ECONNREFUSED ? Kind::Refused : Kind::Unreachable, "Socket: Connect failed", errno);
-    } else {
-        connectWithin(address, timeoutMilliseconds);
-    }
-
+    if (candidates.empty())
+        raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: no IP address",
+                      "no IP address");
+    connectToOneOf(candidates, timeoutMilliseconds);
     remoteHostName_ = host;
     remotePort_ = port;
-    connected_ = true;
 }
 
-void AbstractSocket::connectWithin(const sockaddr_in& address, int timeoutMilliseconds) {
-    const int flags = ::fcntl(socketfd_, F_GETFL);
-    ::fcntl(socketfd_, F_SETFL, flags | O_NONBLOCK);
-    int error = 0;
-    if (::connect(socketfd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == -1) {
-        error = errno;
-        if (error == EINPROGRESS) {
-            pollfd p{socketfd_, POLLOUT, 0};
-            int ready;
-            do {
-                ready = ::poll(&p, 1, timeoutMilliseconds);
-            } while (ready == -1 && errno == EINTR);
-            if (ready == 0) {
-                ::fcntl(socketfd_, F_SETFL, flags);
-                raiseWithError(Kind::TimedOut, "Socket: Connect timed out", ETIMEDOUT);
-            }
-            socklen_t length = sizeof error;
-            ::getsockopt(socketfd_, SOL_SOCKET, SO_ERROR, &error, &length);
+void AbstractSocket::connectToAddresses(const std::vector<std::string>& addresses, std::uint16_t port,
+                                        int timeoutMilliseconds) {
+    if (socketfd_ == -1)
+        raise(Kind::Closed, "Socket: Bad socket descriptor");
+    if (connected_)
+        raise(Kind::Other, "Socket: Already connected");
+    std::vector<Candidate> candidates;
+    for (const auto& address : addresses) {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICHOST;
+        addrinfo* found = nullptr;
+        if (::getaddrinfo(withoutBrackets(address).c_str(), nullptr, &hints, &found) == 0 && found) {
+            const auto one = addressesInTurn(found, port);
+            candidates.insert(candidates.end(), one.begin(), one.end());
         }
+        if (found)
+            ::freeaddrinfo(found);
     }
-    ::fcntl(socketfd_, F_SETFL, flags);
-    if (error != 0)
-        raiseWithError(error == ECONNREFUSED ? Kind::Refused : Kind::Unreachable, "Socket: Connect failed", error);
+    if (candidates.empty())
+        raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: no IP address",
+                      "no IP address");
+    connectToOneOf(candidates, timeoutMilliseconds);
+    remoteHostName_ = addresses.front();
+    remotePort_ = port;
+}
+
+void AbstractSocket::connectToOneOf(const std::vector<Candidate>& candidates, int timeoutMilliseconds) {
+    const int connected = connectToFirstThatAnswers(candidates, timeoutMilliseconds);
+    {
+        // The descriptor made at construction stood for the socket until the family was known.
+        OptionalLockGuard guard(lock_.get());
+        ::close(socketfd_);
+        socketfd_ = connected;
+    }
+    connected_ = true;
 }
 
 void AbstractSocket::startTls(const std::string& host, int timeoutMilliseconds) {
@@ -199,14 +367,17 @@ void AbstractSocket::startTls(const std::string& host, int timeoutMilliseconds) 
     if (!ssl)
         raiseWithText(Kind::Tls, "TLS: Handshake failed", "TLS could not start: " + tlsErrorText(), tlsErrorText());
     SSL_set_fd(ssl, socketfd_);
-    // The certificate must name the host: its address, for an address; its name otherwise.
-    in_addr literal{};
-    if (::inet_pton(AF_INET, host.c_str(), &literal) == 1) {
-        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str());
+    // The certificate must name the host: its address, for an address of either family (no
+    // name goes to the server then); its name otherwise.
+    const std::string name = withoutBrackets(host);
+    in_addr literal4{};
+    in6_addr literal6{};
+    if (::inet_pton(AF_INET, name.c_str(), &literal4) == 1 || ::inet_pton(AF_INET6, name.c_str(), &literal6) == 1) {
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), name.c_str());
     } else {
-        SSL_set_tlsext_host_name(ssl, host.c_str());
+        SSL_set_tlsext_host_name(ssl, name.c_str());
         SSL_set_hostflags(ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-        SSL_set1_host(ssl, host.c_str());
+        SSL_set1_host(ssl, name.c_str());
     }
     // The handshake's reads and writes give up after the time limit.
     if (timeoutMilliseconds > 0) {
@@ -376,8 +547,11 @@ void AbstractSocket::close() {
 
 void AbstractSocket::interrupt() {
     OptionalLockGuard guard(lock_.get());
+    interrupted_ = true;
     if (socketfd_ != -1)
         ::shutdown(socketfd_, SHUT_RDWR);
+    for (const int fd : attempts_) // a connection being made ends too
+        ::shutdown(fd, SHUT_RDWR);
 }
 
 } // namespace net

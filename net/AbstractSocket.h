@@ -11,15 +11,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 typedef struct ssl_st SSL;
 
 namespace net {
 
-// One IPv4 TCP socket with blocking reads and writes. Every failure raises a SocketError: its
-// kind is what callers decide on, its name is fixed ("Socket: Connect failed") and its reason
-// adds the system's error text. Two outcomes come back as values: a read that finds the peer gone (0,
-// and the socket closes itself) and a non-blocking read with nothing to read (0, still open).
+// One TCP socket, over IPv6 or IPv4, with blocking reads and writes. Every failure raises a
+// SocketError: its kind is what callers decide on, its name is fixed ("Socket: Connect failed")
+// and its reason adds the system's error text. Two outcomes come back as values: a read that
+// finds the peer gone (0, and the socket closes itself) and a non-blocking read with nothing to
+// read (0, still open).
 //
 // Thread safety: a socket is used by one thread at a time. A socket made with CloseLock::On
 // (Aircask's) runs close() and interrupt() under its own lock, so that another thread may
@@ -36,10 +38,18 @@ public:
 
     std::uint32_t readBufferSize() const { return readBufferSize_; }
 
+    // Connects to the host (a name, an IPv4 address, or an IPv6 address with or without the
+    // brackets of a URL): every address of every family is tried in turn, the families taking
+    // turns, and an attempt that has not answered within a quarter of a second is joined by the
+    // next one; the first connection made wins.
     virtual void connectToHostName(const std::string& host, std::uint16_t port);
     // The same, giving up after `timeoutMilliseconds` (negative: no limit) with the failure
     // "Socket: Connect timed out".
     void connectToHostName(const std::string& host, std::uint16_t port, int timeoutMilliseconds);
+    // The same for numeric addresses, tried in the order given (tests use it to put an address
+    // that does not answer first).
+    void connectToAddresses(const std::vector<std::string>& addresses, std::uint16_t port, int timeoutMilliseconds);
+    struct Candidate; // an address to try, of either family
     bool isConnected() const { return connected_; }
     // Speaks TLS over the connection from here on. The server's certificate must chain to the
     // system's trust store (or to the extra CA file named by AIRCASK_EXTRA_CA_FILE, a way for
@@ -75,8 +85,9 @@ protected:
 
 private:
     void allocReadBuffer();
+    void connectToOneOf(const std::vector<Candidate>& candidates, int timeoutMilliseconds);
+    int connectToFirstThatAnswers(const std::vector<Candidate>& candidates, int timeoutMilliseconds);
     bool poll(bool forWriting);
-    void connectWithin(const sockaddr_in& address, int timeoutMilliseconds);
 
     bool connected_ = false;
     std::unique_ptr<std::uint8_t[]> readBuffer_;
@@ -86,6 +97,8 @@ private:
     int socketfd_ = -1;
     SSL* ssl_ = nullptr;               // a TLS connection's state, none for plain TCP
     std::unique_ptr<std::mutex> lock_; // none without the close lock
+    std::vector<int> attempts_;        // the descriptors of a connection being made (under the lock)
+    bool interrupted_ = false;         // interrupt() was called (under the lock)
 };
 
 } // namespace net

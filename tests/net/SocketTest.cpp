@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 using net::ByteBuffer;
 using net::Socket;
@@ -195,6 +197,94 @@ TEST(Socket, InterruptWakesABlockedReaderFromAnotherThread) {
     EXPECT_EQ(socket.readData(&buffer), 0);
     stopper.join();
     EXPECT_FALSE(socket.isConnected());
+}
+
+// A host on IPv6 alone, by its address with and without a URL's brackets.
+TEST(Socket, ConnectsOverIpv6) {
+    LoopbackServer server([](int fd) { LoopbackServer::sendAll(fd, "six"); }, 2, LoopbackServer::Family::IPv6);
+    if (!server.listening())
+        GTEST_SKIP() << "this machine has no IPv6";
+    for (const char* host : {"::1", "[::1]"}) {
+        SCOPED_TRACE(host);
+        Socket socket;
+        socket.connectToHostName(host, server.port(), 2000);
+        EXPECT_EQ(socket.remoteHostName(), host);
+        ByteBuffer buffer;
+        while (socket.readData(&buffer) > 0) {
+        }
+        EXPECT_EQ(std::string(buffer.data(), buffer.data() + buffer.length()), "six");
+    }
+}
+
+// An address that does not answer costs a quarter of a second, not the time limit: the next
+// address is tried meanwhile and wins.
+// A listener on 127.0.0.2 at `port` whose queue is full, so that the system drops the handshake
+// of any further connection: an address that does not answer.
+struct Unanswering {
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::vector<int> waiting;
+    explicit Unanswering(std::uint16_t port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        ::inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 0) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.2");
+        for (int i = 0; i < 8; ++i) { // more than the queue holds: the rest wait unanswered
+            waiting.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            ::connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~Unanswering() {
+        for (const int fd : waiting)
+            ::close(fd);
+        ::close(listener);
+    }
+};
+
+TEST(Socket, AnAddressThatDoesNotAnswerIsJoinedByTheNext) {
+    LoopbackServer server([](int fd) { LoopbackServer::sendAll(fd, "four"); });
+    const Unanswering full(server.port());
+    Socket socket;
+    const auto start = std::chrono::steady_clock::now();
+    socket.connectToAddresses({"127.0.0.2", "127.0.0.1"}, server.port(), 20000);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(200)) << "the second attempt waited for its turn";
+    EXPECT_LT(took, std::chrono::seconds(5)) << "and did not wait for the first to give up";
+    ByteBuffer buffer;
+    while (socket.readData(&buffer) > 0) {
+    }
+    EXPECT_EQ(std::string(buffer.data(), buffer.data() + buffer.length()), "four");
+
+    // Every address refuses: the failure is a refusal, as for one address.
+    const std::uint16_t nobody = unusedPort();
+    Socket refused;
+    try {
+        refused.connectToAddresses({"127.0.0.1", "127.0.0.1"}, nobody, 2000);
+        ADD_FAILURE() << "connected to a port nobody listens on";
+    } catch (const net::SocketError& e) {
+        EXPECT_EQ(e.kind(), net::SocketError::Kind::Refused) << e.reason();
+    }
+}
+
+// A stop while the connection is being made (a station that does not answer) ends it at once.
+TEST(Socket, InterruptEndsAConnectionBeingMade) {
+    const std::uint16_t port = unusedPort();
+    const Unanswering full(port);
+    Socket socket(net::CloseLock::On);
+    std::thread stopper([&socket] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        socket.interrupt();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        socket.connectToAddresses({"127.0.0.2"}, port, 20000);
+        ADD_FAILURE() << "connected to an address that does not answer";
+    } catch (const net::SocketError& e) {
+        EXPECT_EQ(e.kind(), net::SocketError::Kind::Closed) << e.reason();
+    }
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Socket, ConnectWithATimeLimit) {

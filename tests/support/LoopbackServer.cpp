@@ -12,8 +12,10 @@
 
 namespace testsupport {
 
-LoopbackServer::LoopbackServer(Script script, int connections) {
-    listenFd_ = listenOnLoopback(&port_);
+LoopbackServer::LoopbackServer(Script script, int connections, Family family) {
+    listenFd_ = family == Family::IPv4 ? listenOnLoopback(&port_) : listenOnLoopback6(&port_);
+    if (listenFd_ < 0)
+        return;
     thread_ = std::thread([this, script = std::move(script), connections] {
         for (int i = 0; i < connections; ++i) {
             pollfd p{listenFd_, POLLIN, 0};

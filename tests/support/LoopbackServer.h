@@ -10,18 +10,21 @@
 
 namespace testsupport {
 
-// A listening TCP socket on 127.0.0.1 (an ephemeral port) with a thread that accepts
-// connections one after another and runs the script on each. Plain POSIX calls, so the
+// A listening TCP socket on 127.0.0.1 (or ::1 alone) at an ephemeral port with a thread that
+// accepts connections one after another and runs the script on each. Plain POSIX calls, so the
 // tests of the socket classes do not test them with themselves.
 class LoopbackServer {
 public:
     using Script = std::function<void(int fd)>;
+    enum class Family { IPv4, IPv6 };
 
-    // `connections` is how many connections the server accepts before its thread ends.
-    explicit LoopbackServer(Script script, int connections = 1);
+    // `connections` is how many connections the server accepts before its thread ends. On IPv6,
+    // a machine without it leaves the server not listening (listening() false, port 0).
+    explicit LoopbackServer(Script script, int connections = 1, Family family = Family::IPv4);
     ~LoopbackServer();
 
     std::uint16_t port() const { return port_; }
+    bool listening() const { return listenFd_ >= 0; }
     // Waits until the thread has run every script.
     void join();
 

@@ -43,7 +43,8 @@ std::string header(int metaint, const std::string& name = "Test FM") {
 struct ScriptedStation {
     std::string request;
     LoopbackServer server;
-    ScriptedStation(std::string head, std::vector<Pass> passes, bool hold = false, int connections = 1)
+    ScriptedStation(std::string head, std::vector<Pass> passes, bool hold = false, int connections = 1,
+                    LoopbackServer::Family family = LoopbackServer::Family::IPv4)
         : server(
               [this, head = std::move(head), passes = std::move(passes), hold](int fd) {
                   request = LoopbackServer::readUntil(fd, "\r\n\r\n");
@@ -53,7 +54,7 @@ struct ScriptedStation {
                   if (hold)
                       LoopbackServer::readAll(fd);
               },
-              connections) {}
+              connections, family) {}
     std::string url() const { return "127.0.0.1:" + std::to_string(server.port()) + "/live"; }
 };
 
@@ -97,6 +98,20 @@ TEST(Stream, SendsTheRequestExactly) {
     EXPECT_EQ(stream->requestFor("", "radio.example.net", 80),
               "GET / HTTP/1.0\r\nHost: radio.example.net:80\r\nUser-Agent: Aircask 0.11\r\nIcy-MetaData:1\r\n"
               "Accept: */*\r\n\r\n");
+}
+
+// A station on an IPv6 address, written in a URL's brackets: the request's Host keeps them.
+TEST(Stream, RecordsAStationAtAnIpv6Address) {
+    TempDir dir;
+    ScriptedStation station(header(16), {}, false, 1, LoopbackServer::Family::IPv6);
+    if (!station.server.listening())
+        GTEST_SKIP() << "this machine has no IPv6";
+    const std::string port = std::to_string(station.server.port());
+    auto stream = streamFor("http://[::1]:" + port + "/live", dir.path());
+    const auto snapshot = recordToTheEnd(*stream);
+    EXPECT_EQ(station.request, "GET /live HTTP/1.0\r\nHost: [::1]:" + port +
+                                   "\r\nUser-Agent: Aircask 0.11\r\nIcy-MetaData:1\r\nAccept: */*\r\n\r\n");
+    EXPECT_EQ(snapshot.errorString, "Station closed the connection") << "it was recorded until the station closed";
 }
 
 TEST(Stream, ResponseHeadersAndTheirFailures) {
