@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace net {
+
+void releaseThreadResources() { OPENSSL_thread_stop(); }
 
 struct AbstractSocket::Candidate {
     sockaddr_storage address{};

@@ -28,6 +28,10 @@ namespace net {
 // interrupt or close it; no other operation takes the lock. Discwell's sockets have none.
 enum class CloseLock { Off, On };
 
+// Frees what the TLS library keeps for the calling thread (its random generator, its error
+// queue). A thread that is not joined calls it as it ends, before it tells anyone it has.
+void releaseThreadResources();
+
 class AbstractSocket {
 public:
     explicit AbstractSocket(CloseLock closeLock = CloseLock::Off);

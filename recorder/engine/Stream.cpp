@@ -257,6 +257,9 @@ void Stream::workerEnded() {
         socket_->close();
         socket_.reset();
     }
+    // The worker is detached: what the TLS library keeps for its thread is freed now, before
+    // anyone hears that it ended (a program may end as soon as it hears it).
+    net::releaseThreadResources();
     // The song being written ends with the recording: a new start never writes into it.
     if (file_) {
         file_->setIsCurrent(false);
