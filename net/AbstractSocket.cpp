@@ -316,9 +316,6 @@ void AbstractSocket::connectToHostName(const std::string& host, std::uint16_t po
     }
     const auto candidates = addressesInTurn(found, port);
     ::freeaddrinfo(found);
-    if (candidates.empty())
-        raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: no IP address",
-                      "no IP address");
     connectToOneOf(candidates, timeoutMilliseconds);
     remoteHostName_ = host;
     remotePort_ = port;
@@ -344,15 +341,15 @@ void AbstractSocket::connectToAddresses(const std::vector<std::string>& addresse
         if (found)
             ::freeaddrinfo(found);
     }
-    if (candidates.empty())
-        raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: no IP address",
-                      "no IP address");
     connectToOneOf(candidates, timeoutMilliseconds);
     remoteHostName_ = addresses.front();
     remotePort_ = port;
 }
 
 void AbstractSocket::connectToOneOf(const std::vector<Candidate>& candidates, int timeoutMilliseconds) {
+    if (candidates.empty())
+        raiseWithText(Kind::HostNotFound, "Socket: Host not found", "Socket: Host not found: no IP address",
+                      "no IP address");
     const int connected = connectToFirstThatAnswers(candidates, timeoutMilliseconds);
     {
         // The descriptor made at construction stood for the socket until the family was known.

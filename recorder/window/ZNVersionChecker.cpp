@@ -107,42 +107,39 @@ void ZNVersionChecker::checkVersionUserInitiated(bool userInitiated) {
     // address, which drops its news once the checker is gone.
     std::thread([checker = this, address = mailbox_->address(), url, local, ignored, userInitiated] {
         Check check;
-        auto& outcome = check.outcome;
-        QString& remote = check.remoteVersion;
-        QString& download = check.downloadURL;
-        QString& notes = check.notes;
-        bool& html = check.notesAreHtml;
         const auto body = platform::fetchText(url, fetchLimits);
         const QStringList fields = body ? QString::fromStdString(*body).split('|') : QStringList();
         if (fields.size() < 3) {
             platform::log("ZNVersionChecker: Connection error.");
             if (userInitiated)
-                outcome = Check::Outcome::Failed; // asked for: said, not only logged
+                check.outcome = Check::Outcome::Failed; // asked for: said, not only logged
         } else {
-            remote = fields[0].trimmed();
-            download = fields[1].trimmed();
+            check.remoteVersion = fields[0].trimmed();
+            check.downloadURL = fields[1].trimmed();
             const QString notesURL = fields[2];
-            const bool newer = compareVersions(remote, local) > 0;
-            if (newer && !isWebAddress(download)) {
+            const bool newer = compareVersions(check.remoteVersion, local) > 0;
+            if (newer && !isWebAddress(check.downloadURL)) {
                 // Only a web address is handed to the desktop: a feed cannot make it run a file.
-                platform::log("ZNVersionChecker: the download address is not a web address: " + download.toStdString());
+                platform::log("ZNVersionChecker: the download address is not a web address: " +
+                              check.downloadURL.toStdString());
                 if (userInitiated)
-                    outcome = Check::Outcome::UpToDate;
-            } else if (newer && (ignored.isEmpty() || compareVersions(remote, ignored) > 0 || userInitiated)) {
-                outcome = Check::Outcome::Update;
+                    check.outcome = Check::Outcome::UpToDate;
+            } else if (newer &&
+                       (ignored.isEmpty() || compareVersions(check.remoteVersion, ignored) > 0 || userInitiated)) {
+                check.outcome = Check::Outcome::Update;
                 // Notes are fetched from the web only, never from a file of this machine.
                 const auto bytes =
                     isWebAddress(notesURL) ? platform::fetchText(notesURL.toStdString(), fetchLimits) : std::nullopt;
                 if (notesURL.endsWith("rtf") || notesURL.endsWith("rtfd")) {
-                    notes = notesURL; // rich text of that kind has no reader here: the link stands in
+                    check.notes = notesURL; // rich text of that kind has no reader here: the link stands in
                 } else if (notesURL.endsWith("html") || notesURL.endsWith("htm")) {
-                    notes = bytes ? QString::fromStdString(*bytes) : notesURL;
-                    html = bytes.has_value();
+                    check.notes = bytes ? QString::fromStdString(*bytes) : notesURL;
+                    check.notesAreHtml = bytes.has_value();
                 } else {
-                    notes = bytes ? QString::fromStdString(*bytes) : notesURL;
+                    check.notes = bytes ? QString::fromStdString(*bytes) : notesURL;
                 }
             } else if (userInitiated) {
-                outcome = Check::Outcome::UpToDate;
+                check.outcome = Check::Outcome::UpToDate;
             }
         }
         // The checker is only touched by the posted work, which runs while the mailbox lives.
