@@ -48,7 +48,9 @@ void RecorderSettings::registerDefaults() {
                                 {settingsKey::cutWindowBefore, Stream::defaultCutWindow},
                                 {settingsKey::cutWindowAfter, Stream::defaultCutWindow},
                                 {settingsKey::stallTimeout, Stream::defaultStallTimeout},
-                                {settingsKey::writeSongTags, true}});
+                                {settingsKey::writeSongTags, true},
+                                {settingsKey::minimumSongSeconds, defaultMinimumSongSeconds},
+                                {settingsKey::skippedTitles, QStringList()}});
 }
 
 std::vector<std::shared_ptr<StationDescriptor>> RecorderSettings::stations() const {
@@ -88,6 +90,26 @@ bool RecorderSettings::writesSongTags() const { return defaults_.objectForKey(se
 
 void RecorderSettings::setWritesSongTags(bool on) {
     defaults_.setObject(settingsKey::writeSongTags, on);
+    defaults_.synchronize();
+}
+
+SkipRules RecorderSettings::skipRules() const {
+    SkipRules rules;
+    bool ok = false;
+    const double minimum = defaults_.objectForKey(settingsKey::minimumSongSeconds).toDouble(&ok);
+    rules.minimumSeconds = ok && std::isfinite(minimum) ? std::clamp(minimum, 0.0, 3600.0) : defaultMinimumSongSeconds;
+    for (const QString& pattern : defaults_.objectForKey(settingsKey::skippedTitles).toStringList())
+        if (!pattern.trimmed().isEmpty())
+            rules.titlePatterns.push_back(pattern.trimmed().toStdString());
+    return rules;
+}
+
+void RecorderSettings::setSkipRules(const SkipRules& rules) {
+    QStringList patterns;
+    for (const auto& pattern : rules.titlePatterns)
+        patterns << QString::fromStdString(pattern);
+    defaults_.setObject(settingsKey::minimumSongSeconds, std::clamp(rules.minimumSeconds, 0.0, 3600.0));
+    defaults_.setObject(settingsKey::skippedTitles, patterns);
     defaults_.synchronize();
 }
 
@@ -134,6 +156,7 @@ void RecorderSettings::configure(Stream& stream) const {
     stream.setCutWindow(cutWindowBefore(), cutWindowAfter());
     stream.setStallTimeout(stallTimeout());
     stream.setWritesTags(writesSongTags());
+    stream.setSkipRules(skipRules());
 }
 
 } // namespace recorder

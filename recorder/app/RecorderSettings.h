@@ -24,6 +24,8 @@ inline constexpr char cutWindowBefore[] = "cutWindowBefore";
 inline constexpr char cutWindowAfter[] = "cutWindowAfter";
 inline constexpr char stallTimeout[] = "stallTimeout";
 inline constexpr char writeSongTags[] = "writeSongTags";
+inline constexpr char minimumSongSeconds[] = "minimumSongSeconds"; // shorter songs are skipped (0: none)
+inline constexpr char skippedTitles[] = "skippedTitles";           // title patterns of songs skipped
 inline constexpr char updateFeedURL[] = "updateFeedURL";
 inline constexpr char ignoredVersion[] = "ZNVersionChecker"; // the update the user chose to skip
 inline constexpr char toolbar[] = "pf_maintoolbar";          // the toolbar's items, in order
@@ -59,6 +61,11 @@ public:
     // Whether song files begin with a tag ("writeSongTags", on unless turned off).
     bool writesSongTags() const;
     void setWritesSongTags(bool on);
+    // Which finished songs go into a station's "skipped" folder: those shorter than the minimum
+    // (30 s unless set, 0 to an hour; 0 keeps every length) and those whose title matches a
+    // pattern (none unless set).
+    SkipRules skipRules() const;
+    void setSkipRules(const SkipRules& rules);
     // No audio for this long counts as a lost connection ("stallTimeout", 1 s to an hour).
     double stallTimeout() const;
     // Drops a stored download folder that is not used (empty, or relative).

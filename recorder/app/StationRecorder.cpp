@@ -80,7 +80,7 @@ std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
     std::size_t songs = 0;
     unsigned long long bytes = 0;
     for (const auto& file : snapshot.files) {
-        songs += !file.current && !file.incomplete;
+        songs += !file.current && !file.incomplete && file.skipped.empty();
         bytes += file.bytes;
     }
     line += "  " + std::to_string(songs) + (songs == 1 ? " song" : " songs") + "  " + platform::byteCountText(bytes);
@@ -95,8 +95,8 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
     const std::string name = nameOf(snapshot);
     for (const auto& file : snapshot.files)
         if (!file.current && !file.incomplete && watched.reported.insert(file.id).second)
-            lines.push_back(name + ": \"" + songTitle(file) + "\" " + platform::byteCountText(file.bytes) + " " +
-                            file.path);
+            lines.push_back(name + ": " + (file.skipped.empty() ? "" : "skipped (" + file.skipped + ") ") + "\"" +
+                            songTitle(file) + "\" " + platform::byteCountText(file.bytes) + " " + file.path);
     std::string error;
     if (snapshot.state == Stream::Error || (snapshot.state == Stream::Reconnecting && snapshot.errorString))
         error = stateText(snapshot);

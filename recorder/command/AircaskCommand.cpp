@@ -155,6 +155,8 @@ std::string aircaskHelp(const std::string& topic) {
         ".pls/.m3u playlist), into one file per song, cut at the quietest moment near each\n"
         "title change, as the window does. Songs go into a folder named after the station;\n"
         "a song still being written when the recording ends stays in its \"incomplete\" folder.\n"
+        "Finished songs shorter than the settings' minimum (30 s unless set) or whose title\n"
+        "matches a skipped pattern go into its \"skipped\" folder: adverts and jingles.\n"
         "\n"
         "Options:\n"
         "  -o, --folder DIR          record into DIR instead of the download folder\n"

@@ -17,6 +17,23 @@ constexpr std::uint32_t fallbackRate = 16000; // 128 kbit/s
 
 } // namespace
 
+std::optional<std::uint32_t> measuredBytesPerSecond(const std::uint8_t* bytes, std::size_t length,
+                                                    CutPlanner::Frames frames) {
+    const std::size_t looked = std::min<std::size_t>(length, 1 << 20);
+    std::uint32_t rate = 0;
+    std::int32_t first = 0;
+    if (frames == CutPlanner::Frames::Adts) {
+        rate = adtsBytesPerSecond(bytes, looked);
+    } else if (mpeg_find_first_header(bytes, static_cast<std::int32_t>(looked), 3, &first) == 0) {
+        frame_header header;
+        get_header(bytes + first, &header);
+        rate = decode_bitrate(&header) * 125;
+    }
+    if (rate == 0 && length < 16384)
+        return std::nullopt;
+    return rate;
+}
+
 CutPlanner::CutPlanner(Write write, StartSong startSong, double beforeSeconds, double afterSeconds,
                        std::uint32_t bytesPerSecond, Frames frames)
     : write_(std::move(write)), startSong_(std::move(startSong)), beforeSeconds_(std::max(0.0, beforeSeconds)),
@@ -47,22 +64,10 @@ void CutPlanner::decideRate() {
         rateKnown_ = true;
         return;
     }
-    std::uint32_t rate = 0;
-    std::int32_t first = 0;
-    const std::size_t live = buffer_.size() - dead_;
-    if (frames_ == Frames::Adts) {
-        rate = adtsBytesPerSecond(buffer_.data() + dead_, std::min<std::size_t>(live, 1 << 20));
-        if (rate == 0 && live < 16384)
-            return; // too little to tell yet
-    } else if (mpeg_find_first_header(buffer_.data() + dead_,
-                                      static_cast<std::int32_t>(std::min<std::size_t>(live, 1 << 20)), 3,
-                                      &first) == 0) {
-        frame_header header;
-        get_header(buffer_.data() + dead_ + first, &header);
-        rate = decode_bitrate(&header) * 125;
-    } else if (live < 16384) {
+    const auto measured = measuredBytesPerSecond(buffer_.data() + dead_, buffer_.size() - dead_, frames_);
+    if (!measured)
         return; // too little to tell yet
-    }
+    std::uint32_t rate = *measured;
     if (rate == 0)
         rate = announcedRate_ ? announcedRate_ : fallbackRate;
     rate_ = rate;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,5 +73,10 @@ private:
     std::deque<TitleChange> changes_;
     bool hasSong_ = false;
 };
+
+// The bytes per second of a station's audio by its first frames: none while too little has come
+// to tell, 0 when the frames do not tell.
+std::optional<std::uint32_t> measuredBytesPerSecond(const std::uint8_t* bytes, std::size_t length,
+                                                    CutPlanner::Frames frames);
 
 } // namespace recorder

@@ -40,6 +40,9 @@ public:
     void setIsIncomplete(bool incomplete) { incomplete_ = incomplete; }
     bool isFirst() const { return first_; }
     void setIsFirst(bool first) { first_ = first; }
+    // Why the song went into the "skipped" folder, or "" when it did not.
+    const std::string& skipped() const { return skipped_; }
+    void setSkipped(std::string reason) { skipped_ = std::move(reason); }
     // The station folder a finished song moves into: the one of the download folder in force
     // when the song began.
     const std::string& finishedFolder() const { return finishedFolder_; }
@@ -70,6 +73,7 @@ private:
     bool incomplete_ = false;
     bool first_ = false;
     std::string finishedFolder_;
+    std::string skipped_;
     std::uint64_t changeStamp_ = 0;
 };
 

@@ -57,6 +57,16 @@ void Stream::setWritesTags(bool on) {
     writesTags_ = on;
 }
 
+void Stream::setSkipRules(SkipRules rules) {
+    std::lock_guard lock(mutex_);
+    skipRules_ = std::move(rules);
+}
+
+SkipRules Stream::skipRules() const {
+    std::lock_guard lock(mutex_);
+    return skipRules_;
+}
+
 std::optional<std::string> Stream::errorString() const {
     std::lock_guard lock(mutex_);
     return errorString_;
@@ -78,8 +88,8 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
         copy.recordingSince = recordingSince_;
     for (const auto& f : files_)
         if (copy.complete || f->changeStamp() > since)
-            copy.files.push_back(
-                {f->id(), f->path(), f->name(), f->bytes(), f->isCurrent(), f->isIncomplete(), f->isFirst()});
+            copy.files.push_back({f->id(), f->path(), f->name(), f->bytes(), f->isCurrent(), f->isIncomplete(),
+                                  f->isFirst(), f->skipped()});
     return copy;
 }
 
@@ -490,11 +500,17 @@ void Stream::listExistingSongs() {
         std::filesystem::file_time_type time;
         std::string path;
         bool incomplete;
+        bool skipped;
         std::uint64_t bytes;
     };
     std::vector<Found> found;
-    for (const auto& [dir, incomplete] :
-         {std::pair{folder, false}, std::pair{platform::joinPath(folder, "incomplete"), true}}) {
+    const struct {
+        std::string dir;
+        bool incomplete, skipped;
+    } folders[] = {{folder, false, false},
+                   {platform::joinPath(folder, "incomplete"), true, false},
+                   {platform::joinPath(folder, skippedFolderName), false, true}};
+    for (const auto& [dir, incomplete, skipped] : folders) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
             const std::string name = entry.path().filename().string();
@@ -503,7 +519,7 @@ void Stream::listExistingSongs() {
             if (name.rfind('.', 0) == 0 || (extension != ".mp3" && extension != ".aac") ||
                 !entry.is_regular_file(ignored))
                 continue;
-            found.push_back({entry.last_write_time(ignored), entry.path().string(), incomplete,
+            found.push_back({entry.last_write_time(ignored), entry.path().string(), incomplete, skipped,
                              static_cast<std::uint64_t>(entry.file_size(ignored))});
         }
     }
@@ -516,6 +532,8 @@ void Stream::listExistingSongs() {
         auto file = std::make_shared<File>(song.path);
         file->setBytes(song.bytes);
         file->setIsIncomplete(song.incomplete);
+        if (song.skipped)
+            file->setSkipped("skipped");
         touch(*file);
         files_.push_back(std::move(file));
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Url.h"
 #include "recorder/engine/File.h"
 #include "recorder/engine/OverlapTrimmer.h"
+#include "recorder/engine/SongFilter.h"
 #include "recorder/engine/StationDescriptor.h"
 #include "recorder/engine/StationProtocol.h"
 
@@ -41,6 +42,7 @@ public:
         bool current;
         bool incomplete;
         bool first;
+        std::string skipped = {}; // why the song went into the "skipped" folder, or "" for a song kept
     };
 
     struct Snapshot {
@@ -84,8 +86,8 @@ public:
     void pause();
     // Makes the station's folder and its "incomplete" folder below the download folder.
     void createDirectories();
-    // Lists the songs an earlier run left in the station's folder and its "incomplete" folder
-    // (".mp3" and ".aac" files, oldest first by their time) as records not being written, so
+    // Lists the songs an earlier run left in the station's folder and its "incomplete" and
+    // "skipped" folders (".mp3" and ".aac" files, oldest first by their time) as records not being written, so
     // that they are seen after a restart. Makes nothing; only before the first record.
     void listExistingSongs();
     void setDownloadPath(std::string downloadPath);
@@ -96,11 +98,16 @@ public:
     // Whether each song file starts with an ID3v2.4 tag (title, artist, station, date, address);
     // off unless set. The bytes after the tag are what the station sent.
     void setWritesTags(bool on);
+    // Which finished songs go into the station's "skipped" folder (none unless set).
+    void setSkipRules(SkipRules rules);
+    SkipRules skipRules() const;
     // No audio for this long while recording counts as a lost connection (20 s unless set).
     void setStallTimeout(double seconds);
     static constexpr double defaultStallTimeout = 20.0;
     static constexpr double defaultCutWindow = 5.0;
     static constexpr double maxCutWindow = 30.0;
+    // The folder inside a station's folder that holds its skipped songs.
+    static constexpr const char* skippedFolderName = "skipped";
     // Forgets a record that is not being written; its path, or none when there is no such
     // record or it is current. The file itself is left for the caller.
     std::optional<std::string> removeRecord(std::uint64_t id);
@@ -162,6 +169,7 @@ private:
     double cutBefore_ = defaultCutWindow, cutAfter_ = defaultCutWindow;
     double stallSeconds_ = defaultStallTimeout;
     bool writesTags_ = false;
+    SkipRules skipRules_;
     std::int32_t reconnectAttempt_ = 0;
     std::optional<std::chrono::steady_clock::time_point> recordingSince_; // while a worker runs
     bool restartWhenStopped_ = false;
@@ -185,6 +193,9 @@ private:
     std::string playlistTitle_;            // the playlist's title of the entry being connected
     AudioKind audioKind_ = AudioKind::Mp3; // what the station sends: its songs are ".mp3" or ".aac" files
     double stall_ = defaultStallTimeout;   // the stall limit of the current connection
+    std::uint64_t songAudioBytes_ = 0;     // the current song's audio, its tag not counted
+    std::uint32_t audioRate_ = 0;          // bytes per second of the station's audio, once known
+    std::vector<std::uint8_t> rateProbe_;  // the first audio, until it tells the rate
 };
 
 } // namespace recorder

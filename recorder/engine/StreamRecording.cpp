@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "recorder/engine/CutPlanner.h"
 #include "recorder/engine/RecordingErrors.h"
+#include "recorder/engine/StationTitle.h"
 
 #include <cstdlib>
 
@@ -55,6 +56,7 @@ void Stream::writeAudio(const std::uint8_t* bytes, std::size_t length) {
         return;
     if (const auto error = file_->write(bytes, length))
         throw FileFailure(error, folderOf(file_->path()));
+    songAudioBytes_ += length;
     std::lock_guard lock(mutex_);
     file_->setBytes(file_->bytes() + length);
     touch(*file_);
@@ -64,8 +66,17 @@ void Stream::finishSong(bool partial) {
     file_->close();
     std::lock_guard lock(mutex_);
     if (!partial && !file_->isFirst()) {
-        if (const auto error = file_->moveTo(file_->finishedFolder()))
-            throw FileFailure(error, file_->finishedFolder());
+        // Adverts and jingles go apart, into the station's "skipped" folder; a length that is not
+        // known yet skips nothing.
+        const double seconds = audioRate_ ? static_cast<double>(songAudioBytes_) / audioRate_ : 1e9;
+        std::string folder = file_->finishedFolder();
+        if (std::string reason = skipReason(skipRules_, file_->title(), seconds); !reason.empty()) {
+            folder = platform::joinPath(folder, skippedFolderName);
+            platform::createDirectory(folder);
+            file_->setSkipped(std::move(reason));
+        }
+        if (const auto error = file_->moveTo(folder))
+            throw FileFailure(error, folder);
         file_->setIsIncomplete(false);
     }
     file_->setIsCurrent(false);
@@ -105,6 +116,7 @@ void Stream::startSong(const std::string& title) {
                                           descriptor_->objectForKey("serverURL").value_or("")});
         writeAudio(reinterpret_cast<const std::uint8_t*>(tag.data()), tag.size());
     }
+    songAudioBytes_ = 0;
 }
 
 void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
@@ -117,6 +129,7 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
     const auto announced = descriptor_->objectForKey("stationBitRate");
     const auto kbps = announced ? std::strtoul(announced->c_str(), nullptr, 10) : 0ul;
     bool writeFailed = false;
+    const auto frames = audioKind_ == AudioKind::Aac ? CutPlanner::Frames::Adts : CutPlanner::Frames::Mpeg;
     CutPlanner planner(
         [&](const std::uint8_t* bytes, std::size_t length) {
             writeFailed = true;
@@ -128,10 +141,20 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
             startSong(title);
             writeFailed = false;
         },
-        before, after, kbps > 0 && kbps <= 1000 ? static_cast<std::uint32_t>(kbps * 125) : 0,
-        audioKind_ == AudioKind::Aac ? CutPlanner::Frames::Adts : CutPlanner::Frames::Mpeg);
+        before, after, kbps > 0 && kbps <= 1000 ? static_cast<std::uint32_t>(kbps * 125) : 0, frames);
+    // A song's length is its audio at the rate the first frames of the connection tell.
+    audioRate_ = 0;
+    rateProbe_.clear();
     const auto feed = [&](std::string_view audio) {
-        planner.addAudio(reinterpret_cast<const std::uint8_t*>(audio.data()), audio.size());
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(audio.data());
+        if (!audioRate_ && !audio.empty()) {
+            rateProbe_.insert(rateProbe_.end(), bytes, bytes + audio.size());
+            if (const auto rate = measuredBytesPerSecond(rateProbe_.data(), rateProbe_.size(), frames)) {
+                audioRate_ = *rate ? *rate : kbps > 0 && kbps <= 1000 ? static_cast<std::uint32_t>(kbps * 125) : 0;
+                rateProbe_ = {};
+            }
+        }
+        planner.addAudio(bytes, audio.size());
     };
 
     setState(Recording);
@@ -157,8 +180,9 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
             }
             if (!readBlock(static_cast<std::size_t>(metaLength), metadata))
                 continue;
-            const std::string title = nameFromMetadata(platform::utf8OrLatin1(
-                std::string_view(reinterpret_cast<const char*>(metadata.data()), metadata.size())));
+            const std::string title =
+                titleFromMetadata(std::string_view(reinterpret_cast<const char*>(metadata.data()), metadata.size()))
+                    .text;
             if (!title.empty())
                 planner.titleChanged(title);
             else if (!planner.hasSong()) // a blank first title: the song is the station's for now

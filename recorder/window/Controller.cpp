@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -48,6 +49,18 @@
 static void loadResources() { Q_INIT_RESOURCE(aircask); }
 
 namespace recorder {
+namespace {
+
+// The patterns typed in the preferences, one from another by ";".
+QStringList splitPatterns(const QString& text) {
+    QStringList patterns;
+    for (const QString& piece : text.split(';'))
+        if (!piece.trimmed().isEmpty())
+            patterns << piece.trimmed();
+    return patterns;
+}
+
+} // namespace
 
 Controller::Controller(platform::UserDefaults& defaults, platform::Desktop& desktop, QObject* parent)
     : QObject(parent), defaults_(defaults), desktop_(desktop), settings_(defaults) {
@@ -620,6 +633,12 @@ void Controller::setWritesSongTags(bool on) {
         settings_.configure(*stream);
 }
 
+void Controller::setSkipRules(const SkipRules& rules) {
+    settings_.setSkipRules(rules);
+    for (const auto& stream : streams_)
+        settings_.configure(*stream);
+}
+
 void Controller::preferences() {
     if (!preferencesPanel_) {
         preferencesPanel_ = new QDialog(window_);
@@ -650,15 +669,58 @@ void Controller::preferences() {
         auto* tags = new QCheckBox(tr("Tag each song with its title, artist, station and date"), preferencesPanel_);
         tags->setObjectName("writeSongTags");
         layout->addWidget(tags);
+        // Adverts and jingles: set apart in the station's "skipped" folder, never deleted.
+        auto* skipping = new QFormLayout;
+        auto* minimum = new QSpinBox(preferencesPanel_);
+        minimum->setObjectName("minimumSongSeconds");
+        minimum->setRange(0, 600);
+        minimum->setSuffix(tr(" s"));
+        minimum->setSpecialValueText(tr("Keep every song"));
+        skipping->addRow(tr("Skip songs shorter than:"), minimum);
+        auto* patterns = new QLineEdit(preferencesPanel_);
+        patterns->setObjectName("skippedTitles");
+        patterns->setPlaceholderText(tr("None; for example %1")
+                                         .arg(QString::fromStdString(suggestedSkipPatterns[0]) + "; " +
+                                              QString::fromStdString(suggestedSkipPatterns[1])));
+        auto* suggest = new QPushButton(tr("Add Common Markers"), preferencesPanel_);
+        suggest->setObjectName("suggestSkippedTitles");
+        auto* patternRow = new QHBoxLayout;
+        patternRow->addWidget(patterns, 1);
+        patternRow->addWidget(suggest);
+        skipping->addRow(tr("Skip titles matching:"), patternRow);
+        layout->addLayout(skipping);
+        auto* skipExplanation =
+            new QLabel(tr("Patterns are separated by \";\"; * stands for any text, ? for one character. Skipped "
+                          "songs go into the station's \"skipped\" folder."),
+                       preferencesPanel_);
+        skipExplanation->setWordWrap(true);
+        layout->addWidget(skipExplanation);
+        connect(suggest, &QPushButton::clicked, preferencesPanel_, [patterns] {
+            QStringList list = splitPatterns(patterns->text());
+            for (const auto& marker : suggestedSkipPatterns)
+                if (!list.contains(QString::fromStdString(marker)))
+                    list << QString::fromStdString(marker);
+            patterns->setText(list.join("; "));
+        });
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, preferencesPanel_);
         layout->addWidget(buttons);
         connect(buttons, &QDialogButtonBox::accepted, preferencesPanel_, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, preferencesPanel_, &QDialog::reject);
-        connect(preferencesPanel_, &QDialog::accepted, this, [this, before, after, tags] {
+        connect(preferencesPanel_, &QDialog::accepted, this, [this, before, after, tags, minimum, patterns] {
             setCutWindow(before->value(), after->value());
             setWritesSongTags(tags->isChecked());
+            SkipRules rules{static_cast<double>(minimum->value()), {}};
+            for (const QString& pattern : splitPatterns(patterns->text()))
+                rules.titlePatterns.push_back(pattern.toStdString());
+            setSkipRules(rules);
         });
     }
+    const SkipRules rules = settings_.skipRules();
+    preferencesPanel_->findChild<QSpinBox*>("minimumSongSeconds")->setValue(static_cast<int>(rules.minimumSeconds));
+    QStringList patterns;
+    for (const auto& pattern : rules.titlePatterns)
+        patterns << QString::fromStdString(pattern);
+    preferencesPanel_->findChild<QLineEdit*>("skippedTitles")->setText(patterns.join("; "));
     preferencesPanel_->findChild<QDoubleSpinBox*>("cutWindowBefore")->setValue(cutWindowBefore());
     preferencesPanel_->findChild<QDoubleSpinBox*>("cutWindowAfter")->setValue(cutWindowAfter());
     preferencesPanel_->findChild<QCheckBox*>("writeSongTags")->setChecked(writesSongTags());

@@ -79,6 +79,7 @@ public:
     double cutWindowBefore() const;
     double cutWindowAfter() const;
     void setCutWindow(double beforeSeconds, double afterSeconds);
+    void setSkipRules(const SkipRules& rules);
     // Whether song files begin with a tag (the setting "writeSongTags", on unless turned off).
     bool writesSongTags() const;
     // The Edit Station sheet for the one selected station: its name (empty: the station's own)

@@ -21,7 +21,8 @@ const std::string* valueOf(const StationDescriptor::Values& values, const char* 
 }
 
 bool sameFile(const Stream::FileInfo& a, const Stream::FileInfo& b) {
-    return a.path == b.path && a.bytes == b.bytes && a.current == b.current && a.incomplete == b.incomplete;
+    return a.path == b.path && a.bytes == b.bytes && a.current == b.current && a.incomplete == b.incomplete &&
+           a.skipped == b.skipped;
 }
 
 bool sameStation(const Stream::Snapshot& a, const Stream::Snapshot& b) {
@@ -294,7 +295,8 @@ QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s) {
 QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column, int role) const {
     if (role == IncompleteRole)
         return file.incomplete;
-    if (role == Qt::ForegroundRole && file.incomplete && (column == ColName || column == ColBytes))
+    if (role == Qt::ForegroundRole && (file.incomplete || !file.skipped.empty()) &&
+        (column == ColName || column == ColBytes || column == ColComment))
         return QColor(Qt::gray);
     switch (column) {
     case ColName:
@@ -310,6 +312,10 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
     case ColStatus:
         if (role == StatusRole)
             return file.current ? 1 : 0;
+        return {};
+    case ColComment:
+        if (role == Qt::DisplayRole)
+            return file.skipped.empty() ? QString() : tr("Skipped: %1").arg(text(file.skipped));
         return {};
     default:
         return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();

@@ -110,15 +110,17 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
     child.signal(SIGINT);
     ASSERT_EQ(child.wait(20s), 0) << child.err();
 
-    // The first song of a connection and the one the end cut short stay in "incomplete".
+    // The first song of a connection and the one the end cut short stay in "incomplete"; the
+    // finished one, shorter than a fresh install's minimum song length, is set apart in "skipped".
     const std::string folder = music.file("radio/Morning Show");
     EXPECT_EQ(listing(music.file("radio")),
-              (std::vector<std::string>{"Morning Show", "Morning Show/Artist - Second.mp3", "Morning Show/incomplete",
+              (std::vector<std::string>{"Morning Show", "Morning Show/incomplete",
                                         "Morning Show/incomplete/Artist - First.mp3",
-                                        "Morning Show/incomplete/Artist - Third.mp3"}));
+                                        "Morning Show/incomplete/Artist - Third.mp3", "Morning Show/skipped",
+                                        "Morning Show/skipped/Artist - Second.mp3"}));
     std::string recorded;
     for (const char* song :
-         {"/incomplete/Artist - First.mp3", "/Artist - Second.mp3", "/incomplete/Artist - Third.mp3"}) {
+         {"/incomplete/Artist - First.mp3", "/skipped/Artist - Second.mp3", "/incomplete/Artist - Third.mp3"}) {
         const std::string bytes = readFile(folder + song);
         const std::size_t tag = testsupport::id3v2TagSize(bytes);
         EXPECT_GT(tag, 0u) << song << ": the settings' song tags are on";
@@ -128,8 +130,8 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
                                    << audio.size();
     // Without a terminal: a plain line per finished song and nothing else.
     const std::string out = child.out();
-    EXPECT_EQ(out.rfind("Morning Show: \"Artist - Second\" ", 0), 0u) << out;
-    EXPECT_TRUE(out.ends_with(" " + folder + "/Artist - Second.mp3\n")) << out;
+    EXPECT_EQ(out.rfind("Morning Show: skipped (shorter than 30 s) \"Artist - Second\" ", 0), 0u) << out;
+    EXPECT_TRUE(out.ends_with(" " + folder + "/skipped/Artist - Second.mp3\n")) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_EQ(out.find('\x1b'), std::string::npos);
     EXPECT_EQ(child.err(), "");

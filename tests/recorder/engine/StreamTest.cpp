@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -862,6 +863,8 @@ TEST(Stream, ListsTheSongsAnEarlierRunLeft) {
     };
     write(station + "/B - Second.mp3", "22", 20);
     write(station + "/incomplete/C - Third.aac", "333", 10);
+    std::filesystem::create_directories(station + "/skipped");
+    write(station + "/skipped/Spot Block End.mp3", "4444", 8);
     write(station + "/A - First.mp3", "1", 30);
     write(station + "/.hidden.mp3", "x", 5);
     write(station + "/cover.jpg", "x", 5);
@@ -871,21 +874,75 @@ TEST(Stream, ListsTheSongsAnEarlierRunLeft) {
         Stream::create(StationDescriptor::make({{"stationName", "Test FM"}, {"serverURL", "http://x/"}}), dir.path());
     stream->listExistingSongs();
     const auto files = stream->snapshot().files;
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(files[0].path, station + "/A - First.mp3");
     EXPECT_EQ(files[1].path, station + "/B - Second.mp3");
     EXPECT_EQ(files[2].path, station + "/incomplete/C - Third.aac");
+    EXPECT_EQ(files[3].path, station + "/skipped/Spot Block End.mp3");
     EXPECT_EQ(files[1].bytes, 2u);
     EXPECT_TRUE(files[2].incomplete && !files[2].current);
     EXPECT_FALSE(files[0].incomplete);
+    EXPECT_TRUE(files[0].skipped.empty());
+    EXPECT_FALSE(files[3].skipped.empty() || files[3].incomplete);
     stream->listExistingSongs(); // only once
-    EXPECT_EQ(stream->snapshot().files.size(), 3u);
+    EXPECT_EQ(stream->snapshot().files.size(), 4u);
 
     // A station never recorded has no folder, and none is made.
     auto fresh = Stream::create(StationDescriptor::make({{"stationName", "Never"}}), dir.path());
     fresh->listExistingSongs();
     EXPECT_TRUE(fresh->snapshot().files.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.file("Never")));
+}
+
+// Adverts and jingles go into the station's "skipped" folder, by their length or their title;
+// nothing is lost, and the songs around them are kept.
+TEST(Stream, AdvertsAndJinglesGoIntoTheSkippedFolder) {
+    TempDir dir;
+    const int metaint = 16000; // one second of 128 kbit/s audio a block
+    const std::string mp3 = testsupport::encodeMp3({{17.0, 440}}, 128, dir.path());
+    // The title arriving with each one-second block; the station closes after the last.
+    std::map<int, std::string> titles = {{0, "Artist - Before"},
+                                         {1, "Artist - Long Song"},
+                                         {7, "Station - Jingle"},
+                                         {9, "Spot Block End"},
+                                         {15, "Artist - Cut Short"}};
+    std::vector<Pass> passes;
+    std::string sentAudio;
+    for (int i = 0; i < 16; ++i) {
+        passes.push_back({mp3.substr(static_cast<std::size_t>(i) * metaint, metaint),
+                          titles.count(i) ? titleBlock(titles[i]) : std::string(1, '\0')});
+        ASSERT_EQ(passes.back().audio.size(), std::size_t(metaint));
+        sentAudio += passes.back().audio;
+    }
+    ScriptedStation station(header(metaint), passes);
+    auto stream = streamFor(station.url(), dir.path());
+    stream->setCutWindow(0, 0); // cuts where the titles arrive: the lengths are whole seconds
+    stream->setSkipRules({4.0, {"spot block*"}});
+    const auto snapshot = recordToTheEnd(*stream);
+
+    const std::string folder = dir.file("Test FM");
+    ASSERT_EQ(snapshot.files.size(), 5u);
+    const auto& f = snapshot.files;
+    EXPECT_EQ(f[0].path, folder + "/incomplete/Artist - Before.mp3");
+    EXPECT_EQ(f[1].path, folder + "/Artist - Long Song.mp3");
+    EXPECT_EQ(f[1].skipped, "");
+    EXPECT_EQ(f[2].path, folder + "/skipped/Station - Jingle.mp3");
+    EXPECT_EQ(f[2].skipped, "shorter than 4 s");
+    EXPECT_EQ(f[3].path, folder + "/skipped/Spot Block End.mp3");
+    EXPECT_EQ(f[3].skipped, "title matches \xe2\x80\x9cspot block*\xe2\x80\x9d");
+    EXPECT_EQ(f[4].path, folder + "/incomplete/Artist - Cut Short.mp3");
+    EXPECT_EQ(f[4].skipped, "") << "a partial song is never judged";
+    EXPECT_TRUE(recordedAudio(snapshot) == sentAudio) << "skipped songs are kept, byte for byte";
+
+    // Without rules every song is kept where it always was.
+    TempDir plain;
+    ScriptedStation again(header(metaint), passes);
+    auto keeper = streamFor(again.url(), plain.path());
+    keeper->setCutWindow(0, 0);
+    const auto kept = recordToTheEnd(*keeper);
+    ASSERT_EQ(kept.files.size(), 5u);
+    EXPECT_EQ(kept.files[2].path, plain.file("Test FM") + "/Station - Jingle.mp3");
+    EXPECT_FALSE(std::filesystem::exists(plain.file("Test FM/skipped")));
 }
 
 } // namespace

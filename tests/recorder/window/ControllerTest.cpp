@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
+#include "recorder/app/RecorderSettings.h"
 #include "recorder/window/ControllerDataSource.h"
 #include "recorder/window/OutlineView.h"
 #include "recorder/window/ToolbarDelegate.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -206,6 +208,35 @@ TEST(Controller, TheCutWindowIsSetInThePreferences) {
     // A station added later takes the window too.
     window.controller->addStationWithServerURL("http://two.example/");
     EXPECT_EQ(window.controller->streams().back()->cutWindow(), std::make_pair(8.5, 30.0));
+}
+
+TEST(Controller, AdvertsAreSetApartAsThePreferencesSay) {
+    Window window([](platform::UserDefaults& d) { d.setArray("stations", {{{"serverURL", "http://one.example/"}}}); });
+    EXPECT_EQ(window.controller->streams()[0]->skipRules(), (SkipRules{30, {}})) << "a fresh install's rules";
+    window.controller->preferences();
+    QDialog* panel = window.controller->preferencesPanel();
+    auto* minimum = panel->findChild<QSpinBox*>("minimumSongSeconds");
+    auto* patterns = panel->findChild<QLineEdit*>("skippedTitles");
+    auto* suggest = panel->findChild<QPushButton*>("suggestSkippedTitles");
+    ASSERT_TRUE(minimum && patterns && suggest);
+    EXPECT_EQ(minimum->value(), 30);
+    EXPECT_EQ(patterns->text(), "");
+    patterns->setText(" My Station Promo* ;; ");
+    suggest->click();
+    suggest->click(); // the markers are added once
+    minimum->setValue(0);
+    panel->accept();
+    SkipRules expected{0, {"My Station Promo*"}};
+    expected.titlePatterns.insert(expected.titlePatterns.end(), suggestedSkipPatterns.begin(),
+                                  suggestedSkipPatterns.end());
+    EXPECT_EQ(window.controller->streams()[0]->skipRules(), expected);
+    window.controller->preferences();
+    EXPECT_EQ(minimum->value(), 0);
+    EXPECT_EQ(minimum->text(), "Keep every song");
+    EXPECT_TRUE(patterns->text().startsWith("My Station Promo*; Spot Block*; ")) << patterns->text().toStdString();
+    panel->reject();
+    platform::UserDefaults reread(QString::fromStdString(window.home.file("Aircask.conf")));
+    EXPECT_EQ(RecorderSettings(reread).skipRules(), expected);
 }
 
 TEST(Controller, AddingBySheetAndByDrop) {

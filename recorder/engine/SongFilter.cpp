@@ -1,0 +1,70 @@
+#include "recorder/engine/SongFilter.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace recorder {
+namespace {
+
+std::size_t utf8Length(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+    return std::min(length, text.size() - at);
+}
+
+bool sameCharacter(std::string_view a, std::string_view b) {
+    if (a.size() == 1 && b.size() == 1)
+        return std::tolower(static_cast<unsigned char>(a[0])) == std::tolower(static_cast<unsigned char>(b[0]));
+    return a == b;
+}
+
+std::string secondsText(double seconds) {
+    const double rounded = std::round(seconds * 10) / 10;
+    std::string text = std::to_string(rounded);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+bool titleMatches(std::string_view pattern, std::string_view title) {
+    // The usual wildcard walk: on a mismatch, the last "*" takes one more character.
+    std::size_t p = 0, t = 0, starP = std::string_view::npos, starT = 0;
+    while (t < title.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = ++p;
+            starT = t;
+            continue;
+        }
+        const std::size_t tl = utf8Length(title, t);
+        if (p < pattern.size()) {
+            const std::size_t pl = utf8Length(pattern, p);
+            if ((pattern[p] == '?' && pl == 1) || sameCharacter(pattern.substr(p, pl), title.substr(t, tl))) {
+                p += pl;
+                t += tl;
+                continue;
+            }
+        }
+        if (starP == std::string_view::npos)
+            return false;
+        p = starP;
+        starT += utf8Length(title, starT);
+        t = starT;
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::string skipReason(const SkipRules& rules, std::string_view title, double seconds) {
+    for (const auto& pattern : rules.titlePatterns)
+        if (!pattern.empty() && titleMatches(pattern, title))
+            return "title matches \xe2\x80\x9c" + pattern + "\xe2\x80\x9d";
+    if (rules.minimumSeconds > 0 && seconds < rules.minimumSeconds)
+        return "shorter than " + secondsText(rules.minimumSeconds) + " s";
+    return {};
+}
+
+} // namespace recorder
