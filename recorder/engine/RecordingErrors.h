@@ -22,7 +22,7 @@ struct StationError : platform::Exception {
         Playlist,         // the playlist could not be fetched
         HttpStatus,       // a status other than 200 (the reason is the station's status line)
         TooManyRedirects, // more redirects than are followed
-        NotAudio,         // something other than MP3 or AAC audio (a web page, Ogg, HLS)
+        NotAudio,         // something other than audio Aircask records (a web page, a video)
         NoSongTitles,     // no usable metadata interval or song titles
         BadResponse,      // a response header that cannot be read
     };

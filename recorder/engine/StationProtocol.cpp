@@ -147,6 +147,9 @@ AudioKind audioKindOf(std::string_view contentType) {
         return AudioKind::Mp3;
     if (type == "audio/aac" || type == "audio/aacp" || type == "audio/x-aac")
         return AudioKind::Aac;
+    if (type == "application/ogg" || type == "audio/ogg" || type == "audio/x-ogg" || type == "audio/vorbis" ||
+        type == "audio/opus")
+        return AudioKind::Ogg;
     return AudioKind::Other;
 }
 

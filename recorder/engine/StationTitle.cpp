@@ -50,10 +50,10 @@ std::vector<std::uint32_t> codePoints(std::string_view text) {
 
 // Windows-1252's characters where ISO 8859-1 has its C1 controls (0 where it has none): old
 // servers that are said to send ISO 8859-1 send these quotes and dashes.
-constexpr std::uint16_t windows1252[32] = {
-    0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+constexpr std::uint16_t windows1252[32] = {0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+                                           0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017d, 0,
+                                           0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+                                           0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
 
 // UTF-8 from whatever the station sent: UTF-8 as it is (unless it was encoded twice), anything
 // else as Windows-1252.
@@ -272,7 +272,13 @@ private:
             const char escaped = peek();
             ++at_;
             switch (escaped) {
-            case 'n': case 't': case 'r': case 'b': case 'f': value += ' '; break;
+            case 'n':
+            case 't':
+            case 'r':
+            case 'b':
+            case 'f':
+                value += ' ';
+                break;
             case 'u': {
                 auto c1 = hex4();
                 if (!c1)

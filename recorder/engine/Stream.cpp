@@ -215,7 +215,10 @@ void Stream::_rip() {
             if (recorded)
                 trimmer.reconnected();
             try {
-                readStream(trimmer, recorded);
+                if (audioKind_ == AudioKind::Ogg)
+                    readOggStream(recorded);
+                else
+                    readStream(trimmer, recorded);
                 break; // a stop
             } catch (const ConnectionLost& lost) {
                 if (stopRequested())
@@ -440,6 +443,7 @@ void Stream::parseHeaders(const std::string& text) {
     audioKind_ = audioKindOf(type);
     if (audioKind_ == AudioKind::Other)
         fail(StationError::Kind::NotAudio, "This station sends " + type + ", which Aircask cannot record yet");
+    songExtension_ = audioKind_ == AudioKind::Aac ? ".aac" : audioKind_ == AudioKind::Ogg ? ".ogg" : ".mp3";
     const auto copyField = [&](const char* field, const char* key) {
         const auto found = headers_.find(field);
         if (found != headers_.end() && !found->second.empty())
@@ -457,7 +461,8 @@ void Stream::parseHeaders(const std::string& text) {
                                               : defaultPort                      ? host_
                                                                                  : host_ + ":" + std::to_string(port_));
     }
-    metaint_ = metadataInterval(headers_);
+    // Ogg stations send their titles inside the stream, with no metadata interval.
+    metaint_ = audioKind_ == AudioKind::Ogg ? 0 : metadataInterval(headers_);
     createDirectories();
 }
 
@@ -516,7 +521,8 @@ void Stream::listExistingSongs() {
             const std::string name = entry.path().filename().string();
             const std::string extension = entry.path().extension().string();
             std::error_code ignored;
-            if (name.rfind('.', 0) == 0 || (extension != ".mp3" && extension != ".aac") ||
+            if (name.rfind('.', 0) == 0 ||
+                (extension != ".mp3" && extension != ".aac" && extension != ".ogg" && extension != ".opus") ||
                 !entry.is_regular_file(ignored))
                 continue;
             found.push_back({entry.last_write_time(ignored), entry.path().string(), incomplete, skipped,

@@ -87,8 +87,8 @@ public:
     // Makes the station's folder and its "incomplete" folder below the download folder.
     void createDirectories();
     // Lists the songs an earlier run left in the station's folder and its "incomplete" and
-    // "skipped" folders (".mp3" and ".aac" files, oldest first by their time) as records not being written, so
-    // that they are seen after a restart. Makes nothing; only before the first record.
+    // "skipped" folders (".mp3", ".aac", ".ogg" and ".opus" files, oldest first by their time) as records not being
+    // written, so that they are seen after a restart. Makes nothing; only before the first record.
     void listExistingSongs();
     void setDownloadPath(std::string downloadPath);
     // The cut's search window around each title change, in seconds before and after its arrival
@@ -108,6 +108,8 @@ public:
     static constexpr double maxCutWindow = 30.0;
     // The folder inside a station's folder that holds its skipped songs.
     static constexpr const char* skippedFolderName = "skipped";
+    // An Ogg link whose headers grow beyond this (pictures in its comments) is written unnamed.
+    static constexpr std::size_t maxOggHeaderBytes = 4 << 20;
     // Forgets a record that is not being written; its path, or none when there is no such
     // record or it is current. The file itself is left for the caller.
     std::optional<std::string> removeRecord(std::uint64_t id);
@@ -137,6 +139,9 @@ private:
     // Records until a stop (returns) or a failure (raises; ConnectionLost when the connection
     // went). `recorded` becomes true once audio has arrived.
     void readStream(OverlapTrimmer& trimmer, bool& recorded);
+    // Records an Ogg station: one file per chain link, each a whole stream of its own (the link's
+    // header pages, then its audio pages as the station sent them), named by its comment header.
+    void readOggStream(bool& recorded);
     // The next `n` bytes of the stream into `out`; false when the station closed first (`out`
     // holds what came). Raises ConnectionLost when nothing arrives within the stall limit.
     bool readBlock(std::size_t n, net::Bytes& out);
@@ -196,6 +201,10 @@ private:
     std::uint64_t songAudioBytes_ = 0;     // the current song's audio, its tag not counted
     std::uint32_t audioRate_ = 0;          // bytes per second of the station's audio, once known
     std::vector<std::uint8_t> rateProbe_;  // the first audio, until it tells the rate
+    std::optional<double> songSeconds_;    // the current song's length, where its stream tells it (Ogg)
+    std::string songExtension_ = ".mp3";   // of the station's song files
+    // The Ogg page last written, through reconnects: a page sent again is written once.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> oggLastPage_; // serial, sequence
 };
 
 } // namespace recorder

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "recorder/engine/CutPlanner.h"
+#include "recorder/engine/OggPages.h"
 #include "recorder/engine/RecordingErrors.h"
 #include "recorder/engine/StationTitle.h"
 
@@ -68,7 +69,9 @@ void Stream::finishSong(bool partial) {
     if (!partial && !file_->isFirst()) {
         // Adverts and jingles go apart, into the station's "skipped" folder; a length that is not
         // known yet skips nothing.
-        const double seconds = audioRate_ ? static_cast<double>(songAudioBytes_) / audioRate_ : 1e9;
+        const double seconds = songSeconds_ ? *songSeconds_
+                               : audioRate_ ? static_cast<double>(songAudioBytes_) / audioRate_
+                                            : 1e9;
         std::string folder = file_->finishedFolder();
         if (std::string reason = skipReason(skipRules_, file_->title(), seconds); !reason.empty()) {
             folder = platform::joinPath(folder, skippedFolderName);
@@ -98,7 +101,8 @@ void Stream::startSong(const std::string& title) {
         finished = fileDir_;
     }
     std::shared_ptr<File> song;
-    if (const auto error = File::create(folder, title, &song, audioKind_ == AudioKind::Aac ? ".aac" : ".mp3"))
+    songSeconds_.reset();
+    if (const auto error = File::create(folder, title, &song, songExtension_))
         throw FileFailure(error, folder);
     std::unique_lock lock(mutex_);
     song->setIsFirst(first);
@@ -108,7 +112,8 @@ void Stream::startSong(const std::string& title) {
     touch(*song);
     files_.push_back(song);
     file_ = std::move(song);
-    const bool tags = writesTags_;
+    // An Ogg file names its song in its own comment header; a tag before it would make it invalid.
+    const bool tags = writesTags_ && audioKind_ != AudioKind::Ogg;
     lock.unlock();
     // The tag goes first; after it, the bytes are what the station sent.
     if (tags) {
@@ -211,6 +216,103 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
     }
     feed(trimmer.flush());
     planner.finish();
+}
+
+void Stream::readOggStream(bool& recorded) {
+    setState(Recording);
+    OggPageReader reader;
+    std::optional<OggLinkHeaders> headers; // while a link's header pages come
+    std::vector<OggPage> pending;          // the link's pages until its headers are whole
+    std::size_t pendingBytes = 0;
+    bool afterFirstPage = false; // the page before was a link's first (grouped streams begin together)
+    bool linkSeen = false;       // a link has begun on this connection
+    std::uint32_t rate = 0, preSkip = 0;
+    std::int64_t lastGranule = -1;
+
+    const auto writePage = [&](const OggPage& page) {
+        writeAudio(page.bytes.data(), page.bytes.size());
+        if (oggLastPage_ && oggLastPage_->first == page.serial)
+            oggLastPage_->second = std::max(oggLastPage_->second, page.sequence);
+        else
+            oggLastPage_ = std::pair(page.serial, page.sequence);
+        if (page.granule >= 0 && rate > 0) {
+            lastGranule = std::max(lastGranule, page.granule);
+            songSeconds_ = static_cast<double>(std::max<std::int64_t>(0, lastGranule - preSkip)) / rate;
+        }
+    };
+    // The link's headers are whole (or never will be): its song begins, the song before ends.
+    const auto beginSong = [&] {
+        std::string title = headers ? headers->title() : std::string();
+        if (title.empty())
+            title = descriptor_->objectForKey("stationName").value_or(host_);
+        songExtension_ = headers && headers->codec() == OggCodec::Opus ? ".opus" : ".ogg";
+        startSong(title);
+        rate = headers ? headers->granuleRate() : 0;
+        preSkip = headers ? headers->preSkip() : 0;
+        lastGranule = -1;
+        for (const auto& page : pending)
+            writePage(page);
+        pending.clear();
+        pendingBytes = 0;
+        headers.reset();
+    };
+    const auto take = [&](OggPage&& page) {
+        if (page.first && !afterFirstPage) { // a new link
+            if (headers)
+                beginSong(); // the one before never finished its headers: kept as it came
+            headers.emplace();
+            // Pages are sent again only at the start of a connection; a later link may reuse a serial.
+            if (linkSeen)
+                oggLastPage_.reset();
+            linkSeen = true;
+        }
+        afterFirstPage = page.first;
+        if (headers) {
+            pendingBytes += page.bytes.size();
+            pending.push_back(std::move(page));
+            if (!headers->add(pending.back()) || pendingBytes > maxOggHeaderBytes)
+                beginSong();
+            return;
+        }
+        // A page the station sends again after a reconnect (a new listener's burst) is written once.
+        if (oggLastPage_ && oggLastPage_->first == page.serial && page.sequence <= oggLastPage_->second)
+            return;
+        if (!file_) {
+            // Audio without its link's headers cannot make a file anyone could play.
+            platform::log("*** Stream, an Ogg page before any headers was passed over");
+            return;
+        }
+        writePage(page);
+        recorded = true;
+    };
+
+    net::Bytes received;
+    try {
+        while (!stopRequested()) {
+            const bool open = readBlock(1, received);
+            if (open) {
+                const std::size_t more = socket_->buffer().length();
+                if (auto rest = more ? socket_->readData(static_cast<std::int32_t>(more)) : std::nullopt)
+                    received.insert(received.end(), rest->begin(), rest->end());
+            }
+            reader.add(received.data(), received.size());
+            while (auto page = reader.next())
+                take(std::move(*page));
+            if (!open) {
+                if (stopRequested())
+                    break;
+                throw ConnectionLost(stationClosedText);
+            }
+        }
+    } catch (const ConnectionLost&) {
+        if (!pending.empty())
+            beginSong();
+        if (file_)
+            finishSong(/*partial=*/true);
+        throw;
+    }
+    if (!pending.empty())
+        beginSong(); // a stop while a link's headers came: they are kept too
 }
 
 } // namespace recorder

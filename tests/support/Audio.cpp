@@ -68,6 +68,30 @@ std::string encodeMp3(const std::vector<Stretch>& stretches, int kbps, const std
     return readFile(mp3);
 }
 
+std::string encodeOggLink(const std::vector<Stretch>& stretches, const std::string& codec, const std::string& artist,
+                          const std::string& title, const std::string& folder) {
+    static int made = 0;
+    const std::string base = folder + "/link" + std::to_string(++made);
+    const std::string wav = base + ".wav", ogg = base + (codec == "opus" ? ".opus" : ".ogg");
+    writeWav(wav, synthesise(stretches));
+    const std::string encoder = codec == "opus" ? "libopus -b:a 64k" : "libvorbis -q:a 2";
+    const std::string command = "ffmpeg -nostdin -v error -y -i '" + wav + "' -c:a " + encoder +
+                                " -metadata 'artist=" + artist + "' -metadata 'title=" + title + "' '" + ogg + "'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("ffmpeg could not encode: " + command);
+    return readFile(ogg);
+}
+
+std::string decodeErrors(const std::string& path) {
+    const std::string log = path + ".errors";
+    const std::string command =
+        "ffmpeg -nostdin -v error -xerror -i '" + path + "' -f null - 2>'" + log + "' || echo failed >>'" + log + "'";
+    std::system(command.c_str());
+    const std::string errors = readFile(log);
+    std::remove(log.c_str());
+    return errors;
+}
+
 std::vector<std::int16_t> decodeToMono(const std::string& path) {
     const std::string raw = path + ".pcm";
     const std::string command = "ffmpeg -nostdin -v error -y -i '" + path + "' -f s16le -ac 1 -ar 44100 '" + raw + "'";

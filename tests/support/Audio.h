@@ -25,6 +25,15 @@ void writeWav(const std::string& path, const std::vector<std::int16_t>& samples)
 // the MP3 bytes. Fails the test loudly when lame is missing or fails.
 std::string encodeMp3(const std::vector<Stretch>& stretches, int kbps, const std::string& folder);
 
+// One link of a chained Ogg stream: the stretches encoded by ffmpeg as Ogg Vorbis (`codec`
+// "vorbis") or Ogg Opus ("opus"), its comment header holding ARTIST and TITLE.
+std::string encodeOggLink(const std::vector<Stretch>& stretches, const std::string& codec, const std::string& artist,
+                          const std::string& title, const std::string& folder);
+
+// What ffmpeg says when it decodes a file to the end, stopping at the first error: "" for a
+// file that decodes cleanly.
+std::string decodeErrors(const std::string& path);
+
 // Decodes an MP3 file with ffmpeg into mono 16-bit samples at 44.1 kHz. Fails the test loudly
 // when ffmpeg is missing or cannot decode the file.
 std::vector<std::int16_t> decodeToMono(const std::string& path);

@@ -164,8 +164,8 @@ TEST(StationProtocol, StatusCodesFieldsAndContentTypes) {
                                                         {"audio/aacp", AudioKind::Aac},
                                                         {"audio/aac", AudioKind::Aac},
                                                         {"audio/x-aac", AudioKind::Aac},
-                                                        {"application/ogg", AudioKind::Other},
-                                                        {"audio/ogg", AudioKind::Other},
+                                                        {"application/ogg", AudioKind::Ogg},
+                                                        {"audio/ogg", AudioKind::Ogg},
                                                         {"text/html", AudioKind::Other}})
         EXPECT_EQ(audioKindOf(type), kind) << type;
 }

@@ -31,8 +31,11 @@ const TitleCase titleCases[] = {
     {"UTF-8 encoded twice", "Beyonc\xc3\x83\xc2\xa9 - Halo", "Beyonc\xc3\xa9 - Halo"},
     {"UTF-8 encoded twice through Windows-1252", "Don\xc3\xa2\xe2\x82\xac\xe2\x84\xa2t Stop", "Don\xe2\x80\x99t Stop"},
     {"UTF-8 stays UTF-8", "Sigur R\xc3\xb3s - Hopp\xc3\xadpolla", "Sigur R\xc3\xb3s - Hopp\xc3\xadpolla"},
-    {"Cyrillic", "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe - \xd0\x93\xd1\x80\xd1\x83\xd0\xbf\xd0\xbf\xd0\xb0 \xd0\xba\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb8",
-     "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe - \xd0\x93\xd1\x80\xd1\x83\xd0\xbf\xd0\xbf\xd0\xb0 \xd0\xba\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb8"},
+    {"Cyrillic",
+     "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe - \xd0\x93\xd1\x80\xd1\x83\xd0\xbf\xd0\xbf\xd0\xb0 "
+     "\xd0\xba\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb8",
+     "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe - \xd0\x93\xd1\x80\xd1\x83\xd0\xbf\xd0\xbf\xd0\xb0 "
+     "\xd0\xba\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb8"},
     {"attributes after the artist",
      "Ed Sheeran - text=\"Shape of You\" song_spot=\"M\" MediaBaseId=\"2459224\" itunesTrackId=\"0\" "
      "amgTrackId=\"-1\" amgArtistId=\"0\" TAID=\"0\" TPID=\"0\" cartcutId=\"0\" "
@@ -42,19 +45,22 @@ const TitleCase titleCases[] = {
      "Massive Attack - Teardrop"},
     {"an attribute form with an empty artwork", "Adele - text=\"Hello\" song_spot=\"M\" amgArtworkURL=\"\"",
      "Adele - Hello"},
-    {"a quote inside an attribute's value", "text=\"The \"Heroes\" Session\" song_spot=\"M\"", "The \"Heroes\" Session"},
+    {"a quote inside an attribute's value", "text=\"The \"Heroes\" Session\" song_spot=\"M\"",
+     "The \"Heroes\" Session"},
     {"an advert in the attribute form", "text=\"Spot Block End\" song_spot=\"T\" length=\"00:00:00\"",
      "Spot Block End"},
     {"an equals sign in a plain title stays", "Artist - 1+1=\"2\"", "Artist - 1+1=\"2\""},
     {"JSON", "{\"artist\":\"Daft Punk\",\"title\":\"Digital Love\"}", "Daft Punk - Digital Love"},
     {"JSON with escapes and other fields",
-     "{ \"title\": \"Caf\\u00e9 \\\"Noir\\\"\", \"duration\": 215, \"extra\": {\"a\": [1, \"}\"]}, \"artist\": \"Ang\\u00e8le\" }",
+     "{ \"title\": \"Caf\\u00e9 \\\"Noir\\\"\", \"duration\": 215, \"extra\": {\"a\": [1, \"}\"]}, \"artist\": "
+     "\"Ang\\u00e8le\" }",
      "Ang\xc3\xa8le - Caf\xc3\xa9 \"Noir\""},
     {"JSON with a surrogate pair and a picture",
      "{\"artist\":\"\\ud83c\\udfb5 Band\",\"title\":\"Song\",\"cover\":\"https://img.example.org/c.png\"}",
      "\xf0\x9f\x8e\xb5 Band - Song", "https://img.example.org/c.png"},
     {"something that only looks like JSON stays as sent", "{Live} Artist - Song", "{Live} Artist - Song"},
-    {"an unfinished JSON object stays as sent", "{\"artist\":\"A\",\"title\":\"B\"", "{\"artist\":\"A\",\"title\":\"B\""},
+    {"an unfinished JSON object stays as sent", "{\"artist\":\"A\",\"title\":\"B\"",
+     "{\"artist\":\"A\",\"title\":\"B\""},
 };
 
 TEST(StationTitle, ReadsTheFormsStationsSend) {
@@ -81,8 +87,8 @@ TEST(StationTitle, TakesAnImageFromTheBlocksStreamUrlOnly) {
         const char* title;
         const char* picture;
     } cases[] = {
-        {"StreamTitle='Air - Playground Love';StreamUrl='https://cdn.example.com/art/123.jpg?size=300';", "Air - Playground Love",
-         "https://cdn.example.com/art/123.jpg?size=300"},
+        {"StreamTitle='Air - Playground Love';StreamUrl='https://cdn.example.com/art/123.jpg?size=300';",
+         "Air - Playground Love", "https://cdn.example.com/art/123.jpg?size=300"},
         {"StreamTitle='Air - Playground Love';StreamUrl='http://www.example-radio.com/';", "Air - Playground Love", ""},
         {"StreamTitle='Air - Playground Love';StreamUrl='';", "Air - Playground Love", ""},
         {"StreamTitle='Air - Playground Love';StreamUrl='javascript:x.png';", "Air - Playground Love", ""},

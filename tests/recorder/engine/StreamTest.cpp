@@ -664,7 +664,7 @@ TEST(Stream, TheStationIsNamedByItsServerUnlessTheUserNamedIt) {
 }
 
 TEST(Stream, StationsThatSendOtherAudioAreRefusedBeforeAnythingIsWritten) {
-    for (const std::string type : {"application/ogg", "audio/ogg", "text/html; charset=utf-8"}) {
+    for (const std::string type : {"text/html; charset=utf-8", "video/mp2t"}) {
         SCOPED_TRACE(type);
         TempDir dir;
         const std::string download = dir.file("Music");
@@ -943,6 +943,100 @@ TEST(Stream, AdvertsAndJinglesGoIntoTheSkippedFolder) {
     ASSERT_EQ(kept.files.size(), 5u);
     EXPECT_EQ(kept.files[2].path, plain.file("Test FM") + "/Station - Jingle.mp3");
     EXPECT_FALSE(std::filesystem::exists(plain.file("Test FM/skipped")));
+}
+
+// Pages of an Ogg stream, each whole: what a station sends is cut between them.
+std::vector<std::string> oggPages(const std::string& stream) {
+    std::vector<std::string> pages;
+    for (std::size_t at = 0; at + 27 <= stream.size();) {
+        const std::size_t segments = static_cast<unsigned char>(stream[at + 26]);
+        std::size_t size = 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i)
+            size += static_cast<unsigned char>(stream[at + 27 + i]);
+        pages.push_back(stream.substr(at, size));
+        at += size;
+    }
+    return pages;
+}
+
+// A chained Ogg station: each song a link of its own whose comment header names it. Each file is
+// one link, a stream that decodes cleanly, named from ARTIST and TITLE; the files hold the
+// station's pages, each once, and nothing of the bytes that were no page.
+TEST(Stream, AnOggStationIsRecordedOneFilePerChainLink) {
+    for (const std::string codec : {"vorbis", "opus"}) {
+        SCOPED_TRACE(codec);
+        TempDir dir;
+        const std::string first = testsupport::encodeOggLink({{2.0, 440}}, codec, "Artist A", "First", dir.path());
+        const std::string second =
+            testsupport::encodeOggLink({{3.0, 550}}, codec, "Sigur R\xc3\xb3s", "Hopp\xc3\xadpolla", dir.path());
+        const std::string third = testsupport::encodeOggLink({{2.0, 660}}, codec, "", "Only A Title", dir.path());
+        const std::string junk = "OggS\0garbage that is no page";
+        // The station's bytes cut anywhere: in the middle of pages too.
+        const std::string sent = first + junk + second + third;
+        std::vector<Pass> passes;
+        for (std::size_t at = 0; at < sent.size(); at += 1000)
+            passes.push_back({sent.substr(at, 1000), ""});
+        ScriptedStation station("HTTP/1.0 200 OK\r\nContent-Type: application/ogg\r\nicy-name:Ogg FM\r\n\r\n", passes);
+        auto stream = streamFor(station.url(), dir.file("Music"));
+        stream->setWritesTags(true); // never before an Ogg stream
+        // The links' lengths come from their granule positions: the 3 s link is kept with a
+        // minimum of 2.5 s and skipped with one of 3.5 s.
+        const bool skips = codec == "opus";
+        stream->setSkipRules({skips ? 3.5 : 2.5, {}});
+        const auto snapshot = recordToTheEnd(*stream);
+        EXPECT_EQ(snapshot.state, Stream::Reconnecting);
+
+        const std::string folder = dir.file("Music/Ogg FM");
+        const std::string extension = codec == "opus" ? ".opus" : ".ogg";
+        ASSERT_EQ(snapshot.files.size(), 3u) << snapshot.errorString.value_or("");
+        EXPECT_EQ(snapshot.files[0].path, folder + "/incomplete/Artist A - First" + extension);
+        EXPECT_EQ(snapshot.files[1].path,
+                  folder + (skips ? "/skipped" : "") + "/Sigur R\xc3\xb3s - Hopp\xc3\xadpolla" + extension);
+        EXPECT_EQ(snapshot.files[2].path, folder + "/incomplete/Only A Title" + extension);
+        const std::string links[] = {first, second, third};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(readFile(snapshot.files[i].path) == links[i]) << "link " << i << " is not its pages exactly";
+            EXPECT_EQ(testsupport::decodeErrors(snapshot.files[i].path), "") << snapshot.files[i].path;
+        }
+    }
+}
+
+// After a reconnect a station sends the link's headers again and a burst of pages already
+// received: the new file begins with the headers (a stream of its own) and holds each audio page once.
+TEST(Stream, AnOggStationsRepeatedPagesAfterAReconnectAreWrittenOnce) {
+    TempDir dir;
+    const std::string first = testsupport::encodeOggLink({{2.0, 440}}, "vorbis", "Artist", "Before", dir.path());
+    const std::string link = testsupport::encodeOggLink({{6.0, 550}}, "vorbis", "Artist", "Across", dir.path());
+    const auto pages = oggPages(link);
+    ASSERT_GE(pages.size(), 8u);
+    std::string headers, before, repeated, after;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        (i < 2 ? headers : i < 5 ? before : after) += pages[i];
+    for (std::size_t i = 3; i < 5; ++i)
+        repeated += pages[i];
+    std::atomic<int> connections{0};
+    LoopbackServer server(
+        [&](int fd) {
+            LoopbackServer::readUntil(fd, "\r\n\r\n");
+            LoopbackServer::sendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: audio/ogg\r\nicy-name:Ogg FM\r\n\r\n");
+            // The first connection ends within the link; the second sends its headers, two pages again, the rest.
+            LoopbackServer::sendAll(fd, ++connections == 1 ? first + headers + before : headers + repeated + after);
+            if (connections == 2)
+                LoopbackServer::readAll(fd);
+        },
+        2);
+    auto stream = streamFor("127.0.0.1:" + std::to_string(server.port()) + "/", dir.path());
+    stream->rip();
+    for (int i = 0; i < 400 && stream->snapshot().files.size() < 3; ++i)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(200ms);
+    stream->pause();
+    ASSERT_TRUE(stream->waitUntilStopped(5s));
+    const auto files = stream->snapshot().files;
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_TRUE(readFile(files[1].path) == headers + before) << "the link as far as the first connection went";
+    EXPECT_TRUE(readFile(files[2].path) == headers + after) << "the repeated pages are not written again";
+    EXPECT_EQ(testsupport::decodeErrors(files[2].path), "");
 }
 
 } // namespace
