@@ -68,7 +68,8 @@ std::optional<OggPage> OggPageReader::next() {
         const std::uint8_t* found = std::search(p, p + live, std::begin(capture), std::end(capture));
         if (found != p) {
             // Up to three bytes at the end may be the start of a pattern.
-            const std::size_t drop = found == p + live ? (live > 3 ? live - 3 : 0) : static_cast<std::size_t>(found - p);
+            const std::size_t drop =
+                found == p + live ? (live > 3 ? live - 3 : 0) : static_cast<std::size_t>(found - p);
             skipped_ += drop;
             at_ += drop;
             if (found == p + live)

@@ -7,6 +7,8 @@
 # The source is a 440 Hz tone that falls silent for 1.5 s every 10 s (from 8.5 s to 10 s of each
 # period); DIR/source.start holds the wall-clock second at which it starts.
 # ICECAST_CODEC=aac makes the source AAC in ADTS frames (audio/aac) instead of MP3.
+# ICECAST_OGG_SOURCE=FILE makes the source a chained Ogg stream instead: FILE's links sent in real
+# time, three times over, by ogg-source.py.
 # ICECAST_TLS_PEM=FILE (certificate and key in one PEM file) adds a TLS listening port, written
 # to DIR/icecast.tls-port.
 set -euo pipefail
@@ -21,8 +23,13 @@ launch() {
     curl -s -o /dev/null "http://127.0.0.1:$port/" && break
     sleep 0.1
   done
-  tone="if(lt(mod(t\\,10)\\,8.5)\\,0.4*sin(2*PI*440*t)\\,0)"
   date +%s.%N > "$dir/source.start"
+  if [ -n "${ICECAST_OGG_SOURCE:-}" ]; then
+    python3 "$(dirname "$0")/ogg-source.py" 127.0.0.1 "$port" /live "$ICECAST_OGG_SOURCE" 3 >>"$log" 2>&1 &
+    echo $! > "$dir/ffmpeg.pid"
+    wait_for_mount "$port"
+  fi
+  tone="if(lt(mod(t\\,10)\\,8.5)\\,0.4*sin(2*PI*440*t)\\,0)"
   if [ "${ICECAST_CODEC:-mp3}" = "aac" ]; then
     codec=(-c:a aac -b:a 96k -content_type audio/aac -f adts)
   else
@@ -32,9 +39,14 @@ launch() {
     "${codec[@]}" -ice_name "Aircask Test Station" -ice_genre Test \
     "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
   echo $! > "$dir/ffmpeg.pid"
+  wait_for_mount "$port"
+}
+
+# Prints the port and ends the script once the mount answers.
+wait_for_mount() {
   for _ in $(seq 1 100); do
-    code=$(curl -s -o /dev/null -m 1 -w '%{http_code}' "http://127.0.0.1:$port/live" || true)
-    if [ "$code" = "200" ]; then echo "$port"; exit 0; fi
+    code=$(curl -s -o /dev/null -m 1 -w '%{http_code}' "http://127.0.0.1:$1/live" || true)
+    if [ "$code" = "200" ]; then echo "$1"; exit 0; fi
     sleep 0.2
   done
   echo "the mount /live never came up" >>"$log"

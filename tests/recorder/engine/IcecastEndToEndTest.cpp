@@ -230,6 +230,61 @@ TEST(IcecastEndToEnd, AnAacStationIsCutInTheSilenceIntoAacFiles) {
     expectCutsInTheSilences(decoded);
 }
 
+// A chained Ogg Vorbis stream sent to Icecast in real time by a source client, a song a link:
+// each finished song is one whole link exactly as Icecast sent it (Icecast pages Vorbis anew, so
+// a second listener's copy is the reference), named from its comment header, and decodes cleanly.
+TEST(IcecastEndToEnd, AnOggStationIsRecordedOneFilePerChainLink) {
+    if (!have("icecast2") || !have("ffmpeg"))
+        GTEST_SKIP() << "icecast2 or ffmpeg is not installed (scripts/install-deps.sh installs both)";
+    testsupport::TempDir dir;
+    std::vector<std::string> links;
+    std::string chain;
+    for (int i = 1; i <= 5; ++i) {
+        links.push_back(testsupport::encodeOggLink({{4.0, 300.0 + 100 * i}}, "vorbis", "Artist " + std::to_string(i),
+                                                   "Song " + std::to_string(i), dir.path()));
+        chain += links.back();
+    }
+    testsupport::writeFile(dir.file("chain.ogg"), chain);
+    IcecastPeer icecast(dir.path(), "ICECAST_OGG_SOURCE='" + dir.file("chain.ogg") + "' ");
+    ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
+    const std::string music = dir.file("Music");
+    auto stream = Stream::create(
+        StationDescriptor::make({{"serverURL", "http://127.0.0.1:" + std::to_string(icecast.port()) + "/live"}}),
+        music);
+    stream->setWritesTags(true);
+    const std::string url = "http://127.0.0.1:" + std::to_string(icecast.port()) + "/live";
+    std::thread listener([&] { run("curl -s -m 30 -o '" + dir.file("heard.ogg") + "' " + url); });
+    stream->rip();
+    // The link being sent when the recording began, two whole ones, and the next.
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
+    while (stream->snapshot().files.size() < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    stream->pause();
+    ASSERT_TRUE(stream->waitUntilStopped(10s));
+    icecast.stop(); // the second listener's copy ends here
+    listener.join();
+    const std::string heard = testsupport::readFile(dir.file("heard.ogg"));
+    const auto snapshot = stream->snapshot();
+    ASSERT_GE(snapshot.files.size(), 4u) << snapshot.errorString.value_or("")
+                                         << testsupport::readFile(dir.file("peer.log"));
+    const std::string station = music + "/Aircask Ogg Station";
+    EXPECT_EQ(snapshot.files[0].path.rfind(station + "/incomplete/Artist ", 0), 0u) << snapshot.files[0].path;
+    for (std::size_t i = 1; i <= 2; ++i) {
+        const auto& file = snapshot.files[i];
+        SCOPED_TRACE(file.path);
+        const std::size_t start = file.path.rfind("Artist ");
+        ASSERT_NE(start, std::string::npos);
+        const int n = file.path[start + 7] - '0';
+        ASSERT_TRUE(n >= 1 && n <= 5);
+        EXPECT_EQ(file.path, station + "/Artist " + std::to_string(n) + " - Song " + std::to_string(n) + ".ogg");
+        const std::string bytes = testsupport::readFile(file.path);
+        EXPECT_NE(heard.find(bytes), std::string::npos) << "not the link as Icecast sent it";
+        EXPECT_EQ(testsupport::decodeErrors(file.path), "");
+        const auto samples = testsupport::decodeToMono(file.path);
+        EXPECT_NEAR(double(samples.size()) / 44100, 4.0, 0.05) << "not one whole link";
+    }
+}
+
 // Icecast's own TLS port, with a certificate made by the test for "localhost".
 TEST(IcecastEndToEnd, RecordsOverIcecastsOwnTls) {
     if (!have("icecast2") || !have("ffmpeg"))

@@ -96,8 +96,8 @@ TEST(OggPages, NamesTheSongFromItsComments) {
 TEST(OggPages, LinkHeadersTellCodecRateAndTitle) {
     testsupport::TempDir dir;
     for (const std::string codec : {"vorbis", "opus"}) {
-        const std::string link = testsupport::encodeOggLink({{1.0, 440}}, codec, "Ang\xc3\xa8le", "Tout oublier",
-                                                            dir.path());
+        const std::string link =
+            testsupport::encodeOggLink({{1.0, 440}}, codec, "Ang\xc3\xa8le", "Tout oublier", dir.path());
         OggPageReader reader;
         OggLinkHeaders headers;
         std::size_t headerPages = 0;
@@ -116,7 +116,8 @@ TEST(OggPages, LinkHeadersTellCodecRateAndTitle) {
     // A link that is no codec we read is done at once, unnamed.
     OggLinkHeaders other;
     OggPage page;
-    const std::string packet = "\x7f" "FLAC....";
+    const std::string packet = "\x7f"
+                               "FLAC....";
     page.bytes = std::vector<std::uint8_t>(27, 0);
     page.bytes.push_back(static_cast<std::uint8_t>(packet.size()));
     page.bytes.insert(page.bytes.end(), packet.begin(), packet.end());
