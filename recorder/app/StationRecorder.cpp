@@ -46,7 +46,7 @@ StationRecorder::StationRecorder(const std::vector<std::shared_ptr<StationDescri
                                  const std::string& folder) {
     for (const auto& station : stations) {
         streams_.push_back(Stream::create(station, folder));
-        watched_.push_back({streams_.back(), {}, {}});
+        watched_.push_back({streams_.back(), {}, {}, {}});
     }
 }
 
@@ -103,6 +103,9 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
     if (!error.empty() && error != watched.lastError)
         errors.push_back(name + ": " + error);
     watched.lastError = error;
+    if (snapshot.notice && *snapshot.notice != watched.lastNotice)
+        errors.push_back(name + ": " + *snapshot.notice);
+    watched.lastNotice = snapshot.notice.value_or("");
 }
 
 int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {

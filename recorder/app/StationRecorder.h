@@ -33,6 +33,7 @@ private:
         std::shared_ptr<Stream> stream;
         std::set<std::uint64_t> reported; // finished songs already told
         std::string lastError;            // the error (or reconnect) already told
+        std::string lastNotice;           // the notice already told
     };
     // Tells what happened since the last look: finished songs and errors.
     void report(Watched& watched, const Stream::Snapshot& snapshot, std::vector<std::string>& lines,

@@ -150,6 +150,8 @@ AudioKind audioKindOf(std::string_view contentType) {
     if (type == "application/ogg" || type == "audio/ogg" || type == "audio/x-ogg" || type == "audio/vorbis" ||
         type == "audio/opus")
         return AudioKind::Ogg;
+    if (type == "application/vnd.apple.mpegurl" || type == "application/x-mpegurl" || type == "audio/mpegurl")
+        return AudioKind::Hls;
     return AudioKind::Other;
 }
 

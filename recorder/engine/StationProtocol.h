@@ -36,8 +36,9 @@ int responseStatus(std::string_view header);
 std::optional<std::string> headerField(const HeaderFields& fields, std::string_view name);
 
 // What a station sends, by its Content-Type: MP3 (also when the station names no type, as old
-// servers do), AAC in ADTS frames, Ogg (Vorbis or Opus, titles inside the stream), or something else.
-enum class AudioKind { Mp3, Aac, Ogg, Other };
+// servers do), AAC in ADTS frames, Ogg (Vorbis or Opus, titles inside the stream), an HLS
+// playlist, or something else.
+enum class AudioKind { Mp3, Aac, Ogg, Hls, Other };
 AudioKind audioKindOf(std::string_view contentType);
 
 // The header fields of a response up to and including its empty line. The status line must be

@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Url.h"
 #include "platform/core/Version.h"
+#include "recorder/engine/Hls.h"
 #include "recorder/engine/RecordingErrors.h"
 
 #include <filesystem>
@@ -84,6 +85,7 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
     copy.version = changes_;
     copy.complete = since == 0 || lastRemoval_ > since;
     copy.reconnectAttempt = reconnectAttempt_;
+    copy.notice = notice_;
     if (state_ == Recording)
         copy.recordingSince = recordingSince_;
     for (const auto& f : files_)
@@ -112,6 +114,7 @@ void Stream::rip() {
     isConnected_ = true;
     shouldDisconnect_ = false;
     errorString_.reset();
+    notice_.reset();
     reconnectAttempt_ = 0;
     std::thread([self = shared_from_this()] { self->_rip(); }).detach();
 }
@@ -217,6 +220,8 @@ void Stream::_rip() {
             try {
                 if (audioKind_ == AudioKind::Ogg)
                     readOggStream(recorded);
+                else if (audioKind_ == AudioKind::Hls)
+                    readHlsStream(recorded);
                 else
                     readStream(trimmer, recorded);
                 break; // a stop
@@ -320,6 +325,9 @@ std::vector<PlaylistEntry> Stream::stationAddresses() {
     }
     if (response.status != 200 || response.body.empty())
         fail(StationError::Kind::Playlist, "Bad playlist URL");
+    // An HLS playlist is the station itself.
+    if (isHlsPlaylist(response.body))
+        return {{*playlistURL, ""}};
     return playlistEntries(response.body);
 }
 
@@ -358,6 +366,7 @@ void Stream::connect(std::string address) {
         const bool secure = url->scheme == "https";
         host_ = url->host;
         port_ = url->port.value_or(secure ? 443 : 80);
+        address_ = address;
         const std::string header = requestHeader(*url, secure);
         if (stopRequested())
             return;
@@ -441,9 +450,20 @@ void Stream::parseHeaders(const std::string& text) {
     // What cannot be recorded is refused before anything is made or written.
     const std::string type = headerField(headers_, "Content-Type").value_or("");
     audioKind_ = audioKindOf(type);
+    // Some servers send HLS playlists as plain text or bytes: the address's ending tells.
+    if (audioKind_ == AudioKind::Other && type.rfind("audio/", 0) != 0) {
+        const auto url = platform::Url::parse(address_);
+        const std::string path = url ? url->target.substr(0, url->target.find('?')) : std::string();
+        if (path.size() > 5 && path.compare(path.size() - 5, 5, ".m3u8") == 0)
+            audioKind_ = AudioKind::Hls;
+    }
+    if (audioKind_ == AudioKind::Hls)
+        hlsAddress_ = address_;
     if (audioKind_ == AudioKind::Other)
         fail(StationError::Kind::NotAudio, "This station sends " + type + ", which Aircask cannot record yet");
-    songExtension_ = audioKind_ == AudioKind::Aac ? ".aac" : audioKind_ == AudioKind::Ogg ? ".ogg" : ".mp3";
+    songExtension_ = audioKind_ == AudioKind::Aac || audioKind_ == AudioKind::Hls ? ".aac"
+                     : audioKind_ == AudioKind::Ogg                               ? ".ogg"
+                                                                                  : ".mp3";
     const auto copyField = [&](const char* field, const char* key) {
         const auto found = headers_.find(field);
         if (found != headers_.end() && !found->second.empty())
@@ -462,7 +482,7 @@ void Stream::parseHeaders(const std::string& text) {
                                                                                  : host_ + ":" + std::to_string(port_));
     }
     // Ogg stations send their titles inside the stream, with no metadata interval.
-    metaint_ = audioKind_ == AudioKind::Ogg ? 0 : metadataInterval(headers_);
+    metaint_ = audioKind_ == AudioKind::Ogg || audioKind_ == AudioKind::Hls ? 0 : metadataInterval(headers_);
     createDirectories();
 }
 

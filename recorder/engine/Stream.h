@@ -2,6 +2,7 @@
 
 #include "net/BufferedSocket.h"
 #include "platform/core/Url.h"
+#include "recorder/engine/CutPlanner.h"
 #include "recorder/engine/File.h"
 #include "recorder/engine/OverlapTrimmer.h"
 #include "recorder/engine/SongFilter.h"
@@ -56,6 +57,9 @@ public:
         std::int32_t reconnectAttempt = 0; // while Reconnecting; `errorString` is the last error
         // When this recording began (none when not recording): through reconnects, to its end.
         std::optional<std::chrono::steady_clock::time_point> recordingSince;
+        // Something the recording lost and goes on without (segments of an HLS station that
+        // fell out of its playlist before they were fetched); none when nothing was lost.
+        std::optional<std::string> notice;
     };
 
     // `downloadPath` is the folder that holds every station's folder.
@@ -142,6 +146,15 @@ private:
     // Records an Ogg station: one file per chain link, each a whole stream of its own (the link's
     // header pages, then its audio pages as the station sent them), named by its comment header.
     void readOggStream(bool& recorded);
+    // Records an HLS station: its media playlist polled as often as it asks, each new segment
+    // fetched once and in order, its AAC audio cut into songs as an AAC station's is.
+    void readHlsStream(bool& recorded);
+    // A cut planner that writes the station's songs; `writeFailed` is true while a song file is
+    // being written or begun.
+    CutPlanner songPlanner(CutPlanner::Frames frames, bool& writeFailed);
+    // Gives the planner audio, learning the station's rate from its first frames on the way.
+    void feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_t length);
+    void setNotice(const std::string& notice);
     // The next `n` bytes of the stream into `out`; false when the station closed first (`out`
     // holds what came). Raises ConnectionLost when nothing arrives within the stall limit.
     bool readBlock(std::size_t n, net::Bytes& out);
@@ -176,6 +189,7 @@ private:
     bool writesTags_ = false;
     SkipRules skipRules_;
     std::int32_t reconnectAttempt_ = 0;
+    std::optional<std::string> notice_;
     std::optional<std::chrono::steady_clock::time_point> recordingSince_; // while a worker runs
     bool restartWhenStopped_ = false;
     std::condition_variable wake_; // a stop ends the wait before a reconnect
@@ -205,6 +219,10 @@ private:
     std::string songExtension_ = ".mp3";   // of the station's song files
     // The Ogg page last written, through reconnects: a page sent again is written once.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> oggLastPage_; // serial, sequence
+    std::string address_;                         // the address being connected to, after redirects
+    std::string hlsAddress_;                      // the HLS playlist the station answered with
+    std::optional<std::uint64_t> hlsLastSegment_; // the last segment taken, through reconnects
+    std::string hlsTitle_;                        // the title in force
 };
 
 } // namespace recorder

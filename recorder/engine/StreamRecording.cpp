@@ -11,9 +11,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "recorder/engine/CutPlanner.h"
+#include "recorder/engine/Hls.h"
 #include "recorder/engine/OggPages.h"
 #include "recorder/engine/RecordingErrors.h"
 #include "recorder/engine/StationTitle.h"
+
+#include "platform/core/Url.h"
+#include "platform/core/Version.h"
 
 #include <cstdlib>
 
@@ -124,42 +128,65 @@ void Stream::startSong(const std::string& title) {
     songAudioBytes_ = 0;
 }
 
-void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
+namespace {
+
+std::uint32_t announcedBytesPerSecond(const StationDescriptor& descriptor) {
+    const auto announced = descriptor.objectForKey("stationBitRate");
+    const auto kbps = announced ? std::strtoul(announced->c_str(), nullptr, 10) : 0ul;
+    return kbps > 0 && kbps <= 1000 ? static_cast<std::uint32_t>(kbps * 125) : 0;
+}
+
+} // namespace
+
+CutPlanner Stream::songPlanner(CutPlanner::Frames frames, bool& writeFailed) {
     double before = 0, after = 0;
     {
         std::lock_guard lock(mutex_);
         before = cutBefore_;
         after = cutAfter_;
     }
-    const auto announced = descriptor_->objectForKey("stationBitRate");
-    const auto kbps = announced ? std::strtoul(announced->c_str(), nullptr, 10) : 0ul;
-    bool writeFailed = false;
-    const auto frames = audioKind_ == AudioKind::Aac ? CutPlanner::Frames::Adts : CutPlanner::Frames::Mpeg;
-    CutPlanner planner(
-        [&](const std::uint8_t* bytes, std::size_t length) {
+    // A song's length is its audio at the rate the first frames of the connection tell.
+    audioRate_ = 0;
+    rateProbe_.clear();
+    return CutPlanner(
+        [this, &writeFailed](const std::uint8_t* bytes, std::size_t length) {
             writeFailed = true;
             writeAudio(bytes, length);
             writeFailed = false;
         },
-        [&](const std::string& title) {
+        [this, &writeFailed](const std::string& title) {
             writeFailed = true;
             startSong(title);
             writeFailed = false;
         },
-        before, after, kbps > 0 && kbps <= 1000 ? static_cast<std::uint32_t>(kbps * 125) : 0, frames);
-    // A song's length is its audio at the rate the first frames of the connection tell.
-    audioRate_ = 0;
-    rateProbe_.clear();
-    const auto feed = [&](std::string_view audio) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(audio.data());
-        if (!audioRate_ && !audio.empty()) {
-            rateProbe_.insert(rateProbe_.end(), bytes, bytes + audio.size());
-            if (const auto rate = measuredBytesPerSecond(rateProbe_.data(), rateProbe_.size(), frames)) {
-                audioRate_ = *rate ? *rate : kbps > 0 && kbps <= 1000 ? static_cast<std::uint32_t>(kbps * 125) : 0;
-                rateProbe_ = {};
-            }
+        before, after, announcedBytesPerSecond(*descriptor_), frames);
+}
+
+void Stream::feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_t length) {
+    if (!audioRate_ && length > 0) {
+        rateProbe_.insert(rateProbe_.end(), bytes, bytes + length);
+        const auto frames = audioKind_ == AudioKind::Mp3 ? CutPlanner::Frames::Mpeg : CutPlanner::Frames::Adts;
+        if (const auto rate = measuredBytesPerSecond(rateProbe_.data(), rateProbe_.size(), frames)) {
+            audioRate_ = *rate ? *rate : announcedBytesPerSecond(*descriptor_);
+            rateProbe_ = {};
         }
-        planner.addAudio(bytes, audio.size());
+    }
+    planner.addAudio(bytes, length);
+}
+
+void Stream::setNotice(const std::string& notice) {
+    platform::log("*** " + notice);
+    std::lock_guard lock(mutex_);
+    notice_ = notice;
+    ++changes_;
+}
+
+void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
+    bool writeFailed = false;
+    CutPlanner planner =
+        songPlanner(audioKind_ == AudioKind::Aac ? CutPlanner::Frames::Adts : CutPlanner::Frames::Mpeg, writeFailed);
+    const auto feed = [&](std::string_view audio) {
+        this->feed(planner, reinterpret_cast<const std::uint8_t*>(audio.data()), audio.size());
     };
 
     setState(Recording);
@@ -313,6 +340,166 @@ void Stream::readOggStream(bool& recorded) {
     }
     if (!pending.empty())
         beginSong(); // a stop while a link's headers came: they are kept too
+}
+
+namespace {
+
+// A playlist is small and quick; a segment (a few seconds of audio) may take longer.
+const platform::FetchLimits hlsPlaylistLimits{std::chrono::seconds(10), std::chrono::seconds(20), 1 << 20};
+const platform::FetchLimits hlsSegmentLimits{std::chrono::seconds(10), std::chrono::seconds(60), 32 << 20};
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", seconds);
+    return text;
+}
+
+} // namespace
+
+void Stream::readHlsStream(bool& recorded) {
+    // The connection that showed the playlist is done with: playlists and segments are fetched
+    // one by one, each its own request.
+    if (socket_)
+        socket_->close();
+    const auto fetch = [&](const std::string& address, const platform::FetchLimits& limits) {
+        platform::HttpRequest request;
+        request.url = address;
+        request.userAgent = std::string("Aircask ") + platform::aircaskVersion;
+        request.limits = limits;
+        request.cancelled = [this] { return stopRequested(); };
+        return platform::fetch(request);
+    };
+    // A playlist that cannot be had is a lost connection: the recording reconnects.
+    const auto fetchPlaylist = [&](const std::string& address) {
+        auto response = fetch(address, hlsPlaylistLimits);
+        if (!stopRequested() && !response.answered)
+            throw ConnectionLost("The station's playlist could not be fetched: " + response.error);
+        if (!stopRequested() && response.status != 200)
+            throw ConnectionLost("The station's playlist answered with HTTP status " + std::to_string(response.status));
+        return response.body;
+    };
+
+    std::string media = hlsAddress_;
+    std::string text = fetchPlaylist(media);
+    if (stopRequested())
+        return;
+    if (const auto variants = hlsVariants(text, media); !variants.empty()) {
+        const auto chosen = chosenVariant(variants);
+        if (!chosen)
+            fail(StationError::Kind::NotAudio,
+                 "This HLS station sends " + variants.front().codecs + ", which Aircask cannot record yet");
+        media = chosen->address;
+        platform::log("HLS: recording the variant of " + std::to_string(chosen->bandwidth) + " bit/s, " + media);
+        text = fetchPlaylist(media);
+    }
+
+    bool writeFailed = false;
+    CutPlanner planner = songPlanner(CutPlanner::Frames::Adts, writeFailed);
+    auto lastNew = std::chrono::steady_clock::now();
+    bool receiving = false; // audio has come on this connection
+    try {
+        while (!stopRequested()) {
+            const HlsMediaPlaylist playlist = hlsMediaPlaylist(text, media);
+            if (playlist.fragmented)
+                fail(StationError::Kind::NotAudio,
+                     "This HLS station sends fragmented MP4 segments, which Aircask cannot record yet");
+            if (playlist.encrypted)
+                fail(StationError::Kind::NotAudio,
+                     "This HLS station's segments are encrypted; Aircask cannot record them");
+            const double target = playlist.targetSeconds > 0 ? std::min(playlist.targetSeconds, 60.0) : 10.0;
+            // A recording begins a few segments from the live end, as players do.
+            std::size_t next = playlist.segments.size() > 3 ? playlist.segments.size() - 3 : 0;
+            if (hlsLastSegment_) {
+                next = 0;
+                while (next < playlist.segments.size() && playlist.segments[next].sequence <= *hlsLastSegment_)
+                    ++next;
+                if (next == 0 && !playlist.segments.empty() && playlist.segments[0].sequence > *hlsLastSegment_ + 1) {
+                    const std::uint64_t missing = playlist.segments[0].sequence - *hlsLastSegment_ - 1;
+                    setNotice(std::to_string(missing) + (missing == 1 ? " segment" : " segments") + " (about " +
+                              secondsText(static_cast<double>(missing) * target) +
+                              " s) left the station's playlist before they could be fetched");
+                }
+            }
+            bool fetched = false;
+            for (; next < playlist.segments.size() && !stopRequested(); ++next) {
+                const HlsSegment& segment = playlist.segments[next];
+                const auto response = fetch(segment.address, hlsSegmentLimits);
+                if (stopRequested())
+                    break;
+                if (!response.answered)
+                    throw ConnectionLost("A segment of the station could not be fetched: " + response.error);
+                hlsLastSegment_ = segment.sequence;
+                fetched = true;
+                lastNew = std::chrono::steady_clock::now();
+                if (response.status != 200) {
+                    setNotice("Segment " + std::to_string(segment.sequence) + " answered with HTTP status " +
+                              std::to_string(response.status) + "; its " + secondsText(segment.seconds) +
+                              " s are missing");
+                    continue;
+                }
+                const SegmentAudio audio = segmentAudio(response.body);
+                if (audio.kind == SegmentAudio::Kind::FragmentedMp4)
+                    fail(StationError::Kind::NotAudio,
+                         "This HLS station sends fragmented MP4 segments, which Aircask cannot record yet");
+                std::vector<SegmentAudio::Title> titles;
+                if (!segment.title.empty())
+                    titles.push_back({0, segment.title});
+                titles.insert(titles.end(), audio.titles.begin(), audio.titles.end());
+                // Audio before any title is the station's song for now (or, after a reconnect,
+                // the one of the title in force).
+                std::size_t at = 0;
+                const auto feedUpTo = [&](std::size_t until) {
+                    if (until <= at)
+                        return;
+                    if (!planner.hasSong())
+                        planner.titleChanged(
+                            hlsTitle_.empty() ? descriptor_->objectForKey("stationName").value_or(host_) : hlsTitle_);
+                    feed(planner, reinterpret_cast<const std::uint8_t*>(audio.adts.data()) + at, until - at);
+                    at = until;
+                };
+                for (const auto& title : titles) {
+                    feedUpTo(std::min(title.at, audio.adts.size()));
+                    if (title.text != hlsTitle_ || !planner.hasSong()) {
+                        hlsTitle_ = title.text;
+                        planner.titleChanged(title.text);
+                    }
+                }
+                feedUpTo(audio.adts.size());
+                if (!audio.adts.empty() && !receiving) {
+                    receiving = true;
+                    setState(Recording);
+                }
+                recorded = recorded || receiving;
+            }
+            if (stopRequested())
+                break;
+            if (playlist.ended)
+                throw ConnectionLost(stationClosedText);
+            const double stall = std::max(stall_, 3 * target);
+            if (std::chrono::steady_clock::now() - lastNew > std::chrono::duration<double>(stall))
+                throw ConnectionLost(stalledText(stall));
+            // As the playlist asks: again after its target duration, or half of it when it had nothing new.
+            const auto pause = std::chrono::duration<double>(fetched ? target : target / 2);
+            if (!waitBeforeReconnect(std::chrono::duration_cast<std::chrono::milliseconds>(pause)))
+                break;
+            text = fetchPlaylist(media);
+        }
+    } catch (const ConnectionLost&) {
+        planner.finish();
+        if (file_)
+            finishSong(/*partial=*/true);
+        throw;
+    } catch (...) {
+        if (!writeFailed && planner.hasSong()) {
+            try {
+                planner.finish();
+            } catch (const std::exception& e) {
+                platform::log(std::string("*** Stream, the audio held back could not be written: ") + e.what());
+            }
+        }
+        throw;
+    }
+    planner.finish();
 }
 
 } // namespace recorder

@@ -265,6 +265,13 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
                 return QIcon(":/icons/error.svg");
             return {};
         }
+        if (s.state == Stream::Recording && s.notice) {
+            if (role == Qt::DisplayRole)
+                return text(*s.notice);
+            if (role == Qt::ToolTipRole)
+                return text(*s.notice);
+            return {};
+        }
         if (role == Qt::DisplayRole) {
             const auto* genre = valueOf(s.descriptor, "stationGenre");
             return genre ? text(*genre) : QString();

@@ -30,6 +30,7 @@ public:
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port()); }
     std::vector<std::string> requests();
     void join() { server_->join(); }
+    void stopAccepting() { server_->stopAccepting(); }
 
 private:
     std::mutex mutex_;

@@ -36,6 +36,11 @@ LoopbackServer::~LoopbackServer() {
     ::close(listenFd_);
 }
 
+void LoopbackServer::stopAccepting() {
+    if (listenFd_ >= 0)
+        ::shutdown(listenFd_, SHUT_RDWR); // wakes the poll; the accept then fails
+}
+
 void LoopbackServer::join() {
     if (thread_.joinable())
         thread_.join();

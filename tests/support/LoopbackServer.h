@@ -27,6 +27,8 @@ public:
     bool listening() const { return listenFd_ >= 0; }
     // Waits until the thread has run every script.
     void join();
+    // Accepts no more connections: the thread ends after the script it runs, if any.
+    void stopAccepting();
 
     // Helpers for scripts.
     static void sendAll(int fd, std::string_view bytes);
