@@ -5,6 +5,9 @@
 //   recorder_bench record [h]     one hour (or h) of 128 kbit/s recorded, against curl fetching it
 //   recorder_bench record-https [h]  the same over TLS (a certificate made for the run), against
 //                                 curl fetching it over TLS
+//   recorder_bench record-ogg [h] the same of an Ogg Vorbis station, a chain link a song
+//   recorder_bench record-hls [h] an hour of an HLS station (64 kbit/s AAC in 10 s segments),
+//                                 against curl fetching the same segments
 //   recorder_bench stations [s]   100 real-time 320 kbit/s stations for s seconds (default 60)
 //   recorder_bench --quick        each of them briefly (2 minutes of audio recorded, 10 stations
 //                                 for 2 s), so that the test command sees them end and print
@@ -46,8 +49,7 @@ namespace fs = std::filesystem;
 // ---- audio ---------------------------------------------------------------------------------
 
 // `seconds` of a tone with a short silence every 3 seconds (or none), encoded by lame at `kbps`.
-std::string encodedAudio(int kbps, double seconds, const std::string& folder, bool gaps = true) {
-    const std::string wav = folder + "/bench.wav", mp3 = folder + "/bench.mp3";
+void writeToneWav(const std::string& wav, double seconds, bool gaps) {
     const auto samples = static_cast<std::size_t>(seconds * 44100);
     std::vector<std::int16_t> pcm(samples * 2);
     for (std::size_t i = 0; i < samples; ++i) {
@@ -63,13 +65,50 @@ std::string encodedAudio(int kbps, double seconds, const std::string& folder, bo
         out.write(reinterpret_cast<const char*>(header), sizeof header);
         out.write(reinterpret_cast<const char*>(pcm.data()), bytes);
     }
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string encodedAudio(int kbps, double seconds, const std::string& folder, bool gaps = true) {
+    const std::string wav = folder + "/bench.wav", mp3 = folder + "/bench.mp3";
+    writeToneWav(wav, seconds, gaps);
     const std::string command = "lame --quiet -t --cbr -b " + std::to_string(kbps) + " " + wav + " " + mp3;
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "lame failed\n");
         std::exit(1);
     }
-    std::ifstream in(mp3, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return readAll(mp3);
+}
+
+// One link of an Ogg Vorbis station: `seconds` of pink noise, which Vorbis cannot make smaller than
+// the bit rate asked for (a plain tone it makes ten times smaller), titled "Bench - Song".
+std::string oggLink(double seconds, const std::string& folder) {
+    const std::string out = folder + "/bench.ogg";
+    const std::string command =
+        "ffmpeg -nostdin -v error -y -f lavfi -i anoisesrc=c=pink:a=0.3:d=" + std::to_string(seconds) +
+        " -ac 2 -ar 44100 -c:a libvorbis -b:a 128k -metadata title=Song -metadata artist=Bench " + out;
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "ffmpeg failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    return readAll(out);
+}
+
+// `seconds` of the tone encoded by ffmpeg with `codec` arguments into `format`.
+std::string ffmpegAudio(const std::string& codec, const std::string& format, double seconds, const std::string& folder,
+                        const std::string& metadata = "") {
+    const std::string wav = folder + "/bench.wav", out = folder + "/bench.out";
+    writeToneWav(wav, seconds, true);
+    const std::string command =
+        "ffmpeg -nostdin -v error -y -i " + wav + " " + codec + " " + metadata + " -f " + format + " " + out;
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "ffmpeg failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    return readAll(out);
 }
 
 // Decodes the bytes from their first frame with libmpg123 alone: the baseline of the cut search.
@@ -136,7 +175,7 @@ struct Station {
 // `totalBytes` of audio in `metaint` blocks with a title every `titleEvery` blocks, as fast as
 // the socket takes it, or paced at `bytesPerSecond` when that is not 0.
 Station startStation(const std::string& audio, int metaint, int titleEvery, std::size_t totalBytes, int connections,
-                     double bytesPerSecond, bool secure = false) {
+                     double bytesPerSecond, bool secure = false, bool ogg = false) {
     std::uint16_t port = 0;
     const int listener = testsupport::listenOnLoopback(&port, 128);
     const pid_t pid = ::fork();
@@ -164,8 +203,11 @@ Station startStation(const std::string& audio, int metaint, int titleEvery, std:
                 char request[4096];
                 (void)::recv(fd, request, sizeof request, 0);
             }
-            const std::string head = "HTTP/1.0 200 OK\r\nicy-name:Bench FM " + std::to_string(c) +
-                                     "\r\nicy-metaint:" + std::to_string(metaint) + "\r\n\r\n";
+            // An Ogg station sends its links one after another, with no metadata blocks.
+            const std::string head = ogg ? "HTTP/1.0 200 OK\r\nContent-Type: application/ogg\r\nicy-name:Bench FM " +
+                                               std::to_string(c) + "\r\n\r\n"
+                                         : "HTTP/1.0 200 OK\r\nicy-name:Bench FM " + std::to_string(c) +
+                                               "\r\nicy-metaint:" + std::to_string(metaint) + "\r\n\r\n";
             sendAll(head);
             std::size_t sent = 0, at = 0;
             const auto start = Clock::now();
@@ -176,7 +218,8 @@ Station startStation(const std::string& audio, int metaint, int titleEvery, std:
                     pass.append(audio, at, n);
                     at = (at + n) % audio.size();
                 }
-                if (block % titleEvery == 0) {
+                if (ogg) {
+                } else if (block % titleEvery == 0) {
                     std::string meta = "StreamTitle='Song " + std::to_string(block / titleEvery) + "';";
                     const std::size_t units = (meta.size() + 15) / 16;
                     meta.resize(units * 16, '\0');
@@ -227,17 +270,33 @@ int openDescriptors() {
     return count;
 }
 
-// `seconds` of a 128 kbit/s station (an hour unless said).
-int benchRecord(const std::string& folder, bool secure, double seconds) {
+void reportAgainstCurl(double recorderCpu, std::uint64_t recorded, std::size_t files, double curlCpu,
+                       std::uint64_t curlBytes, const std::vector<long>& rss, const std::vector<int>& fds) {
+    std::printf("recorder: %.2f CPU s for %.1f MB in %zu files; curl: %.2f CPU s for %.1f MB\n", recorderCpu,
+                static_cast<double>(recorded) / 1e6, files, curlCpu, static_cast<double>(curlBytes) / 1e6);
+    std::printf("CPU per byte, recorder / curl: %.2f (goal: at most 1.50)\n",
+                (recorderCpu / static_cast<double>(std::max<std::uint64_t>(recorded, 1))) /
+                    (std::max(curlCpu, 1e-3) / static_cast<double>(curlBytes)));
+    if (!rss.empty())
+        std::printf(
+            "resident memory at 10%%, 50%%, 100%% of the hour: %ld, %ld, %ld KiB; open descriptors: %d, %d, %d\n",
+            rss[rss.size() / 10], rss[rss.size() / 2], rss.back(), fds[fds.size() / 10], fds[fds.size() / 2],
+            fds.back());
+}
+
+// `seconds` of a 128 kbit/s station (an hour unless said): MP3 with a title every 3 minutes, or
+// Ogg Vorbis whose links (songs) last a minute each.
+int benchRecord(const std::string& folder, bool secure, double seconds, bool ogg = false) {
+    std::printf("== %s station%s\n", ogg ? "Ogg Vorbis" : "MP3", secure ? " over TLS" : "");
     if (secure)
         testsupport::testCertificates(); // made before the stations fork, and trusted by the recorder
     const int metaint = 16000;
     const auto hour = static_cast<std::size_t>(std::max(1.0, seconds) * 16000); // 128 kbit/s
     const int titleEvery = 180;                                                 // a title every 3 minutes
-    const std::string audio = encodedAudio(128, 30.0, folder);
+    const std::string audio = ogg ? oggLink(60.0, folder) : encodedAudio(128, 30.0, folder);
 
     // curl fetching the same stream.
-    Station forCurl = startStation(audio, metaint, titleEvery, hour, 1, 0, secure);
+    Station forCurl = startStation(audio, metaint, titleEvery, hour, 1, 0, secure, ogg);
     const double curlBefore = cpuSeconds(RUSAGE_CHILDREN);
     const std::string curlCommand =
         secure ? "curl -s --cacert " + testsupport::testCertificates().caFile + " -o " + folder +
@@ -250,7 +309,7 @@ int benchRecord(const std::string& folder, bool secure, double seconds) {
     const auto curlBytes = fs::file_size(folder + "/curl.out");
     ::waitpid(forCurl.pid, nullptr, 0);
 
-    Station forRecorder = startStation(audio, metaint, titleEvery, hour, 1, 0, secure);
+    Station forRecorder = startStation(audio, metaint, titleEvery, hour, 1, 0, secure, ogg);
     const std::string music = folder + "/Music";
     fs::create_directories(music);
     auto stream = recorder::Stream::create(
@@ -262,7 +321,7 @@ int benchRecord(const std::string& folder, bool secure, double seconds) {
     std::vector<long> rss;
     std::vector<int> fds;
     // The station closes after the hour; the recorder would reconnect to it: that is the end.
-    while (!stream->waitUntilStopped(std::chrono::milliseconds(10))) {
+    while (!stream->waitUntilStopped(std::chrono::milliseconds(100))) {
         rss.push_back(residentKiB());
         fds.push_back(openDescriptors());
         if (stream->state() == recorder::Stream::Reconnecting)
@@ -274,17 +333,110 @@ int benchRecord(const std::string& folder, bool secure, double seconds) {
     for (const auto& file : stream->files())
         recorded += fs::file_size(file.path);
 
-    std::printf("recorder: %.2f CPU s for %.1f MB in %zu files; curl: %.2f CPU s for %.1f MB\n", recorderCpu,
-                static_cast<double>(recorded) / 1e6, stream->files().size(), curlCpu,
-                static_cast<double>(curlBytes) / 1e6);
-    std::printf("CPU per byte, recorder / curl: %.2f (goal: at most 1.50)\n",
-                (recorderCpu / static_cast<double>(recorded)) /
-                    (std::max(curlCpu, 1e-3) / static_cast<double>(curlBytes)));
-    if (!rss.empty())
-        std::printf(
-            "resident memory at 10%%, 50%%, 100%% of the hour: %ld, %ld, %ld KiB; open descriptors: %d, %d, %d\n",
-            rss[rss.size() / 10], rss[rss.size() / 2], rss.back(), fds[fds.size() / 10], fds[fds.size() / 2],
-            fds.back());
+    reportAgainstCurl(recorderCpu, recorded, stream->files().size(), curlCpu, curlBytes, rss, fds);
+    return 0;
+}
+
+// An HLS station of `seconds` of 64 kbit/s AAC in ten-second packed-audio segments, a title every
+// three minutes, served by a process of its own: the first poll of its playlist shows one segment,
+// each later one sixty more, until the list ends. Against curl fetching the same segments.
+int benchHls(const std::string& folder, double seconds) {
+    std::printf("== HLS station\n");
+    const std::string piece = ffmpegAudio("-c:a aac -b:a 64k", "adts", 10.0, folder);
+    const auto count = static_cast<std::size_t>(std::max(1.0, seconds / 10));
+    const auto segment = [&](std::size_t i) {
+        const std::string title = "Bench - Song " + std::to_string(i / 18);
+        const std::string frame =
+            "TIT2" + std::string(3, '\0') + static_cast<char>(title.size() + 1) + std::string(2, '\0') + '\3' + title;
+        return std::string("ID3\4\0\0\0\0\0", 9) + static_cast<char>(frame.size()) + frame + piece;
+    };
+    std::uint16_t port = 0;
+    const int listener = testsupport::listenOnLoopback(&port, 128);
+    const pid_t server = ::fork();
+    if (server == 0) {
+        int polls = 0;
+        for (;;) {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            if (fd < 0)
+                _exit(1);
+            // The whole request before the answer, as servers read it.
+            std::string head;
+            char request[4096];
+            while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
+                const ssize_t n = ::recv(fd, request, sizeof request, 0);
+                if (n <= 0)
+                    break;
+                head.append(request, static_cast<std::size_t>(n));
+            }
+            if (head.size() < 5) {
+                ::close(fd);
+                continue;
+            }
+            const std::string target = head.substr(4, head.find(' ', 4) - 4);
+            std::string body, type = "audio/aac";
+            if (target == "/live.m3u8") {
+                // The recorder asks twice before it records (on connecting, and when it starts);
+                // it begins a few segments from the live end, which is then the first.
+                const std::size_t shown = std::min(count, std::size_t(1) + 60 * std::size_t(std::max(0, polls++ - 1)));
+                body = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n";
+                for (std::size_t i = 0; i < shown; ++i)
+                    body += "#EXTINF:10.0,\nseg" + std::to_string(i) + ".aac\n";
+                if (shown == count)
+                    body += "#EXT-X-ENDLIST\n";
+                type = "application/vnd.apple.mpegurl";
+            } else if (target.rfind("/seg", 0) == 0) {
+                body = segment(std::stoul(target.substr(4)));
+            }
+            const std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: " + type +
+                                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            for (std::size_t sent = 0; sent < reply.size();) {
+                const ssize_t k = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (k <= 0)
+                    break;
+                sent += static_cast<std::size_t>(k);
+            }
+            ::close(fd);
+        }
+    }
+    ::close(listener);
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    // curl fetching every segment, one connection each as the server closes them.
+    {
+        std::ofstream config(folder + "/curl.config");
+        for (std::size_t i = 0; i < count; ++i)
+            config << "url = \"" << base << "/seg" << i << ".aac\"\noutput = \"" << folder << "/curl.out\"\n";
+    }
+    const double curlBefore = cpuSeconds(RUSAGE_CHILDREN);
+    if (std::system(("curl -s -K " + folder + "/curl.config").c_str()) != 0)
+        std::fprintf(stderr, "curl ended with an error\n");
+    const double curlCpu = cpuSeconds(RUSAGE_CHILDREN) - curlBefore;
+    const std::uint64_t curlBytes = count * segment(0).size();
+
+    const std::string music = folder + "/Music";
+    fs::create_directories(music);
+    auto stream =
+        recorder::Stream::create(recorder::StationDescriptor::make({{"serverURL", base + "/live.m3u8"}}), music);
+    const double before = cpuSeconds(RUSAGE_SELF);
+    stream->rip();
+    std::vector<long> rss;
+    std::vector<int> fds;
+    // The list ends once every segment is shown; the recorder would reconnect: that is the end.
+    while (!stream->waitUntilStopped(std::chrono::milliseconds(100))) {
+        rss.push_back(residentKiB());
+        fds.push_back(openDescriptors());
+        if (stream->state() == recorder::Stream::Reconnecting)
+            stream->pause();
+    }
+    const double recorderCpu = cpuSeconds(RUSAGE_SELF) - before;
+    ::kill(server, SIGTERM);
+    ::waitpid(server, nullptr, 0);
+    std::uint64_t recorded = 0;
+    for (const auto& file : stream->files())
+        recorded += fs::file_size(file.path);
+    if (stream->errorString())
+        std::printf("the recording ended with: %s\n", stream->errorString()->c_str());
+    reportAgainstCurl(recorderCpu, recorded, stream->files().size(), curlCpu, curlBytes, rss, fds);
     return 0;
 }
 
@@ -338,14 +490,21 @@ int main(int argc, char** argv) {
         result = benchCut(folder);
     else if (what == "record" || what == "record-https")
         result = benchRecord(folder, what == "record-https", 3600.0 * (argc > 2 ? std::atoi(argv[2]) : 1));
+    else if (what == "record-ogg")
+        result = benchRecord(folder, false, 3600.0 * (argc > 2 ? std::atoi(argv[2]) : 1), true);
+    else if (what == "record-hls")
+        result = benchHls(folder, 3600.0 * (argc > 2 ? std::atoi(argv[2]) : 1));
     else if (what == "stations")
         result = benchStations(folder, argc > 2 ? std::atoi(argv[2]) : 60);
     else if (what == "--quick")
         result = std::max({benchCut(folder), benchRecord(folder, false, 120), benchRecord(folder, true, 120),
-                           benchStations(folder, 2, 10)});
+                           benchRecord(folder, false, 120, true), benchHls(folder, 120), benchStations(folder, 2, 10)});
     else
-        std::fprintf(stderr, "usage: %s cut | record [hours] | record-https [hours] | stations [seconds] | --quick\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s cut | record [hours] | record-https [hours] | record-ogg [hours] | record-hls [hours] | "
+            "stations [seconds] | --quick\n",
+            argv[0]);
     fs::remove_all(folder);
     return result;
 }

@@ -160,9 +160,7 @@ std::string id3Text(std::uint8_t encoding, const std::uint8_t* p, std::size_t n,
     return text;
 }
 
-bool isAdtsStart(const std::uint8_t* p, std::size_t n) {
-    return n >= 7 && p[0] == 0xff && (p[1] & 0xf6) == 0xf0;
-}
+bool isAdtsStart(const std::uint8_t* p, std::size_t n) { return n >= 7 && p[0] == 0xff && (p[1] & 0xf6) == 0xf0; }
 
 constexpr std::size_t packetSize = 188;
 
@@ -305,7 +303,9 @@ HlsMediaPlaylist hlsMediaPlaylist(std::string_view text, const std::string& base
         if (startsWith(line, "#EXT-X-TARGETDURATION:")) {
             playlist.targetSeconds = std::strtod(std::string(line.substr(22)).c_str(), nullptr);
         } else if (startsWith(line, "#EXT-X-MEDIA-SEQUENCE:")) {
-            sequence = number(std::string(line.substr(22)));
+            // It numbers the first segment; one among the segments would number them backwards.
+            if (playlist.segments.empty() && !pending)
+                sequence = number(std::string(line.substr(22)));
         } else if (startsWith(line, "#EXT-X-ENDLIST")) {
             playlist.ended = true;
         } else if (startsWith(line, "#EXT-X-MAP:")) {

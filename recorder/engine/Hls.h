@@ -36,7 +36,7 @@ struct HlsSegment {
 struct HlsMediaPlaylist {
     double targetSeconds = 0;
     std::vector<HlsSegment> segments;
-    bool ended = false;     // #EXT-X-ENDLIST: no more segments will come
+    bool ended = false;      // #EXT-X-ENDLIST: no more segments will come
     bool fragmented = false; // #EXT-X-MAP: fragmented MP4 segments
     bool encrypted = false;  // #EXT-X-KEY with a method other than NONE
 };

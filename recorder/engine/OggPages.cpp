@@ -19,18 +19,40 @@ std::uint32_t le32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
-const std::array<std::uint32_t, 256>& checksumTable() {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
+// Tables for eight bytes at a time: table k is the checksum step of a byte followed by k zeros.
+using ChecksumTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+const ChecksumTables& checksumTables() {
+    static const auto tables = [] {
+        ChecksumTables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t r = i << 24;
             for (int k = 0; k < 8; ++k)
                 r = r & 0x80000000u ? (r << 1) ^ 0x04c11db7u : r << 1;
-            t[i] = r;
+            t[0][i] = r;
         }
+        for (std::size_t k = 1; k < 8; ++k)
+            for (std::size_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
         return t;
     }();
-    return table;
+    return tables;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+std::uint32_t checksumOf(std::uint32_t crc, const std::uint8_t* p, std::size_t n) {
+    const auto& t = checksumTables();
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t a = crc ^ bigEndian32(p), b = bigEndian32(p + 4);
+        crc = t[7][a >> 24] ^ t[6][(a >> 16) & 0xff] ^ t[5][(a >> 8) & 0xff] ^ t[4][a & 0xff] ^ t[3][b >> 24] ^
+              t[2][(b >> 16) & 0xff] ^ t[1][(b >> 8) & 0xff] ^ t[0][b & 0xff];
+    }
+    for (; n > 0; ++p, --n)
+        crc = (crc << 8) ^ t[0][((crc >> 24) ^ *p) & 0xff];
+    return crc;
 }
 
 std::string upper(std::string_view text) {
@@ -42,13 +64,10 @@ std::string upper(std::string_view text) {
 } // namespace
 
 std::uint32_t oggChecksum(const std::uint8_t* bytes, std::size_t length) {
-    const auto& table = checksumTable();
-    std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::uint8_t b = i >= 22 && i < 26 ? 0 : bytes[i];
-        crc = (crc << 8) ^ table[((crc >> 24) ^ b) & 0xff];
-    }
-    return crc;
+    if (length < 26)
+        return checksumOf(0, bytes, length);
+    static constexpr std::uint8_t zeros[4] = {};
+    return checksumOf(checksumOf(checksumOf(0, bytes, 22), zeros, 4), bytes + 26, length - 26);
 }
 
 void OggPageReader::add(const std::uint8_t* bytes, std::size_t length) {

@@ -51,7 +51,22 @@ std::string id3v2Tag(const SongTagInfo& info) {
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii)
         frames += frame("WORS", address);
+    // The picture: ISO 8859-1 description (empty), its type, 3 for the front cover.
+    if (const std::string type = imageType(info.picture); !type.empty())
+        frames += frame("APIC", std::string(1, '\0') + type + '\0' + '\x03' + '\0' + info.picture);
     return std::string("ID3\x04\x00\x00", 6) + syncsafe(frames.size()) + frames;
+}
+
+std::string imageType(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xff\xd8\xff")
+        return "image/jpeg";
+    if (bytes.substr(0, 8) == "\x89PNG\r\n\x1a\n")
+        return "image/png";
+    if (bytes.substr(0, 4) == "GIF8")
+        return "image/gif";
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP")
+        return "image/webp";
+    return {};
 }
 
 std::string todaysDate() {

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -155,6 +156,10 @@ private:
     // Gives the planner audio, learning the station's rate from its first frames on the way.
     void feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_t length);
     void setNotice(const std::string& notice);
+    // A song's picture, as the station names it with the title: fetched once (small, within a
+    // couple of seconds, while the socket keeps what arrives) when songs are tagged.
+    void rememberPicture(const std::string& title, const std::string& address);
+    std::string pictureFor(const std::string& title) const;
     // The next `n` bytes of the stream into `out`; false when the station closed first (`out`
     // holds what came). Raises ConnectionLost when nothing arrives within the stall limit.
     bool readBlock(std::size_t n, net::Bytes& out);
@@ -219,10 +224,12 @@ private:
     std::string songExtension_ = ".mp3";   // of the station's song files
     // The Ogg page last written, through reconnects: a page sent again is written once.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> oggLastPage_; // serial, sequence
-    std::string address_;                         // the address being connected to, after redirects
-    std::string hlsAddress_;                      // the HLS playlist the station answered with
-    std::optional<std::uint64_t> hlsLastSegment_; // the last segment taken, through reconnects
-    std::string hlsTitle_;                        // the title in force
+    std::string address_;                                 // the address being connected to, after redirects
+    std::string hlsAddress_;                              // the HLS playlist the station answered with
+    std::optional<std::uint64_t> hlsLastSegment_;         // the last segment taken, through reconnects
+    std::string hlsTitle_;                                // the title in force
+    std::map<std::string, std::string> pictureAddresses_; // by title, the few latest
+    std::map<std::string, std::string> pictures_;         // by address: the image, "" when none came
 };
 
 } // namespace recorder

@@ -122,7 +122,7 @@ void Stream::startSong(const std::string& title) {
     // The tag goes first; after it, the bytes are what the station sent.
     if (tags) {
         const std::string tag = id3v2Tag({title, descriptor_->objectForKey("stationName").value_or(""), todaysDate(),
-                                          descriptor_->objectForKey("serverURL").value_or("")});
+                                          descriptor_->objectForKey("serverURL").value_or(""), pictureFor(title)});
         writeAudio(reinterpret_cast<const std::uint8_t*>(tag.data()), tag.size());
     }
     songAudioBytes_ = 0;
@@ -181,6 +181,49 @@ void Stream::setNotice(const std::string& notice) {
     ++changes_;
 }
 
+namespace {
+
+// A song's picture is small; a station's image server that is slow gets no say in the recording.
+const platform::FetchLimits pictureLimits{std::chrono::milliseconds(1500), std::chrono::seconds(2), 512 << 10};
+constexpr std::size_t picturesKept = 8;
+
+} // namespace
+
+void Stream::rememberPicture(const std::string& title, const std::string& address) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!writesTags_)
+            return;
+    }
+    if (pictureAddresses_.size() >= picturesKept)
+        pictureAddresses_.clear();
+    pictureAddresses_[title] = address;
+    if (pictures_.count(address))
+        return; // fetched once
+    if (pictures_.size() >= picturesKept)
+        pictures_.clear();
+    platform::HttpRequest request;
+    request.url = address;
+    request.userAgent = std::string("Aircask ") + platform::aircaskVersion;
+    request.limits = pictureLimits;
+    request.cancelled = [this] { return stopRequested(); };
+    const auto response = platform::fetch(request);
+    const bool image = response.answered && response.status == 200 && !imageType(response.body).empty();
+    if (!image)
+        platform::log("*** The song's picture at " + address + " could not be had: " +
+                      (response.answered ? "HTTP status " + std::to_string(response.status) + " or not an image"
+                                         : response.error));
+    pictures_[address] = image ? response.body : std::string();
+}
+
+std::string Stream::pictureFor(const std::string& title) const {
+    const auto address = pictureAddresses_.find(title);
+    if (address == pictureAddresses_.end())
+        return {};
+    const auto picture = pictures_.find(address->second);
+    return picture == pictures_.end() ? std::string() : picture->second;
+}
+
 void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
     bool writeFailed = false;
     CutPlanner planner =
@@ -212,9 +255,11 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
             }
             if (!readBlock(static_cast<std::size_t>(metaLength), metadata))
                 continue;
-            const std::string title =
-                titleFromMetadata(std::string_view(reinterpret_cast<const char*>(metadata.data()), metadata.size()))
-                    .text;
+            const StationTitle read =
+                titleFromMetadata(std::string_view(reinterpret_cast<const char*>(metadata.data()), metadata.size()));
+            const std::string& title = read.text;
+            if (!title.empty() && !read.pictureAddress.empty())
+                rememberPicture(title, read.pictureAddress);
             if (!title.empty())
                 planner.titleChanged(title);
             else if (!planner.hasSong()) // a blank first title: the song is the station's for now
@@ -256,8 +301,14 @@ void Stream::readOggStream(bool& recorded) {
     std::uint32_t rate = 0, preSkip = 0;
     std::int64_t lastGranule = -1;
 
+    // Pages for the current file are gathered and written together, once per read.
+    std::vector<std::uint8_t> batch;
+    const auto flush = [&] {
+        writeAudio(batch.data(), batch.size());
+        batch.clear();
+    };
     const auto writePage = [&](const OggPage& page) {
-        writeAudio(page.bytes.data(), page.bytes.size());
+        batch.insert(batch.end(), page.bytes.begin(), page.bytes.end());
         if (oggLastPage_ && oggLastPage_->first == page.serial)
             oggLastPage_->second = std::max(oggLastPage_->second, page.sequence);
         else
@@ -273,6 +324,7 @@ void Stream::readOggStream(bool& recorded) {
         if (title.empty())
             title = descriptor_->objectForKey("stationName").value_or(host_);
         songExtension_ = headers && headers->codec() == OggCodec::Opus ? ".opus" : ".ogg";
+        flush();
         startSong(title);
         rate = headers ? headers->granuleRate() : 0;
         preSkip = headers ? headers->preSkip() : 0;
@@ -325,6 +377,7 @@ void Stream::readOggStream(bool& recorded) {
             reader.add(received.data(), received.size());
             while (auto page = reader.next())
                 take(std::move(*page));
+            flush();
             if (!open) {
                 if (stopRequested())
                     break;
@@ -334,12 +387,14 @@ void Stream::readOggStream(bool& recorded) {
     } catch (const ConnectionLost&) {
         if (!pending.empty())
             beginSong();
+        flush();
         if (file_)
             finishSong(/*partial=*/true);
         throw;
     }
     if (!pending.empty())
         beginSong(); // a stop while a link's headers came: they are kept too
+    flush();
 }
 
 namespace {

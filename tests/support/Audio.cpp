@@ -187,6 +187,8 @@ std::map<std::string, std::string> id3Frames(const std::string& path) {
             while (!text.empty() && text.back() == '\0')
                 text.pop_back();
             frames[id] = text;
+        } else if (id[0] != 'T') {
+            frames[id] = bytes.substr(at + 10, length); // the frame's body as it stands
         }
         at += 10 + length;
     }

@@ -45,7 +45,7 @@ std::size_t id3v2TagSize(const std::string& bytes);
 // there are); -100 for digital silence or no samples.
 double levelOf(const std::vector<std::int16_t>& mono, std::size_t from, std::size_t count);
 
-// The ID3v2 text frames of an MP3 file, by frame id.
+// The ID3v2 frames of an MP3 file, by frame id: text frames as UTF-8, others as their bodies.
 std::map<std::string, std::string> id3Frames(const std::string& path);
 // A frame's text among them, "" for a frame the file does not have.
 std::string frame(const std::map<std::string, std::string>& tags, const std::string& id);

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
-#include <cstdlib>
-#include <mutex>
 #include <thread>
 
 namespace recorder {
@@ -87,21 +87,25 @@ std::string bytes(std::initializer_list<int> list) {
     return s;
 }
 
-std::string be32(std::size_t n) { return bytes({int(n >> 24) & 0xff, int(n >> 16) & 0xff, int(n >> 8) & 0xff, int(n) & 0xff}); }
+std::string be32(std::size_t n) {
+    return bytes({int(n >> 24) & 0xff, int(n >> 16) & 0xff, int(n >> 8) & 0xff, int(n) & 0xff});
+}
 
 // An ID3v2.3 tag (plain frame sizes) with the given frames.
 std::string id3v23(const std::string& frames) {
     const std::size_t n = frames.size();
-    return "ID3" + bytes({3, 0, 0, int(n >> 21) & 0x7f, int(n >> 14) & 0x7f, int(n >> 7) & 0x7f, int(n) & 0x7f}) + frames;
+    return "ID3" + bytes({3, 0, 0, int(n >> 21) & 0x7f, int(n >> 14) & 0x7f, int(n >> 7) & 0x7f, int(n) & 0x7f}) +
+           frames;
 }
 
-std::string frame23(const std::string& id, const std::string& body) { return id + be32(body.size()) + bytes({0, 0}) + body; }
+std::string frame23(const std::string& id, const std::string& body) {
+    return id + be32(body.size()) + bytes({0, 0}) + body;
+}
 
 // The tag packed audio begins with: Apple's timestamp, then the titles.
 std::string priv() {
     return frame23("PRIV", "com.apple.streaming.transportStreamTimestamp" + bytes({0, 0, 0, 0, 0, 0, 0, 0x1c, 0x20}));
 }
-
 
 TEST(Hls, TitlesFromId3TagsOfEveryKind) {
     const struct {
@@ -193,8 +197,8 @@ std::string transportStream(const std::vector<std::string>& frames, const std::s
     const std::string pat = bytes({0, 0x00, 0xb0, 13, 0, 1, 0xc1, 0, 0, 0, 1, 0xf0, 0x00, 0, 0, 0, 0});
     out += tsPacket(0, true, pat, at, c0);
     at = 0;
-    const std::string pmt = bytes({0, 0x02, 0xb0, 23, 0, 1, 0xc1, 0, 0, 0xe1, 0x01, 0xf0, 0, 0x0f, 0xe1, 0x01, 0xf0, 0,
-                                   0x15, 0xe1, 0x02, 0xf0, 0, 0, 0, 0, 0});
+    const std::string pmt = bytes({0,    0x02, 0xb0, 23, 0,    1,    0xc1, 0,    0, 0xe1, 0x01, 0xf0, 0, 0x0f,
+                                   0xe1, 0x01, 0xf0, 0,  0x15, 0xe1, 0x02, 0xf0, 0, 0,    0,    0,    0});
     out += tsPacket(0x1000, true, pmt, at, c1);
     out += tsStream(0x102, pes(0xbd, id3), c2);
     for (std::size_t i = 0; i < frames.size(); i += 4) {
@@ -246,7 +250,11 @@ TEST(Hls, SegmentsGiveTheirAudioAndTitles) {
     EXPECT_EQ(testsupport::decodeErrors(dir.file("out.aac")), "");
     EXPECT_NEAR(double(testsupport::decodeToMono(dir.file("out.aac")).size()) / 44100, 2.0, 0.1);
 
-    EXPECT_EQ(segmentAudio(std::string("\0\0\0\x18" "ftypiso6", 12)).kind, SegmentAudio::Kind::FragmentedMp4);
+    EXPECT_EQ(segmentAudio(std::string("\0\0\0\x18"
+                                       "ftypiso6",
+                                       12))
+                  .kind,
+              SegmentAudio::Kind::FragmentedMp4);
     EXPECT_TRUE(segmentAudio("").adts.empty());
 }
 
@@ -285,8 +293,7 @@ struct HlsStation {
                             "#EXT-X-STREAM-INF:BANDWIDTH=640000,CODECS=\"ec-3\"\nsurround/live.m3u8\n",
                             type};
                 if (target == "/radio/high/live.m3u8") {
-                    const std::size_t shown =
-                        std::min(segments.size(), std::size_t(step) * std::size_t(++polls));
+                    const std::size_t shown = std::min(segments.size(), std::size_t(step) * std::size_t(++polls));
                     const std::size_t first = shown > 4 ? shown - 4 : 0;
                     std::string text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:" +
                                        std::to_string(first) + "\n";
@@ -344,7 +351,8 @@ TEST(HlsStation, RecordsTheBestVariantIntoSongsCutInTheSilence) {
     stream->setCutWindow(1, 1);
     stream->setStallTimeout(1);
     const auto snapshot = recordUntilTheStall(*stream);
-    EXPECT_EQ(snapshot.errorString, "The station sent nothing for 3 s.") << "three target durations without a new segment";
+    EXPECT_EQ(snapshot.errorString, "The station sent nothing for 3 s.")
+        << "three target durations without a new segment";
     EXPECT_EQ(snapshot.notice, "Segment 8 answered with HTTP status 404; its 1 s are missing");
 
     const std::string folder = dir.file("Music/127.0.0.1:" + std::to_string(station.server->port()));

@@ -2,6 +2,7 @@
 #include "platform/core/Files.h"
 #include "recorder/engine/SongTag.h"
 #include "tests/support/Audio.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
@@ -1037,6 +1038,46 @@ TEST(Stream, AnOggStationsRepeatedPagesAfterAReconnectAreWrittenOnce) {
     EXPECT_TRUE(readFile(files[1].path) == headers + before) << "the link as far as the first connection went";
     EXPECT_TRUE(readFile(files[2].path) == headers + after) << "the repeated pages are not written again";
     EXPECT_EQ(testsupport::decodeErrors(files[2].path), "");
+}
+
+// A station that names each song's picture (StreamUrl) gets it into the song's tag as the front
+// cover: fetched once for songs that share it, and left out when it is no image.
+TEST(Stream, ASongsPictureFromTheStationGoesIntoItsTag) {
+    TempDir dir;
+    const std::string jpeg = std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 11) + std::string(3000, '\x55');
+    testsupport::HttpServer images(
+        [&](const std::string& target) -> testsupport::HttpServer::Reply {
+            if (target == "/art/one.jpg")
+                return {200, jpeg, "Content-Type: image/jpeg\r\n"};
+            return {200, "<html>a web page</html>", "Content-Type: text/html\r\n"};
+        },
+        3);
+    const std::string mp3 = testsupport::encodeMp3({{4.0, 440}}, 128, dir.path());
+    const int metaint = 16000;
+    const auto block = [&](const std::string& title, const std::string& picture) {
+        return metadataFor("StreamTitle='" + title + "';StreamUrl='" + images.base() + picture + "';");
+    };
+    const std::vector<Pass> passes = {{mp3.substr(0, metaint), block("A - One", "/art/one.jpg")},
+                                      {mp3.substr(metaint, metaint), block("A - Two", "/index.html")},
+                                      {mp3.substr(2 * metaint, metaint), block("A - Three", "/art/one.jpg")},
+                                      {mp3.substr(3 * metaint, metaint), std::string(1, '\0')}};
+    ScriptedStation station(header(metaint), passes);
+    auto stream = streamFor(station.url(), dir.path());
+    stream->setWritesTags(true);
+    stream->setCutWindow(0, 0);
+    const auto snapshot = recordToTheEnd(*stream);
+    ASSERT_EQ(snapshot.files.size(), 3u);
+    const std::string cover = std::string("\0image/jpeg\0\x03\0", 14) + jpeg;
+    EXPECT_TRUE(testsupport::frame(testsupport::id3Frames(snapshot.files[0].path), "APIC") == cover);
+    EXPECT_EQ(testsupport::frame(testsupport::id3Frames(snapshot.files[1].path), "APIC"), "")
+        << "a web page is no picture";
+    EXPECT_TRUE(testsupport::frame(testsupport::id3Frames(snapshot.files[2].path), "APIC") == cover);
+    EXPECT_EQ(testsupport::frame(testsupport::id3Frames(snapshot.files[2].path), "TIT2"), "Three");
+    images.stopAccepting();
+    int fetches = 0;
+    for (const auto& request : images.requests())
+        fetches += request.find("/art/one.jpg") != std::string::npos;
+    EXPECT_EQ(fetches, 1) << "a picture is fetched once";
 }
 
 } // namespace
