@@ -167,6 +167,12 @@ AbstractSocket::AbstractSocket(CloseLock closeLock) : lock_(makeLock(closeLock))
 
 AbstractSocket::~AbstractSocket() { close(); }
 
+void AbstractSocket::setReadBufferSize(std::uint32_t size) {
+    readBufferSize_ = size;
+    readBuffer_.reset();
+    allocReadBuffer();
+}
+
 void AbstractSocket::allocReadBuffer() {
     if (readBuffer_)
         return;

@@ -40,6 +40,8 @@ public:
     AbstractSocket(const AbstractSocket&) = delete;
     AbstractSocket& operator=(const AbstractSocket&) = delete;
 
+    // At most this many bytes a receive (4096 unless set).
+    void setReadBufferSize(std::uint32_t size);
     std::uint32_t readBufferSize() const { return readBufferSize_; }
 
     // Connects to the host (a name, an IPv4 address, or an IPv6 address with or without the

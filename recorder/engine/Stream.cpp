@@ -26,6 +26,8 @@ const platform::FetchLimits playlistLimits{std::chrono::seconds(10), std::chrono
 // A response header longer than this is no station's.
 constexpr std::size_t maxHeaderBytes = 64 * 1024;
 
+constexpr std::uint32_t stationReadBytes = 64 * 1024;
+
 // A station that has not accepted the connection by then is not going to.
 constexpr int connectTimeoutMilliseconds = 15000;
 
@@ -393,6 +395,9 @@ void Stream::connect(std::string address) {
 std::string Stream::requestHeader(const platform::Url& url, bool secure) {
     // The close lock: pause() interrupts this socket from the main thread.
     auto socket = std::make_shared<net::BufferedSocket>(net::CloseLock::On);
+    // A station's audio comes in large receives: one a few kilobytes would cost a system call
+    // for every few milliseconds of a fast stream (a burst, a catch-up after a stall).
+    socket->setReadBufferSize(stationReadBytes);
     {
         std::lock_guard lock(mutex_);
         state_ = Connecting;
