@@ -34,6 +34,12 @@ const TestCertificates& testCertificates() {
         writeFile(d + "/ext", "subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\n");
         run("openssl x509 -req -in " + d + "/server.csr -CA " + made.caFile + " -CAkey " + d +
             "/ca.key -CAcreateserial -out " + made.serverCertificate + " -days 2 -extfile " + d + "/ext");
+        made.addressKey = d + "/address.key";
+        made.addressCertificate = d + "/address.pem";
+        run("openssl req " + ec + " -keyout " + made.addressKey + " -out " + d + "/address.csr -subj /CN=loopback");
+        writeFile(d + "/address-ext", "subjectAltName=IP:127.0.0.1,IP:::1\nbasicConstraints=CA:FALSE\n");
+        run("openssl x509 -req -in " + d + "/address.csr -CA " + made.caFile + " -CAkey " + d +
+            "/ca.key -CAcreateserial -out " + made.addressCertificate + " -days 2 -extfile " + d + "/address-ext");
         made.untrustedKey = d + "/other.key";
         made.untrustedCertificate = d + "/other.pem";
         run("openssl req -x509 " + ec + " -keyout " + made.untrustedKey + " -out " + made.untrustedCertificate +

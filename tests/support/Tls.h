@@ -15,6 +15,8 @@ struct TestCertificates {
     std::string caFile;
     std::string serverCertificate, serverKey;
     std::string untrustedCertificate, untrustedKey;
+    // Signed by the test authority for the loopback addresses 127.0.0.1 and ::1, not for a name.
+    std::string addressCertificate, addressKey;
 };
 const TestCertificates& testCertificates();
 

@@ -684,7 +684,8 @@ TEST(Stream, StationsThatSendOtherAudioAreRefusedBeforeAnythingIsWritten) {
 struct TlsStation {
     std::string request;
     LoopbackServer server;
-    TlsStation(const std::string& certificate, const std::string& key, std::string head, std::vector<Pass> passes)
+    TlsStation(const std::string& certificate, const std::string& key, std::string head, std::vector<Pass> passes,
+               LoopbackServer::Family family = LoopbackServer::Family::IPv4)
         : server(
               [this, certificate, key, head = std::move(head), passes = std::move(passes)](int fd) {
                   testsupport::TlsConnection tls(fd, certificate, key);
@@ -693,7 +694,7 @@ struct TlsStation {
                   for (const auto& p : passes)
                       tls.sendAll(p.audio + p.metadata);
               },
-              1) {}
+              1, family) {}
     std::string url(const std::string& host) const {
         return "https://" + host + ":" + std::to_string(server.port()) + "/live?sid=1";
     }
@@ -740,6 +741,35 @@ TEST(Stream, CertificatesThatCannotBeTrustedFailNamingTheHost) {
         else
             EXPECT_EQ(*snapshot.errorString, c.error);
         EXPECT_TRUE(station.request.empty()) << "nothing was sent over the untrusted connection";
+    }
+}
+
+// A station addressed by its IP address, IPv4 or IPv6, is trusted when its certificate is made
+// out for that address, and not otherwise.
+TEST(Stream, CertificatesOfStationsAddressedByTheirIpAddress) {
+    const auto& certificates = testsupport::testCertificates();
+    const struct {
+        LoopbackServer::Family family;
+        const char* host;
+        const char* error; // nullptr: recorded
+    } cases[] = {
+        {LoopbackServer::Family::IPv4, "127.0.0.1", nullptr},
+        {LoopbackServer::Family::IPv6, "[::1]", nullptr},
+        {LoopbackServer::Family::IPv4, "localhost", "The certificate of localhost was made out for another host name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        TempDir dir;
+        TlsStation station(certificates.addressCertificate, certificates.addressKey, header(16, "Address FM"), {},
+                           c.family);
+        if (!station.server.listening()) {
+            station.server.stopAccepting();
+            continue; // no IPv6 here
+        }
+        const auto snapshot = recordToTheEnd(*streamFor(station.url(c.host), dir.path()));
+        station.server.join();
+        EXPECT_EQ(snapshot.errorString, c.error ? c.error : "Station closed the connection");
+        EXPECT_EQ(station.request.empty(), c.error != nullptr);
     }
 }
 
