@@ -237,7 +237,18 @@ void readTransportStream(std::string_view bytes, SegmentAudio& out) {
         } else if (pid == audioPid || pid == id3Pid) {
             if (unitStart)
                 flush(pid);
-            pes[pid].append(reinterpret_cast<const char*>(payload), n);
+            std::string& packet = pes[pid];
+            packet.append(reinterpret_cast<const char*>(payload), n);
+            // A packet whose length is given is taken as soon as it is whole: a title then takes
+            // effect where it stands among the audio.
+            if (packet.size() >= 6) {
+                const std::size_t length =
+                    static_cast<unsigned char>(packet[4]) << 8 | static_cast<unsigned char>(packet[5]);
+                if (length > 0 && packet.size() >= 6 + length) {
+                    packet.resize(6 + length);
+                    flush(pid);
+                }
+            }
         }
     }
     // The metadata of a segment comes with its start; its audio is put out in order.

@@ -564,7 +564,7 @@ void Stream::listExistingSongs() {
         file->setBytes(song.bytes);
         file->setIsIncomplete(song.incomplete);
         if (song.skipped)
-            file->setSkipped("skipped");
+            file->setSkipped(skippedEarlier);
         touch(*file);
         files_.push_back(std::move(file));
     }

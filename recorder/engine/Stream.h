@@ -44,7 +44,9 @@ public:
         bool current;
         bool incomplete;
         bool first;
-        std::string skipped = {}; // why the song went into the "skipped" folder, or "" for a song kept
+        // Why the song went into the "skipped" folder (skippedEarlier for one an earlier run put
+        // there), or "" for a song kept.
+        std::string skipped = {};
     };
 
     struct Snapshot {
@@ -113,6 +115,7 @@ public:
     static constexpr double maxCutWindow = 30.0;
     // The folder inside a station's folder that holds its skipped songs.
     static constexpr const char* skippedFolderName = "skipped";
+    static constexpr const char* skippedEarlier = "skipped earlier";
     // An Ogg link whose headers grow beyond this (pictures in its comments) is written unnamed.
     static constexpr std::size_t maxOggHeaderBytes = 4 << 20;
     // Forgets a record that is not being written; its path, or none when there is no such

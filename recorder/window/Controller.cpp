@@ -665,12 +665,11 @@ void Controller::preferences() {
         auto* after = secondsBox("cutWindowAfter");
         form->addRow(tr("Look before the title change:"), before);
         form->addRow(tr("Look after the title change:"), after);
-        layout->addLayout(form);
         auto* tags = new QCheckBox(tr("Tag each song with its title, artist, station and date"), preferencesPanel_);
         tags->setObjectName("writeSongTags");
-        layout->addWidget(tags);
+        form->addRow(tags);
         // Adverts and jingles: set apart in the station's "skipped" folder, never deleted.
-        auto* skipping = new QFormLayout;
+        auto* skipping = form;
         auto* minimum = new QSpinBox(preferencesPanel_);
         minimum->setObjectName("minimumSongSeconds");
         minimum->setRange(0, 600);
@@ -679,16 +678,15 @@ void Controller::preferences() {
         skipping->addRow(tr("Skip songs shorter than:"), minimum);
         auto* patterns = new QLineEdit(preferencesPanel_);
         patterns->setObjectName("skippedTitles");
-        patterns->setPlaceholderText(tr("None; for example %1")
-                                         .arg(QString::fromStdString(suggestedSkipPatterns[0]) + "; " +
-                                              QString::fromStdString(suggestedSkipPatterns[1])));
+        patterns->setPlaceholderText(tr("for example %1").arg(QString::fromStdString(suggestedSkipPatterns[0])));
+        patterns->setMinimumWidth(patterns->fontMetrics().horizontalAdvance(patterns->placeholderText()) * 2);
         auto* suggest = new QPushButton(tr("Add Common Markers"), preferencesPanel_);
         suggest->setObjectName("suggestSkippedTitles");
         auto* patternRow = new QHBoxLayout;
         patternRow->addWidget(patterns, 1);
         patternRow->addWidget(suggest);
         skipping->addRow(tr("Skip titles matching:"), patternRow);
-        layout->addLayout(skipping);
+        layout->addLayout(form);
         auto* skipExplanation =
             new QLabel(tr("Patterns are separated by \";\"; * stands for any text, ? for one character. Skipped "
                           "songs go into the station's \"skipped\" folder."),

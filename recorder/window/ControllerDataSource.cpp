@@ -322,7 +322,9 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
         return {};
     case ColComment:
         if (role == Qt::DisplayRole)
-            return file.skipped.empty() ? QString() : tr("Skipped: %1").arg(text(file.skipped));
+            return file.skipped.empty()                     ? QString()
+                   : file.skipped == Stream::skippedEarlier ? tr("Skipped")
+                                                            : tr("Skipped: %1").arg(text(file.skipped));
         return {};
     default:
         return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();

@@ -237,6 +237,7 @@ TEST(Hls, SegmentsGiveTheirAudioAndTitles) {
     EXPECT_TRUE(ts.adts == audio) << ts.adts.size() << " of " << audio.size();
     ASSERT_EQ(ts.titles.size(), 1u);
     EXPECT_EQ(ts.titles[0].text, "Artist - Song");
+    EXPECT_EQ(ts.titles[0].at, 0u) << "the title sent before the audio takes effect before it";
 
     // ffmpeg's own transport stream: its audio comes out whole and decodes as it went in.
     testsupport::writeWav(dir.file("tone.wav"), testsupport::synthesise({{2.0, 440}}));
@@ -269,18 +270,24 @@ struct HlsStation {
     int step = 2;
     std::unique_ptr<testsupport::HttpServer> server;
 
+    // `transport`: MPEG-TS segments (the audio in PES packets, the title in a timed-metadata
+    // stream) instead of packed audio.
     HlsStation(const std::vector<std::string>& frames, const std::vector<std::string>& titles,
-               const std::set<std::size_t>& missing) {
+               const std::set<std::size_t>& missing, bool transport = false) {
         const std::size_t perSegment = 43; // 43 frames of 1024 samples: about a second at 44.1 kHz
         for (std::size_t i = 0; i * perSegment < frames.size(); ++i) {
             std::string frameBytes;
-            for (std::size_t k = i * perSegment; k < std::min(frames.size(), (i + 1) * perSegment); ++k)
-                frameBytes += frames[k];
+            const std::vector<std::string> segmentFrames(
+                frames.begin() + std::ptrdiff_t(i * perSegment),
+                frames.begin() + std::ptrdiff_t(std::min(frames.size(), (i + 1) * perSegment)));
+            for (const auto& frame : segmentFrames)
+                frameBytes += frame;
             if (missing.count(i)) {
                 segments.push_back("");
                 continue;
             }
-            segments.push_back(id3v23(priv()) + id3v2Tag({titles.at(i), "", "", ""}) + frameBytes);
+            const std::string tag = id3v2Tag({titles.at(i), "", "", ""});
+            segments.push_back(transport ? transportStream(segmentFrames, tag) : id3v23(priv()) + tag + frameBytes);
             audio += frameBytes;
         }
         server = std::make_unique<testsupport::HttpServer>(
@@ -341,48 +348,52 @@ Stream::Snapshot recordUntilTheStall(Stream& stream) {
 // song begins, in the middle of the silence: the songs, cut in the silences, hold every
 // segment's audio once; a segment that answers 404 is said and the recording goes on.
 TEST(HlsStation, RecordsTheBestVariantIntoSongsCutInTheSilence) {
-    testsupport::TempDir dir;
-    const auto frames = adtsFrames(adtsAudio({{4.5, 440}, {1.0, 0}, {5.0, 550}, {1.0, 0}, {3.5, 660}}, dir.path()));
-    std::vector<std::string> titles;
-    for (std::size_t i = 0; i < 20; ++i)
-        titles.push_back(i < 5 ? "Artist - First" : i < 11 ? "Artist - Second" : "Artist - Third");
-    HlsStation station(frames, titles, {8});
-    auto stream = Stream::create(StationDescriptor::make({{"serverURL", station.url()}}), dir.file("Music"));
-    stream->setCutWindow(1, 1);
-    stream->setStallTimeout(1);
-    const auto snapshot = recordUntilTheStall(*stream);
-    EXPECT_EQ(snapshot.errorString, "The station sent nothing for 3 s.")
-        << "three target durations without a new segment";
-    EXPECT_EQ(snapshot.notice, "Segment 8 answered with HTTP status 404; its 1 s are missing");
+    for (const bool transport : {false, true}) {
+        SCOPED_TRACE(transport ? "MPEG-TS segments" : "packed audio");
+        testsupport::TempDir dir;
+        const auto frames = adtsFrames(adtsAudio({{4.5, 440}, {1.0, 0}, {5.0, 550}, {1.0, 0}, {3.5, 660}}, dir.path()));
+        std::vector<std::string> titles;
+        for (std::size_t i = 0; i < 20; ++i)
+            titles.push_back(i < 5 ? "Artist - First" : i < 11 ? "Artist - Second" : "Artist - Third");
+        HlsStation station(frames, titles, {8}, transport);
+        auto stream = Stream::create(StationDescriptor::make({{"serverURL", station.url()}}), dir.file("Music"));
+        stream->setCutWindow(1, 1);
+        stream->setStallTimeout(1);
+        const auto snapshot = recordUntilTheStall(*stream);
+        EXPECT_EQ(snapshot.errorString, "The station sent nothing for 3 s.")
+            << "three target durations without a new segment";
+        EXPECT_EQ(snapshot.notice, "Segment 8 answered with HTTP status 404; its 1 s are missing");
 
-    const std::string folder = dir.file("Music/127.0.0.1:" + std::to_string(station.server->port()));
-    ASSERT_EQ(snapshot.files.size(), 3u);
-    EXPECT_EQ(snapshot.files[0].path, folder + "/incomplete/Artist - First.aac");
-    EXPECT_EQ(snapshot.files[1].path, folder + "/Artist - Second.aac");
-    EXPECT_EQ(snapshot.files[2].path, folder + "/incomplete/Artist - Third.aac");
-    std::string recorded;
-    for (const auto& file : snapshot.files)
-        recorded += readFile(file.path);
-    EXPECT_TRUE(recorded == station.audio) << recorded.size() << " of " << station.audio.size();
-    // The first cut lies in the silence from 4.5 s to 5.5 s.
-    const double first = double(adtsFrames(readFile(snapshot.files[0].path)).size()) * 1024 / 44100;
-    EXPECT_GT(first, 4.5);
-    EXPECT_LT(first, 5.5);
-    EXPECT_EQ(testsupport::decodeErrors(snapshot.files[1].path), "");
+        const std::string folder = dir.file("Music/127.0.0.1:" + std::to_string(station.server->port()));
+        ASSERT_EQ(snapshot.files.size(), 3u);
+        EXPECT_EQ(snapshot.files[0].path, folder + "/incomplete/Artist - First.aac");
+        EXPECT_EQ(snapshot.files[1].path, folder + "/Artist - Second.aac");
+        EXPECT_EQ(snapshot.files[2].path, folder + "/incomplete/Artist - Third.aac");
+        std::string recorded;
+        for (const auto& file : snapshot.files)
+            recorded += readFile(file.path);
+        EXPECT_TRUE(recorded == station.audio) << recorded.size() << " of " << station.audio.size();
+        // The first cut lies in the silence from 4.5 s to 5.5 s.
+        const double first = double(adtsFrames(readFile(snapshot.files[0].path)).size()) * 1024 / 44100;
+        EXPECT_GT(first, 4.5);
+        EXPECT_LT(first, 5.5);
+        EXPECT_EQ(testsupport::decodeErrors(snapshot.files[1].path), "");
 
-    bool other = false;
-    for (const auto& request : station.server->requests())
-        other = other || request.find("/low/") != std::string::npos || request.find("/surround/") != std::string::npos;
-    EXPECT_FALSE(other) << "only the chosen variant is fetched";
-    std::set<std::string> segmentsFetched;
-    std::size_t segmentRequests = 0;
-    for (const auto& request : station.server->requests())
-        if (request.find("/seg") != std::string::npos) {
-            ++segmentRequests;
-            segmentsFetched.insert(request.substr(0, request.find(' ', 4)));
-        }
-    EXPECT_EQ(segmentRequests, segmentsFetched.size()) << "no segment is fetched twice";
-    EXPECT_EQ(segmentsFetched.size(), station.segments.size());
+        bool other = false;
+        for (const auto& request : station.server->requests())
+            other =
+                other || request.find("/low/") != std::string::npos || request.find("/surround/") != std::string::npos;
+        EXPECT_FALSE(other) << "only the chosen variant is fetched";
+        std::set<std::string> segmentsFetched;
+        std::size_t segmentRequests = 0;
+        for (const auto& request : station.server->requests())
+            if (request.find("/seg") != std::string::npos) {
+                ++segmentRequests;
+                segmentsFetched.insert(request.substr(0, request.find(' ', 4)));
+            }
+        EXPECT_EQ(segmentRequests, segmentsFetched.size()) << "no segment is fetched twice";
+        EXPECT_EQ(segmentsFetched.size(), station.segments.size());
+    }
 }
 
 // Segments that leave the playlist's window before the recorder could fetch them are a gap:
