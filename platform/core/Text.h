@@ -17,6 +17,8 @@ bool isValidUtf8(std::string_view text);
 std::string utf8OrLatin1(std::string_view bytes);
 // ISO 8859-1 text (one character a byte) as UTF-8.
 std::string latin1ToUtf8(std::string_view bytes);
+// Appends a code point (up to U+10FFFF) to UTF-8 text.
+void appendUtf8(std::string& text, char32_t codePoint);
 
 // A byte count as desktop file managers show it, in steps of 1000 with one decimal: "812 bytes",
 // "4.1 MB", "1.3 GB". The window and the command line show every size in this one form.

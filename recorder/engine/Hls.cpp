@@ -1,5 +1,6 @@
 #include "recorder/engine/Hls.h"
 
+#include "platform/core/Text.h"
 #include "platform/core/Url.h"
 #include "recorder/engine/AdtsCut.h"
 #include "recorder/engine/StationTitle.h"
@@ -101,24 +102,6 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
-
 // ID3 text in its encoding (0 ISO 8859-1, 1 UTF-16 with a byte-order mark, 2 UTF-16 big-endian,
 // 3 UTF-8) up to its end or a terminating zero, as UTF-8; `used` is how many bytes it took with
 // its terminator.
@@ -144,12 +127,12 @@ std::string id3Text(std::uint8_t encoding, const std::uint8_t* p, std::size_t n,
                     i += 2;
                 }
             }
-            appendUtf8(text, unit >= 0xd800 && unit < 0xe000 ? 0xfffd : unit);
+            platform::appendUtf8(text, unit >= 0xd800 && unit < 0xe000 ? 0xfffd : unit);
         }
     } else {
         for (; i < n && p[i] != 0; ++i)
             if (encoding == 0)
-                appendUtf8(text, p[i]);
+                platform::appendUtf8(text, p[i]);
             else
                 text += static_cast<char>(p[i]);
         if (i < n)

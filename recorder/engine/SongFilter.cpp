@@ -1,15 +1,16 @@
 #include "recorder/engine/SongFilter.h"
 
+#include "platform/core/Text.h"
+
 #include <cctype>
 #include <cmath>
 
 namespace recorder {
 namespace {
 
+// One character's bytes (a byte that begins no valid character counts as one).
 std::size_t utf8Length(std::string_view text, std::size_t at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    const std::size_t length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
-    return std::min(length, text.size() - at);
+    return std::max<std::size_t>(1, platform::utf8SequenceLength(text, at));
 }
 
 bool sameCharacter(std::string_view a, std::string_view b) {

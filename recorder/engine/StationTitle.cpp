@@ -7,29 +7,12 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 namespace recorder {
 namespace {
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
 
 // The code points of valid UTF-8 text.
 std::vector<std::uint32_t> codePoints(std::string_view text) {
@@ -62,7 +45,7 @@ std::string decoded(std::string_view bytes) {
         std::string text;
         for (const char byte : bytes) {
             const auto b = static_cast<unsigned char>(byte);
-            appendUtf8(text, b >= 0x80 && b < 0xa0 && windows1252[b - 0x80] ? windows1252[b - 0x80] : b);
+            platform::appendUtf8(text, b >= 0x80 && b < 0xa0 && windows1252[b - 0x80] ? windows1252[b - 0x80] : b);
         }
         return text;
     }
@@ -188,146 +171,16 @@ std::optional<Attributes> attributesOf(std::string_view text) {
 
 // A JSON object's string fields by their names in lower case (other values are passed over);
 // none when the text is not one object.
-class JsonFields {
-public:
-    explicit JsonFields(std::string_view text) : text_(text) {}
-
-    std::optional<std::map<std::string, std::string>> read() {
-        std::map<std::string, std::string> fields;
-        skipBlanks();
-        if (!take('{'))
-            return std::nullopt;
-        skipBlanks();
-        if (take('}'))
-            return finished(fields);
-        for (;;) {
-            skipBlanks();
-            auto name = string();
-            skipBlanks();
-            if (!name || !take(':'))
-                return std::nullopt;
-            skipBlanks();
-            if (peek() == '"') {
-                auto value = string();
-                if (!value)
-                    return std::nullopt;
-                fields[lowercase(*name)] = *value;
-            } else if (!skipValue()) {
-                return std::nullopt;
-            }
-            skipBlanks();
-            if (take('}'))
-                return finished(fields);
-            if (!take(','))
-                return std::nullopt;
-        }
-    }
-
-private:
-    std::optional<std::map<std::string, std::string>> finished(std::map<std::string, std::string>& fields) {
-        skipBlanks();
-        return at_ == text_.size() ? std::optional(std::move(fields)) : std::nullopt;
-    }
-    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
-    bool take(char c) {
-        if (peek() != c || at_ >= text_.size())
-            return false;
-        ++at_;
-        return true;
-    }
-    void skipBlanks() {
-        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])))
-            ++at_;
-    }
-    std::optional<std::uint32_t> hex4() {
-        if (at_ + 4 > text_.size())
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = text_[at_++];
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                value |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                value |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else
-                return std::nullopt;
-        }
-        return value;
-    }
-    std::optional<std::string> string() {
-        if (!take('"'))
-            return std::nullopt;
-        std::string value;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c == '"')
-                return value;
-            if (c != '\\') {
-                value += c;
-                continue;
-            }
-            const char escaped = peek();
-            ++at_;
-            switch (escaped) {
-            case 'n':
-            case 't':
-            case 'r':
-            case 'b':
-            case 'f':
-                value += ' ';
-                break;
-            case 'u': {
-                auto c1 = hex4();
-                if (!c1)
-                    return std::nullopt;
-                std::uint32_t point = *c1;
-                if (point >= 0xd800 && point < 0xdc00 && text_.substr(at_, 2) == "\\u") {
-                    at_ += 2;
-                    const auto c2 = hex4();
-                    if (!c2 || *c2 < 0xdc00 || *c2 >= 0xe000)
-                        return std::nullopt;
-                    point = 0x10000 + ((point - 0xd800) << 10) + (*c2 - 0xdc00);
-                }
-                if (point >= 0xd800 && point < 0xe000)
-                    point = 0xfffd;
-                appendUtf8(value, point);
-                break;
-            }
-            default:
-                if (at_ > text_.size())
-                    return std::nullopt;
-                value += escaped;
-            }
-        }
+std::optional<std::map<std::string, std::string>> jsonFields(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object())
         return std::nullopt;
-    }
-    // A number, a literal, or a nested object or array, passed over.
-    bool skipValue() {
-        int depth = 0;
-        while (at_ < text_.size()) {
-            const char c = peek();
-            if (c == '"') {
-                if (!string())
-                    return false;
-                continue;
-            }
-            if (depth == 0 && (c == ',' || c == '}'))
-                return true;
-            if (c == '{' || c == '[')
-                ++depth;
-            else if (c == '}' || c == ']')
-                --depth;
-            ++at_;
-        }
-        return false;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
+    std::map<std::string, std::string> fields;
+    for (const auto& [name, value] : json.items())
+        if (value.is_string())
+            fields[lowercase(name)] = value.get<std::string>();
+    return fields;
+}
 
 std::string fieldOf(const std::map<std::string, std::string>& fields, std::initializer_list<const char*> names) {
     for (const char* name : names)
@@ -361,7 +214,7 @@ StationTitle normaliseTitle(std::string_view streamTitle) {
     const std::string trimmed = tidy(text);
     StationTitle title;
     if (!trimmed.empty() && trimmed.front() == '{') {
-        if (const auto fields = JsonFields(trimmed).read()) {
+        if (const auto fields = jsonFields(trimmed)) {
             title.text = joined(fieldOf(*fields, {"artist", "artistname", "performer"}),
                                 fieldOf(*fields, {"title", "song", "songtitle", "name"}));
             const std::string picture = fieldOf(*fields, {"cover", "image", "artwork", "coverurl"});
