@@ -37,6 +37,7 @@
 #include <functional>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -270,13 +271,51 @@ int openDescriptors() {
     return count;
 }
 
-void reportAgainstCurl(double recorderCpu, std::uint64_t recorded, std::size_t files, double curlCpu,
-                       std::uint64_t curlBytes, const std::vector<long>& rss, const std::vector<int>& fds) {
-    std::printf("recorder: %.2f CPU s for %.1f MB in %zu files; curl: %.2f CPU s for %.1f MB\n", recorderCpu,
-                static_cast<double>(recorded) / 1e6, files, curlCpu, static_cast<double>(curlBytes) / 1e6);
+// What a recording of a station took and made.
+struct Recording {
+    double cpu = 0;
+    std::uint64_t bytes = 0;
+    std::size_t files = 0;
+    std::optional<std::string> error; // why it failed, when it did
+    std::vector<long> rss;            // resident KiB, sampled every 100 ms
+    std::vector<int> fds;             // open descriptors, sampled with it
+};
+
+// Records the station at `address` until its end: once it closes (or its list ends), the recorder
+// would reconnect, and the recording is stopped there.
+Recording recordUntilItEnds(const std::string& address, const std::string& folder) {
+    const std::string music = folder + "/Music";
+    fs::create_directories(music);
+    auto stream = recorder::Stream::create(recorder::StationDescriptor::make({{"serverURL", address}}), music);
+    Recording recording;
+    const double before = cpuSeconds(RUSAGE_SELF);
+    stream->rip();
+    while (!stream->waitUntilStopped(std::chrono::milliseconds(100))) {
+        recording.rss.push_back(residentKiB());
+        recording.fds.push_back(openDescriptors());
+        if (stream->state() == recorder::Stream::Reconnecting)
+            stream->pause();
+    }
+    recording.cpu = cpuSeconds(RUSAGE_SELF) - before;
+    for (const auto& file : stream->files())
+        recording.bytes += fs::file_size(file.path);
+    recording.files = stream->files().size();
+    if (stream->state() == recorder::Stream::Error) // a failure, not the end that stopped it
+        recording.error = stream->errorString();
+    return recording;
+}
+
+void reportAgainstCurl(const Recording& recording, double curlCpu, std::uint64_t curlBytes) {
+    if (recording.error)
+        std::printf("the recording ended with: %s\n", recording.error->c_str());
+    std::printf("recorder: %.2f CPU s for %.1f MB in %zu files; curl: %.2f CPU s for %.1f MB\n", recording.cpu,
+                static_cast<double>(recording.bytes) / 1e6, recording.files, curlCpu,
+                static_cast<double>(curlBytes) / 1e6);
     std::printf("CPU per byte, recorder / curl: %.2f (goal: at most 1.50)\n",
-                (recorderCpu / static_cast<double>(std::max<std::uint64_t>(recorded, 1))) /
+                (recording.cpu / static_cast<double>(std::max<std::uint64_t>(recording.bytes, 1))) /
                     (std::max(curlCpu, 1e-3) / static_cast<double>(curlBytes)));
+    const auto& rss = recording.rss;
+    const auto& fds = recording.fds;
     if (!rss.empty())
         std::printf(
             "resident memory at 10%%, 50%%, 100%% of the hour: %ld, %ld, %ld KiB; open descriptors: %d, %d, %d\n",
@@ -310,30 +349,10 @@ int benchRecord(const std::string& folder, bool secure, double seconds, bool ogg
     ::waitpid(forCurl.pid, nullptr, 0);
 
     Station forRecorder = startStation(audio, metaint, titleEvery, hour, 1, 0, secure, ogg);
-    const std::string music = folder + "/Music";
-    fs::create_directories(music);
-    auto stream = recorder::Stream::create(
-        recorder::StationDescriptor::make(
-            {{"serverURL", (secure ? "https://localhost:" : "127.0.0.1:") + std::to_string(forRecorder.port)}}),
-        music);
-    const double before = cpuSeconds(RUSAGE_SELF);
-    stream->rip();
-    std::vector<long> rss;
-    std::vector<int> fds;
-    // The station closes after the hour; the recorder would reconnect to it: that is the end.
-    while (!stream->waitUntilStopped(std::chrono::milliseconds(100))) {
-        rss.push_back(residentKiB());
-        fds.push_back(openDescriptors());
-        if (stream->state() == recorder::Stream::Reconnecting)
-            stream->pause();
-    }
-    const double recorderCpu = cpuSeconds(RUSAGE_SELF) - before;
+    const Recording recording =
+        recordUntilItEnds((secure ? "https://localhost:" : "127.0.0.1:") + std::to_string(forRecorder.port), folder);
     ::waitpid(forRecorder.pid, nullptr, 0);
-    std::uint64_t recorded = 0;
-    for (const auto& file : stream->files())
-        recorded += fs::file_size(file.path);
-
-    reportAgainstCurl(recorderCpu, recorded, stream->files().size(), curlCpu, curlBytes, rss, fds);
+    reportAgainstCurl(recording, curlCpu, curlBytes);
     return 0;
 }
 
@@ -413,30 +432,11 @@ int benchHls(const std::string& folder, double seconds) {
     const double curlCpu = cpuSeconds(RUSAGE_CHILDREN) - curlBefore;
     const std::uint64_t curlBytes = count * segment(0).size();
 
-    const std::string music = folder + "/Music";
-    fs::create_directories(music);
-    auto stream =
-        recorder::Stream::create(recorder::StationDescriptor::make({{"serverURL", base + "/live.m3u8"}}), music);
-    const double before = cpuSeconds(RUSAGE_SELF);
-    stream->rip();
-    std::vector<long> rss;
-    std::vector<int> fds;
-    // The list ends once every segment is shown; the recorder would reconnect: that is the end.
-    while (!stream->waitUntilStopped(std::chrono::milliseconds(100))) {
-        rss.push_back(residentKiB());
-        fds.push_back(openDescriptors());
-        if (stream->state() == recorder::Stream::Reconnecting)
-            stream->pause();
-    }
-    const double recorderCpu = cpuSeconds(RUSAGE_SELF) - before;
+    // The list ends once every segment is shown.
+    const Recording recording = recordUntilItEnds(base + "/live.m3u8", folder);
     ::kill(server, SIGTERM);
     ::waitpid(server, nullptr, 0);
-    std::uint64_t recorded = 0;
-    for (const auto& file : stream->files())
-        recorded += fs::file_size(file.path);
-    if (stream->errorString())
-        std::printf("the recording ended with: %s\n", stream->errorString()->c_str());
-    reportAgainstCurl(recorderCpu, recorded, stream->files().size(), curlCpu, curlBytes, rss, fds);
+    reportAgainstCurl(recording, curlCpu, curlBytes);
     return 0;
 }
 

@@ -28,18 +28,18 @@ const TestCertificates& testCertificates() {
         made.caFile = d + "/ca.pem";
         run("openssl req -x509 " + ec + " -keyout " + d + "/ca.key -out " + made.caFile +
             " -days 2 -subj '/CN=Aircask Test CA'");
-        made.serverKey = d + "/server.key";
-        made.serverCertificate = d + "/server.pem";
-        run("openssl req " + ec + " -keyout " + made.serverKey + " -out " + d + "/server.csr -subj /CN=localhost");
-        writeFile(d + "/ext", "subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\n");
-        run("openssl x509 -req -in " + d + "/server.csr -CA " + made.caFile + " -CAkey " + d +
-            "/ca.key -CAcreateserial -out " + made.serverCertificate + " -days 2 -extfile " + d + "/ext");
-        made.addressKey = d + "/address.key";
-        made.addressCertificate = d + "/address.pem";
-        run("openssl req " + ec + " -keyout " + made.addressKey + " -out " + d + "/address.csr -subj /CN=loopback");
-        writeFile(d + "/address-ext", "subjectAltName=IP:127.0.0.1,IP:::1\nbasicConstraints=CA:FALSE\n");
-        run("openssl x509 -req -in " + d + "/address.csr -CA " + made.caFile + " -CAkey " + d +
-            "/ca.key -CAcreateserial -out " + made.addressCertificate + " -days 2 -extfile " + d + "/address-ext");
+        // A key and a certificate signed by the test authority, for the names or addresses given.
+        const auto signedFor = [&](const std::string& name, const std::string& alternatives, std::string& key,
+                                   std::string& certificate) {
+            key = d + "/" + name + ".key";
+            certificate = d + "/" + name + ".pem";
+            run("openssl req " + ec + " -keyout " + key + " -out " + d + "/" + name + ".csr -subj /CN=" + name);
+            writeFile(d + "/" + name + ".ext", "subjectAltName=" + alternatives + "\nbasicConstraints=CA:FALSE\n");
+            run("openssl x509 -req -in " + d + "/" + name + ".csr -CA " + made.caFile + " -CAkey " + d +
+                "/ca.key -CAcreateserial -out " + certificate + " -days 2 -extfile " + d + "/" + name + ".ext");
+        };
+        signedFor("localhost", "DNS:localhost", made.serverKey, made.serverCertificate);
+        signedFor("loopback", "IP:127.0.0.1,IP:::1", made.addressKey, made.addressCertificate);
         made.untrustedKey = d + "/other.key";
         made.untrustedCertificate = d + "/other.pem";
         run("openssl req -x509 " + ec + " -keyout " + made.untrustedKey + " -out " + made.untrustedCertificate +
