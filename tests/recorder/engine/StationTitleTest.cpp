@@ -23,7 +23,7 @@ const TitleCase titleCases[] = {
     {"no title after the artist", "Massive Attack - ", "Massive Attack"},
     {"no artist before the title", " - Teardrop", "Teardrop"},
     {"runs of blanks, tabs and a no-break space", "Massive  Attack\t-\xc2\xa0Teardrop   ", "Massive Attack - Teardrop"},
-    {"control characters and padding", std::string("Air - La femme d'argent\r\n\0\0", 29), "Air - La femme d'argent"},
+    {"control characters and padding", std::string("Air - La femme d'argent\r\n\0\0", 27), "Air - La femme d'argent"},
     {"a dash inside a name stays", "Blink-182 - All the Small Things", "Blink-182 - All the Small Things"},
     {"a slash inside a name stays", "AC/DC - T.N.T.", "AC/DC - T.N.T."},
     {"ISO 8859-1", "Beyonc\xe9 - D\xe9j\xe0 Vu", "Beyonc\xc3\xa9 - D\xc3\xa9j\xc3\xa0 Vu"},

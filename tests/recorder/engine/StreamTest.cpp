@@ -1001,7 +1001,7 @@ TEST(Stream, AnOggStationIsRecordedOneFilePerChainLink) {
         const std::string second =
             testsupport::encodeOggLink({{3.0, 550}}, codec, "Sigur R\xc3\xb3s", "Hopp\xc3\xadpolla", dir.path());
         const std::string third = testsupport::encodeOggLink({{2.0, 660}}, codec, "", "Only A Title", dir.path());
-        const std::string junk = "OggS\0garbage that is no page";
+        const std::string junk("OggS\0garbage that is no page", 28);
         // The station's bytes cut anywhere: in the middle of pages too.
         const std::string sent = first + junk + second + third;
         std::vector<Pass> passes;
