@@ -51,8 +51,8 @@ std::map<std::string, std::string> attributeList(std::string_view text) {
         if (at < text.size() && text[at] == '"') {
             const std::size_t close = text.find('"', at + 1);
             value = std::string(text.substr(at + 1, close == std::string_view::npos ? text.npos : close - at - 1));
-            at = close == std::string_view::npos ? text.size() : close + 1;
-            at = std::min(text.size(), text.find(',', at) == std::string_view::npos ? text.size() : text.find(',', at));
+            // Whatever follows the closing quote, up to the next comma, is no part of the value.
+            at = close == std::string_view::npos ? text.size() : std::min(text.size(), text.find(',', close));
         } else {
             const std::size_t comma = text.find(',', at);
             value = std::string(text.substr(at, comma == std::string_view::npos ? text.npos : comma - at));

@@ -11,7 +11,6 @@ namespace recorder {
 namespace {
 
 constexpr std::size_t headerBytes = 27;
-constexpr std::size_t maxPageBytes = headerBytes + 255 + 255 * 255;
 // A comment header larger than this (pictures in it) names no song here.
 constexpr std::size_t maxHeaderPacket = 1 << 20;
 
@@ -128,7 +127,6 @@ std::optional<OggPage> OggPageReader::next() {
         at_ += total;
         return page;
     }
-    static_assert(maxPageBytes < (1 << 17));
 }
 
 bool OggLinkHeaders::add(const OggPage& page) {

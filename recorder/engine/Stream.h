@@ -156,6 +156,11 @@ private:
     // A cut planner that writes the station's songs; `writeFailed` is true while a song file is
     // being written or begun.
     CutPlanner songPlanner(CutPlanner::Frames frames, bool& writeFailed);
+    // Runs a read loop that gives `planner` its audio, and ends its songs however the loop ends:
+    // `lastAudio` gives the planner what is still held outside it first; a lost connection leaves
+    // the song it cut short partial; `writeFailed` tells a failure of writing a song.
+    void readThroughPlanner(CutPlanner& planner, const bool& writeFailed, const std::function<void()>& lastAudio,
+                            const std::function<void()>& readLoop);
     // Gives the planner audio, learning the station's rate from its first frames on the way.
     void feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_t length);
     void setNotice(const std::string& notice);

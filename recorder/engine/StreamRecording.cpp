@@ -224,6 +224,34 @@ std::string Stream::pictureFor(const std::string& title) const {
     return picture == pictures_.end() ? std::string() : picture->second;
 }
 
+void Stream::readThroughPlanner(CutPlanner& planner, const bool& writeFailed, const std::function<void()>& lastAudio,
+                                const std::function<void()>& readLoop) {
+    try {
+        readLoop();
+    } catch (const ConnectionLost&) {
+        // What arrived, and what was held back, is audio the station did send: it goes into
+        // its songs, and the song it cut short stays partial.
+        lastAudio();
+        planner.finish();
+        if (file_)
+            finishSong(/*partial=*/true);
+        throw;
+    } catch (...) {
+        // After any other failure the audio held back is still written, unless writing is what failed.
+        if (!writeFailed && planner.hasSong()) {
+            try {
+                lastAudio();
+                planner.finish();
+            } catch (const std::exception& e) {
+                platform::log(std::string("*** Stream, the audio held back could not be written: ") + e.what());
+            }
+        }
+        throw;
+    }
+    lastAudio();
+    planner.finish();
+}
+
 void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
     bool writeFailed = false;
     CutPlanner planner =
@@ -234,60 +262,42 @@ void Stream::readStream(OverlapTrimmer& trimmer, bool& recorded) {
 
     setState(Recording);
     net::Bytes audio, metadata;
-    try {
-        while (!stopRequested()) {
-            const bool whole = readBlock(static_cast<std::size_t>(metaint_), audio);
-            if (!audio.empty())
+    readThroughPlanner(
+        planner, writeFailed, [&] { feed(trimmer.flush()); },
+        [&] {
+            while (!stopRequested()) {
+                const bool whole = readBlock(static_cast<std::size_t>(metaint_), audio);
+                if (!audio.empty())
+                    recorded = recorded || planner.hasSong();
+                feed(trimmer.pass(audio.data(), audio.size()));
+                if (!whole) {
+                    if (stopRequested())
+                        break;
+                    throw ConnectionLost(stationClosedText);
+                }
+                if (!readBlock(1, metadata))
+                    continue; // the loop ends on the stop, or fails on the next read
+                const std::int32_t metaLength = metadata[0] * 16;
+                if (metaLength == 0) {
+                    if (!planner.hasSong())
+                        fail(StationError::Kind::NoSongTitles, "Station does not send song titles");
+                    continue;
+                }
+                if (!readBlock(static_cast<std::size_t>(metaLength), metadata))
+                    continue;
+                const StationTitle read = titleFromMetadata(
+                    std::string_view(reinterpret_cast<const char*>(metadata.data()), metadata.size()));
+                const std::string& title = read.text;
+                if (!title.empty() && !read.pictureAddress.empty())
+                    rememberPicture(title, read.pictureAddress);
+                if (!title.empty())
+                    planner.titleChanged(title);
+                else if (!planner.hasSong()) // a blank first title: the song is the station's for now
+                    planner.titleChanged(descriptor_->objectForKey("stationName").value_or(host_));
+                // A blank title later (ads, jingles) keeps the current song going.
                 recorded = recorded || planner.hasSong();
-            feed(trimmer.pass(audio.data(), audio.size()));
-            if (!whole) {
-                if (stopRequested())
-                    break;
-                throw ConnectionLost(stationClosedText);
             }
-            if (!readBlock(1, metadata))
-                continue; // the loop ends on the stop, or fails on the next read
-            const std::int32_t metaLength = metadata[0] * 16;
-            if (metaLength == 0) {
-                if (!planner.hasSong())
-                    fail(StationError::Kind::NoSongTitles, "Station does not send song titles");
-                continue;
-            }
-            if (!readBlock(static_cast<std::size_t>(metaLength), metadata))
-                continue;
-            const StationTitle read =
-                titleFromMetadata(std::string_view(reinterpret_cast<const char*>(metadata.data()), metadata.size()));
-            const std::string& title = read.text;
-            if (!title.empty() && !read.pictureAddress.empty())
-                rememberPicture(title, read.pictureAddress);
-            if (!title.empty())
-                planner.titleChanged(title);
-            else if (!planner.hasSong()) // a blank first title: the song is the station's for now
-                planner.titleChanged(descriptor_->objectForKey("stationName").value_or(host_));
-            // A blank title later (ads, jingles) keeps the current song going.
-            recorded = recorded || planner.hasSong();
-        }
-    } catch (const ConnectionLost&) {
-        // What arrived, and what was held back, is audio the station did send: it goes into
-        // its songs, and the song it cut short stays partial.
-        feed(trimmer.flush());
-        planner.finish();
-        if (file_)
-            finishSong(/*partial=*/true);
-        throw;
-    } catch (...) {
-        if (!writeFailed && planner.hasSong()) {
-            try {
-                feed(trimmer.flush());
-                planner.finish();
-            } catch (const std::exception& e) {
-                platform::log(std::string("*** Stream, the audio held back could not be written: ") + e.what());
-            }
-        }
-        throw;
-    }
-    feed(trimmer.flush());
-    planner.finish();
+        });
 }
 
 void Stream::readOggStream(bool& recorded) {
@@ -452,109 +462,98 @@ void Stream::readHlsStream(bool& recorded) {
     CutPlanner planner = songPlanner(CutPlanner::Frames::Adts, writeFailed);
     auto lastNew = std::chrono::steady_clock::now();
     bool receiving = false; // audio has come on this connection
-    try {
-        while (!stopRequested()) {
-            const HlsMediaPlaylist playlist = hlsMediaPlaylist(text, media);
-            if (playlist.fragmented)
-                fail(StationError::Kind::NotAudio,
-                     "This HLS station sends fragmented MP4 segments, which Aircask cannot record yet");
-            if (playlist.encrypted)
-                fail(StationError::Kind::NotAudio,
-                     "This HLS station's segments are encrypted; Aircask cannot record them");
-            const double target = playlist.targetSeconds > 0 ? std::min(playlist.targetSeconds, 60.0) : 10.0;
-            // A recording begins a few segments from the live end, as players do.
-            std::size_t next = playlist.segments.size() > 3 ? playlist.segments.size() - 3 : 0;
-            if (hlsLastSegment_) {
-                next = 0;
-                while (next < playlist.segments.size() && playlist.segments[next].sequence <= *hlsLastSegment_)
-                    ++next;
-                if (next == 0 && !playlist.segments.empty() && playlist.segments[0].sequence > *hlsLastSegment_ + 1) {
-                    const std::uint64_t missing = playlist.segments[0].sequence - *hlsLastSegment_ - 1;
-                    setNotice(std::to_string(missing) + (missing == 1 ? " segment" : " segments") + " (about " +
-                              secondsText(static_cast<double>(missing) * target) +
-                              " s) left the station's playlist before they could be fetched");
-                }
-            }
-            bool fetched = false;
-            for (; next < playlist.segments.size() && !stopRequested(); ++next) {
-                const HlsSegment& segment = playlist.segments[next];
-                const auto response = fetch(segment.address, hlsSegmentLimits);
-                if (stopRequested())
-                    break;
-                if (!response.answered)
-                    throw ConnectionLost("A segment of the station could not be fetched: " + response.error);
-                hlsLastSegment_ = segment.sequence;
-                fetched = true;
-                lastNew = std::chrono::steady_clock::now();
-                if (response.status != 200) {
-                    setNotice("Segment " + std::to_string(segment.sequence) + " answered with HTTP status " +
-                              std::to_string(response.status) + "; its " + secondsText(segment.seconds) +
-                              " s are missing");
-                    continue;
-                }
-                const SegmentAudio audio = segmentAudio(response.body);
-                if (audio.kind == SegmentAudio::Kind::FragmentedMp4)
+    readThroughPlanner(
+        planner, writeFailed, [] {},
+        [&] {
+            while (!stopRequested()) {
+                const HlsMediaPlaylist playlist = hlsMediaPlaylist(text, media);
+                if (playlist.fragmented)
                     fail(StationError::Kind::NotAudio,
                          "This HLS station sends fragmented MP4 segments, which Aircask cannot record yet");
-                std::vector<SegmentAudio::Title> titles;
-                if (!segment.title.empty())
-                    titles.push_back({0, segment.title});
-                titles.insert(titles.end(), audio.titles.begin(), audio.titles.end());
-                // Audio before any title is the station's song for now (or, after a reconnect,
-                // the one of the title in force).
-                std::size_t at = 0;
-                const auto feedUpTo = [&](std::size_t until) {
-                    if (until <= at)
-                        return;
-                    if (!planner.hasSong())
-                        planner.titleChanged(
-                            hlsTitle_.empty() ? descriptor_->objectForKey("stationName").value_or(host_) : hlsTitle_);
-                    feed(planner, reinterpret_cast<const std::uint8_t*>(audio.adts.data()) + at, until - at);
-                    at = until;
-                };
-                for (const auto& title : titles) {
-                    feedUpTo(std::min(title.at, audio.adts.size()));
-                    if (title.text != hlsTitle_ || !planner.hasSong()) {
-                        hlsTitle_ = title.text;
-                        planner.titleChanged(title.text);
+                if (playlist.encrypted)
+                    fail(StationError::Kind::NotAudio,
+                         "This HLS station's segments are encrypted; Aircask cannot record them");
+                const double target = playlist.targetSeconds > 0 ? std::min(playlist.targetSeconds, 60.0) : 10.0;
+                // A recording begins a few segments from the live end, as players do.
+                std::size_t next = playlist.segments.size() > 3 ? playlist.segments.size() - 3 : 0;
+                if (hlsLastSegment_) {
+                    next = 0;
+                    while (next < playlist.segments.size() && playlist.segments[next].sequence <= *hlsLastSegment_)
+                        ++next;
+                    if (next == 0 && !playlist.segments.empty() &&
+                        playlist.segments[0].sequence > *hlsLastSegment_ + 1) {
+                        const std::uint64_t missing = playlist.segments[0].sequence - *hlsLastSegment_ - 1;
+                        setNotice(std::to_string(missing) + (missing == 1 ? " segment" : " segments") + " (about " +
+                                  secondsText(static_cast<double>(missing) * target) +
+                                  " s) left the station's playlist before they could be fetched");
                     }
                 }
-                feedUpTo(audio.adts.size());
-                if (!audio.adts.empty() && !receiving) {
-                    receiving = true;
-                    setState(Recording);
+                bool fetched = false;
+                for (; next < playlist.segments.size() && !stopRequested(); ++next) {
+                    const HlsSegment& segment = playlist.segments[next];
+                    const auto response = fetch(segment.address, hlsSegmentLimits);
+                    if (stopRequested())
+                        break;
+                    if (!response.answered)
+                        throw ConnectionLost("A segment of the station could not be fetched: " + response.error);
+                    hlsLastSegment_ = segment.sequence;
+                    fetched = true;
+                    lastNew = std::chrono::steady_clock::now();
+                    if (response.status != 200) {
+                        setNotice("Segment " + std::to_string(segment.sequence) + " answered with HTTP status " +
+                                  std::to_string(response.status) + "; its " + secondsText(segment.seconds) +
+                                  " s are missing");
+                        continue;
+                    }
+                    const SegmentAudio audio = segmentAudio(response.body);
+                    if (audio.kind == SegmentAudio::Kind::FragmentedMp4)
+                        fail(StationError::Kind::NotAudio,
+                             "This HLS station sends fragmented MP4 segments, which Aircask cannot record yet");
+                    std::vector<SegmentAudio::Title> titles;
+                    if (!segment.title.empty())
+                        titles.push_back({0, segment.title});
+                    titles.insert(titles.end(), audio.titles.begin(), audio.titles.end());
+                    // Audio before any title is the station's song for now (or, after a reconnect,
+                    // the one of the title in force).
+                    std::size_t at = 0;
+                    const auto feedUpTo = [&](std::size_t until) {
+                        if (until <= at)
+                            return;
+                        if (!planner.hasSong())
+                            planner.titleChanged(hlsTitle_.empty()
+                                                     ? descriptor_->objectForKey("stationName").value_or(host_)
+                                                     : hlsTitle_);
+                        feed(planner, reinterpret_cast<const std::uint8_t*>(audio.adts.data()) + at, until - at);
+                        at = until;
+                    };
+                    for (const auto& title : titles) {
+                        feedUpTo(std::min(title.at, audio.adts.size()));
+                        if (title.text != hlsTitle_ || !planner.hasSong()) {
+                            hlsTitle_ = title.text;
+                            planner.titleChanged(title.text);
+                        }
+                    }
+                    feedUpTo(audio.adts.size());
+                    if (!audio.adts.empty() && !receiving) {
+                        receiving = true;
+                        setState(Recording);
+                    }
+                    recorded = recorded || receiving;
                 }
-                recorded = recorded || receiving;
+                if (stopRequested())
+                    break;
+                if (playlist.ended)
+                    throw ConnectionLost(stationClosedText);
+                const double stall = std::max(stall_, 3 * target);
+                if (std::chrono::steady_clock::now() - lastNew > std::chrono::duration<double>(stall))
+                    throw ConnectionLost(stalledText(stall));
+                // As the playlist asks: again after its target duration, or half of it when it had nothing new.
+                const auto pause = std::chrono::duration<double>(fetched ? target : target / 2);
+                if (!waitBeforeReconnect(std::chrono::duration_cast<std::chrono::milliseconds>(pause)))
+                    break;
+                text = fetchPlaylist(media);
             }
-            if (stopRequested())
-                break;
-            if (playlist.ended)
-                throw ConnectionLost(stationClosedText);
-            const double stall = std::max(stall_, 3 * target);
-            if (std::chrono::steady_clock::now() - lastNew > std::chrono::duration<double>(stall))
-                throw ConnectionLost(stalledText(stall));
-            // As the playlist asks: again after its target duration, or half of it when it had nothing new.
-            const auto pause = std::chrono::duration<double>(fetched ? target : target / 2);
-            if (!waitBeforeReconnect(std::chrono::duration_cast<std::chrono::milliseconds>(pause)))
-                break;
-            text = fetchPlaylist(media);
-        }
-    } catch (const ConnectionLost&) {
-        planner.finish();
-        if (file_)
-            finishSong(/*partial=*/true);
-        throw;
-    } catch (...) {
-        if (!writeFailed && planner.hasSong()) {
-            try {
-                planner.finish();
-            } catch (const std::exception& e) {
-                platform::log(std::string("*** Stream, the audio held back could not be written: ") + e.what());
-            }
-        }
-        throw;
-    }
-    planner.finish();
+        });
 }
 
 } // namespace recorder
