@@ -11,7 +11,7 @@ packages=(
   libmpg123-dev libcurl4-openssl-dev libplist-dev libssl-dev
   libcdio-dev libcdio-paranoia-dev libdiscid-dev nlohmann-json3-dev libavcodec-dev libavutil-dev
   # run time: the encoder, the offscreen and X platforms
-  lame libqt6dbus6 qt6-qpa-plugins xvfb xauth
+  lame flac opus-tools libqt6dbus6 qt6-qpa-plugins xvfb xauth
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3
   clang-14 libclang-rt-14-dev clang-format-14

@@ -1,10 +1,11 @@
 #include "ripper/app/JobRunner.h"
 
 #include "platform/core/Files.h"
-#include "ripper/app/LAMEProcess.h"
+#include "ripper/app/EncoderProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -51,15 +52,16 @@ void JobRunner::startRun() {
     const RipRun& run = job_.runs[index];
     if (run.source.empty()) // a gapless run writes into a hidden folder of its own
         platform::createDirectory(run.temporary);
-    auto* process = new LAMEProcess(encoderPath_, run, this);
+    auto* process = new EncoderProcess(programOf(run), run, this);
     running_.push_back({process, index});
-    connect(process, &LAMEProcess::progressed, this, &JobRunner::progressed);
-    connect(process, &LAMEProcess::finished, this,
+    connect(process, &EncoderProcess::progressed, this, &JobRunner::progressed);
+    connect(process, &EncoderProcess::finished, this,
             [this, process](bool succeeded) { runEnded(process, true, succeeded); });
-    connect(process, &LAMEProcess::notStarted, this, [this, process] {
+    connect(process, &EncoderProcess::notStarted, this, [this, process] {
         if (!runningProcess(process))
             return;
         notStarted_ = true;
+        notStartedFormat_ = job_.runs[runningProcess(process)->run].format;
         failedTracks_ << QString::fromStdString(job_.runs[runningProcess(process)->run].displayedName) + ":\n    \"" +
                              process->program() + "\" could not be started";
         std::erase_if(running_, [process](const Running& r) { return r.process == process; });
@@ -70,11 +72,20 @@ void JobRunner::startRun() {
     process->start();
 }
 
-const JobRunner::Running* JobRunner::runningProcess(const LAMEProcess* process) const {
+const JobRunner::Running* JobRunner::runningProcess(const EncoderProcess* process) const {
     for (const auto& running : running_)
         if (running.process == process)
             return &running;
     return nullptr;
+}
+
+QString JobRunner::programOf(const RipRun& run) const {
+    if (run.format == AudioFormat::Mp3)
+        return encoderPath_;
+    // flac and opusenc are the system's (their packages are the program's dependencies).
+    const QString name = QString::fromStdString(formatProgram(run.format));
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? name : found;
 }
 
 QString JobRunner::defaultEncoderPath() {
@@ -115,7 +126,7 @@ std::optional<std::string> JobRunner::keepOutput(const RipRun& run, QString* pro
 }
 
 // A run ended: on its own (`naturally`), or ended by skip or stop.
-void JobRunner::runEnded(LAMEProcess* process, bool naturally, bool succeeded) {
+void JobRunner::runEnded(EncoderProcess* process, bool naturally, bool succeeded) {
     const Running* found = runningProcess(process);
     if (!found)
         return; // a run already dealt with

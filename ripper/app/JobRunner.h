@@ -15,13 +15,13 @@
 
 namespace ripper {
 
-class LAMEProcess;
+class EncoderProcess;
 
 // The album information's part of a job: titles, year, genre, each track's artist, the disc of a set.
 void setAlbum(RipJobRequest& request, const std::optional<AlbumEntry>& album);
 
 // Runs a job's encoder runs, several at once, on the thread's event loop: each run writes a
-// hidden file that takes its final name only when lame succeeds (never over a file that is
+// hidden file that takes its final name only when its encoder succeeds (never over a file that is
 // there: the next free " (n)" name instead); skipped, stopped and failed runs leave nothing, and
 // folders the job made and left empty go at its end. Failed runs are collected with lame's last
 // words.
@@ -29,7 +29,7 @@ class JobRunner : public QObject {
     Q_OBJECT
 public:
     struct Running {
-        LAMEProcess* process;
+        EncoderProcess* process;
         std::size_t run; // the index of its run in the job
     };
 
@@ -53,13 +53,15 @@ public:
     std::size_t keptRuns() const { return kept_.size(); }
     const std::vector<std::string>& keptFiles() const { return kept_; }
     bool encoderFailedToStart() const { return notStarted_; }
+    // The format whose encoder could not be started.
+    AudioFormat formatNotStarted() const { return notStartedFormat_; }
     // Each failed run's name, with lame's last words.
     const QStringList& failedTracks() const { return failedTracks_; }
     // How far a run is: 1 once it ended and was kept, its encoder's report while it runs.
     double runFraction(std::size_t run) const;
 
-    // Where the encoder is: "lame" among the application's resources ("../share/discwell"
-    // from the program), never on the search path.
+    // Where MP3's encoder is: "lame" among the application's resources ("../share/discwell"
+    // from the program), never on the search path. FLAC's and Opus's are the system's.
     static QString defaultEncoderPath();
 
 signals:
@@ -72,10 +74,11 @@ signals:
 
 private:
     void startRun();
-    void runEnded(LAMEProcess* process, bool naturally, bool succeeded);
+    void runEnded(EncoderProcess* process, bool naturally, bool succeeded);
     std::optional<std::string> keepOutput(const RipRun& run, QString* problem);
     void finish(bool naturally);
-    const Running* runningProcess(const LAMEProcess* process) const;
+    const Running* runningProcess(const EncoderProcess* process) const;
+    QString programOf(const RipRun& run) const;
 
     QString encoderPath_;
     RipJob job_;
@@ -83,6 +86,7 @@ private:
     std::function<bool(const RipRun&)> sourcesReady_;
     bool active_ = true;
     bool notStarted_ = false;
+    AudioFormat notStartedFormat_ = AudioFormat::Mp3;
     std::size_t next_ = 0;
     std::vector<Running> running_;  // oldest first
     std::vector<char> keptRun_;     // per run

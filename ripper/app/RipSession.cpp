@@ -453,6 +453,8 @@ void RipSession::confirmTitles(std::vector<std::string> info) {
 void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     RipJobRequest request;
     request.options = preferences_.encoderOptions();
+    request.formats = preferences_.formats;
+    request.quality = preferences_.quality;
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -481,9 +483,14 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
             end(State::Done, {});
         } else if (!runner_->failedTracks().isEmpty() || !stopping_) { // a failure, or a reading that broke off
             std::string message;
-            if (runner_->encoderFailedToStart())
+            if (runner_->encoderFailedToStart() && runner_->formatNotStarted() == AudioFormat::Mp3)
                 message = "The encoder \u201c" + encoderPath_.toStdString() +
                           "\u201d could not be started. Reinstall Discwell, or check that lame is installed.";
+            else if (runner_->encoderFailedToStart())
+                message = "The " + formatLabel(runner_->formatNotStarted()) + " encoder \u201c" +
+                          formatProgram(runner_->formatNotStarted()) +
+                          "\u201d could not be started. Install it with \u201csudo apt install " +
+                          formatPackage(runner_->formatNotStarted()) + "\u201d.";
             else if (!runner_->failedTracks().isEmpty())
                 message = "The encoder failed on " + tracksWord(static_cast<int>(runner_->failedTracks().size())) +
                           "; the others are kept.";
@@ -519,13 +526,19 @@ std::string RipSession::trackOfRun(std::size_t run) const {
 void RipSession::skip(const std::string& track) {
     if (!runner_ || !runner_->isActive())
         return;
-    if (!track.empty())
-        for (const auto& running : runner_->running())
-            if (trackOfRun(running.run) == track) {
-                runner_->skipRun(running.run);
-                return;
-            }
-    runner_->skipOldest();
+    if (track.empty()) {
+        runner_->skipOldest();
+        return;
+    }
+    // Every format's run of the track that is going.
+    std::vector<std::size_t> runs;
+    for (const auto& running : runner_->running())
+        if (trackOfRun(running.run) == track)
+            runs.push_back(running.run);
+    if (runs.empty())
+        runner_->skipOldest();
+    for (const auto run : runs)
+        runner_->skipRun(run);
 }
 
 void RipSession::stop() {
@@ -555,6 +568,14 @@ void RipSession::end(State state, std::string message) {
     report.tracksTotal = static_cast<int>(job_.runs.empty() ? jobTracks_.size() : job_.runs.size());
     if (runner_) {
         report.tracksFinished = static_cast<int>(runner_->keptRuns());
+        for (std::size_t f = 0; f < job_.outputFolders.size(); ++f) {
+            int kept = 0;
+            for (std::size_t run = 0; run < job_.runs.size(); ++run)
+                if (job_.runs[run].workingDirectory == job_.outputFolders[f] && runner_->runFraction(run) >= 1)
+                    kept += job_.runs[run].source.empty() ? static_cast<int>(jobTracks_.size()) : 1;
+            if (kept > 0)
+                report.folders.emplace_back(job_.outputFolders[f], kept);
+        }
         for (const QString& failed : runner_->failedTracks())
             report.failedTracks.push_back(failed.toStdString());
         report.keptFiles = runner_->keptFiles();
@@ -568,7 +589,15 @@ void RipSession::end(State state, std::string message) {
         runner_ = nullptr;
     }
     if (message.empty()) {
-        if (state == State::Done)
+        if (state == State::Done && report.folders.size() > 1) {
+            message = "Done:";
+            for (std::size_t f = 0; f < report.folders.size(); ++f)
+                message += (f == 0                           ? " "
+                            : f + 1 == report.folders.size() ? " and "
+                                                             : ", ") +
+                           tracksWord(report.folders[f].second) + " in \u201c" + report.folders[f].first + "\u201d";
+            message += ".";
+        } else if (state == State::Done)
             message = "Done: " + tracksWord(report.tracksFinished) + " in \u201c" + job_.outputFolder + "\u201d.";
         else
             message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
@@ -599,17 +628,28 @@ std::vector<RipSession::TrackProgress> RipSession::trackProgress() const {
         tracks.push_back(t);
     }
     if (runner_) {
+        // A track written in several formats is as far as its runs are on average.
+        std::vector<int> runsOfTrack(tracks.size(), 0);
+        for (auto& t : tracks)
+            if (t.inJob)
+                t.encoded = 0;
         for (std::size_t run = 0; run < job_.runs.size(); ++run) {
             const double fraction = runner_->runFraction(run);
             const std::string track = trackOfRun(run);
             const bool going = std::any_of(runner_->running().begin(), runner_->running().end(),
                                            [run](const JobRunner::Running& r) { return r.run == run; });
-            for (auto& t : tracks)
+            for (std::size_t i = 0; i < tracks.size(); ++i) {
+                auto& t = tracks[i];
                 if (t.inJob && (track.empty() || t.name == track)) {
-                    t.encoded = fraction;
-                    t.encoding = going;
+                    t.encoded += fraction;
+                    t.encoding = t.encoding || going;
+                    ++runsOfTrack[i];
                 }
+            }
         }
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+            if (runsOfTrack[i] > 0)
+                tracks[i].encoded /= runsOfTrack[i];
     }
     return tracks;
 }

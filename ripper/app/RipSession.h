@@ -54,8 +54,9 @@ public:
     // How a job ended.
     struct Report {
         State state = State::Idle; // Done, Stopped or Failed
-        std::string albumFolder;   // where its files went ("" when none was made)
-        int tracksFinished = 0;    // encoder runs kept under their final names
+        std::string albumFolder;   // where its files went ("" when none was made): the first format's
+        std::vector<std::pair<std::string, int>> folders; // each format's album folder and the files kept there
+        int tracksFinished = 0; // encoder runs kept under their final names (one a track and format)
         int tracksTotal = 0;
         std::vector<std::string> keptFiles;
         std::vector<std::string> failedTracks; // each with the encoder's last words

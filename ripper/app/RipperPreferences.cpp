@@ -10,6 +10,7 @@ enum class Kind { Text, Option, Count };
 struct Key {
     const char* name;
     Kind kind;
+    std::int64_t low = 0, high = 64; // a count's range
 };
 
 // The keys of the preferences file.
@@ -31,16 +32,17 @@ constexpr Key keys[] = {
     {"EmailAddress", Kind::Text},
     {"LookupOrder", Kind::Text},
     {"MusicBrainzServer", Kind::Text},
+    {"Formats", Kind::Text},
+    {"FLACCompression", Kind::Count, 0, 8},
+    {"OpusBitrate", Kind::Count, minimumOpusBitrate, maximumOpusBitrate},
 };
 
-constexpr std::int64_t maxEncoderJobs = 64;
-
-bool readable(const platform::PlistValue& value, Kind kind) {
-    if (kind == Kind::Text)
+bool readable(const platform::PlistValue& value, const Key& key) {
+    if (key.kind == Kind::Text)
         return value.string() != nullptr;
     const auto* integer = value.integer();
-    if (kind == Kind::Count)
-        return integer && *integer >= 0 && *integer <= maxEncoderJobs;
+    if (key.kind == Kind::Count)
+        return integer && *integer >= key.low && *integer <= key.high;
     return value.boolean() || (integer && (*integer == 0 || *integer == 1));
 }
 
@@ -71,7 +73,8 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
         const auto found = stored.find(key.name);
         if (found == stored.end())
             continue;
-        if (readable(found->second, key.kind))
+        if (readable(found->second, key) &&
+            (std::string(key.name) != "Formats" || parseFormats(*found->second.string())))
             values[key.name] = found->second;
         else
             unreadable.push_back(key.name);
@@ -105,6 +108,13 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     musicBrainzServer = musicBrainz.empty() ? defaultMusicBrainzServer : musicBrainz;
     const auto jobs = values.find("EncoderJobs");
     encoderJobs = jobs != values.end() && jobs->second.integer() ? static_cast<int>(*jobs->second.integer()) : 0;
+    formats = parseFormats(text(values, "Formats")).value_or(std::vector<AudioFormat>{AudioFormat::Mp3});
+    const auto count = [&](const char* key, int fallback) {
+        const auto found = values.find(key);
+        return found != values.end() && found->second.integer() ? static_cast<int>(*found->second.integer()) : fallback;
+    };
+    quality.flacCompression = count("FLACCompression", FormatQuality{}.flacCompression);
+    quality.opusBitrate = count("OpusBitrate", FormatQuality{}.opusBitrate);
     return unreadable;
 }
 
@@ -128,6 +138,9 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"EmailAddress", emailAddress},
         {"LookupOrder", lookupOrder},
         {"MusicBrainzServer", musicBrainzServer},
+        {"Formats", formatsText(formats)},
+        {"FLACCompression", std::int64_t{quality.flacCompression}},
+        {"OpusBitrate", std::int64_t{quality.opusBitrate}},
     };
 }
 

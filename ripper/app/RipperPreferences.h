@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/PropertyList.h"
+#include "ripper/job/AudioFormats.h"
 #include "ripper/job/EncoderArguments.h"
 
 #include <string>
@@ -29,6 +30,8 @@ struct RipperPreferences {
     std::string emailAddress;       // the user's, for the freedb hello and MusicBrainz's User-Agent
     std::string lookupOrder;        // "MusicBrainz+freedb", "freedb" or "MusicBrainz"
     std::string musicBrainzServer;
+    std::vector<AudioFormat> formats{AudioFormat::Mp3}; // written in this order, each into its album folder
+    FormatQuality quality;                              // FLAC's compression level, Opus's bit rate
 
     // gnudb asks clients to use CDDB over HTTP.
     static inline const char* defaultFreedbServer = "http://gnudb.gnudb.org/~cddb/cddb.cgi";

@@ -24,8 +24,8 @@
 namespace ripper {
 namespace {
 
-const std::set<std::string> ripValued = {"--output", "--style",  "--preset", "--expert",
-                                         "--jobs",   "--server", "--source", "--pick"};
+const std::set<std::string> ripValued = {"--output", "--style", "--preset", "--expert",     "--jobs",        "--server",
+                                         "--source", "--pick",  "--format", "--flac-level", "--opus-bitrate"};
 const std::set<std::string> ripFlags = {"--gapless", "--no-tags", "--first", "--help"};
 
 DiscwellCommand usage(std::string message) {
@@ -135,6 +135,23 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
         if (!options.pick)
             return usage("The option --pick takes the number of a match (1 for the first), not \"" + *pick + "\"");
     }
+    if (const auto format = parsed.value("--format")) {
+        std::string error;
+        options.formats = parseFormats(*format, &error);
+        if (!options.formats)
+            return usage("The option --format: " + error);
+    }
+    if (const auto level = parsed.value("--flac-level")) {
+        options.flacLevel = parseCount(*level, 0, 8);
+        if (!options.flacLevel)
+            return usage("The option --flac-level takes a number from 0 to 8, not \"" + *level + "\"");
+    }
+    if (const auto bitrate = parsed.value("--opus-bitrate")) {
+        options.opusBitrate = parseCount(*bitrate, minimumOpusBitrate, maximumOpusBitrate);
+        if (!options.opusBitrate)
+            return usage("The option --opus-bitrate takes kbit/s from " + std::to_string(minimumOpusBitrate) + " to " +
+                         std::to_string(maximumOpusBitrate) + ", not \"" + *bitrate + "\"");
+    }
     options.first = parsed.has("--first");
     options.gapless = parsed.has("--gapless");
     options.noTags = parsed.has("--no-tags");
@@ -154,12 +171,17 @@ std::string discwellHelp(const std::string& topic) {
         "  -o, --output DIR       put the album's folder in DIR (discwell rip -o ~/Music /dev/sr0)\n"
         "      --style STYLE      name the files by STYLE: %d number, %t title, %a artist,\n"
         "                         %l album (discwell rip --style \"%a - %d - %t.mp3\" disc.cue)\n"
-        "      --preset NAME      standard, extreme, insane, abr192 or cbr128\n"
+        "      --preset NAME      MP3: standard, extreme, insane, abr192 or cbr128\n"
         "                         (discwell rip --preset extreme /dev/sr0)\n"
         "      --expert OPTIONS   lame's own options instead of a preset\n"
         "                         (discwell rip --expert \"-V 0 -q 0\" /dev/sr0)\n"
-        "      --gapless          one gapless run over every track\n"
-        "      --no-tags          write no ID3 tags\n"
+        "      --format LIST      mp3, flac or opus, or several: each into its own album folder\n"
+        "                         (discwell rip --format flac,opus /dev/sr0)\n"
+        "      --flac-level N     FLAC's compression, 0 (fastest) to 8 (smallest); 5 by default\n"
+        "      --opus-bitrate N   Opus's bit rate in kbit/s, 6 to 256; 160 by default\n"
+        "      --gapless          one gapless MP3 run over every track (FLAC and Opus are\n"
+        "                         gapless track by track)\n"
+        "      --no-tags          write no tags\n"
         "  -j, --jobs N           encode N tracks at once (discwell rip -j 4 /dev/sr0)\n"
         "      --server SERVER    the freedb server: host[:port] or an http(s) address\n"
         "                         (discwell rip --server http://gnudb.gnudb.org/~cddb/cddb.cgi disc.cue)\n"
@@ -343,6 +365,12 @@ int RipCommand::run() {
         prefs.outputDirectory = platform::joinPath(*options_.output, "Audio CD");
     if (options_.gapless)
         prefs.ripAsSingleTrack = true;
+    if (options_.formats)
+        prefs.formats = *options_.formats;
+    if (options_.flacLevel)
+        prefs.quality.flacCompression = *options_.flacLevel;
+    if (options_.opusBitrate)
+        prefs.quality.opusBitrate = *options_.opusBitrate;
     if (options_.noTags)
         prefs.addID3Tags = false;
     if (options_.jobs)
@@ -358,7 +386,7 @@ int RipCommand::run() {
         fail("There is no " + source + " (a drive, a disc image or a CD folder)");
         return 2;
     }
-    if (!prefs.ripAsSingleTrack)
+    if (!prefs.ripAsSingleTrack || prefs.formats != std::vector<AudioFormat>{AudioFormat::Mp3})
         if (const auto problem = nameStyleProblem(prefs.mp3NameStyle)) {
             fail("The file names would collide: " + *problem);
             return 2;
@@ -395,8 +423,10 @@ int RipCommand::run() {
                              : session_.readDisc(source);
     if (started && session_.start(prefs))
         loop.exec();
-    else if (report.state == RipSession::State::Idle)
-        report = {RipSession::State::Failed, {}, 0, 0, {}, {}, source + " holds no track to encode"};
+    else if (report.state == RipSession::State::Idle) {
+        report.state = RipSession::State::Failed;
+        report.message = source + " holds no track to encode";
+    }
     endBar();
     session_.cancelReading();
 

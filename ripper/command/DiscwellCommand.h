@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ripper/job/AudioFormats.h"
 #include "ripper/lookup/DiscLookup.h"
 
 #include <iosfwd>
@@ -15,6 +16,8 @@ struct RipOptions {
     std::optional<std::string> output, style, presetTitle, expert, server;
     std::optional<LookupOrder> order;
     std::optional<int> jobs;
+    std::optional<std::vector<AudioFormat>> formats;
+    std::optional<int> flacLevel, opusBitrate;
     bool gapless = false, noTags = false;
     std::optional<int> pick; // 1-based
     bool first = false;

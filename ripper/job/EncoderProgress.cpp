@@ -23,4 +23,13 @@ std::optional<EncoderProgress> lastEncoderProgress(const std::string& text) {
     return last;
 }
 
+std::optional<int> lastPercentReport(const std::string& text) {
+    static const std::regex report(R"((?:^|[^\d])(\d{1,3})% (?:complete|\d))");
+    std::optional<int> last;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), report); it != std::sregex_iterator(); ++it)
+        if (const int percent = std::stoi((*it)[1]); percent <= 100)
+            last = percent;
+    return last;
+}
+
 } // namespace ripper

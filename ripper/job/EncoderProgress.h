@@ -17,4 +17,9 @@ struct EncoderProgress {
 // histogram lines, which are passed over); none when there is none.
 std::optional<EncoderProgress> lastEncoderProgress(const std::string& text);
 
+// The last percentage that flac ("1 Audio Track.aiff: 29% complete, ratio=0.441", overwritten
+// with backspaces) or opusenc ("[|]  44% 00:02:12.28 66.1x realtime, 87.03 kbit/s") reported,
+// 0 to 100; none when there is none.
+std::optional<int> lastPercentReport(const std::string& text);
+
 } // namespace ripper

@@ -4,6 +4,7 @@
 #include "ripper/job/OutputFolders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace ripper {
@@ -35,9 +36,11 @@ std::optional<std::string> nameStyleProblem(const std::string& style) {
         return "The file-name style \"" + style +
                "\" gives every track the same name, so each would replace the one before. Put %d (the track "
                "number) or %t (the title) in it.";
-    const std::string end = style.size() >= 4 ? style.substr(style.size() - 4) : style;
-    if (end != ".mp3" && end != ".MP3")
-        return "The file-name style \"" + style + "\" does not end in \".mp3\", so players would not know the files.";
+    std::string end = style.substr(style.rfind('.') == std::string::npos ? style.size() : style.rfind('.'));
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (end != ".mp3" && end != ".flac" && end != ".opus")
+        return "The file-name style \"" + style +
+               "\" does not end in \".mp3\" (or \".flac\", \".opus\"), so players would not know the files.";
     return std::nullopt;
 }
 
@@ -47,6 +50,30 @@ std::string numberedName(const std::string& name, int n) {
     return dot == std::string::npos || dot == 0 ? name + suffix : name.substr(0, dot) + suffix + name.substr(dot);
 }
 
+namespace {
+
+// A track of the job as every format names and tags it.
+struct PlannedTrack {
+    std::string source;   // the track file
+    std::string fileName; // from the name style, without the format's extension
+    std::string title, artist;
+    std::int32_t number = 0;
+};
+
+// The album folder of one format: the job's folder as one format names it, with the format's
+// name after it when the job writes several.
+std::optional<std::string> makeAlbumFolder(const RipJobRequest& request, const RipJob& job, AudioFormat format,
+                                           bool several, std::string* problem) {
+    const std::string label = several ? " (" + formatLabel(format) + ")" : std::string();
+    if (!job.artist)
+        return createUniqueFolderAtPath(request.outputDirectoryField + label, std::nullopt, problem);
+    if (request.nestedFolders)
+        return createUniqueNestedFolderAtPath(request.outputDirectoryField, *job.artist, *job.album + label, problem);
+    return createUniqueFolderAtPath(request.outputDirectoryField, *job.artist + " - " + *job.album + label, problem);
+}
+
+} // namespace
+
 RipJob planRipJob(const RipJobRequest& request) {
     RipJob job;
     const auto& album = request.album;
@@ -55,7 +82,10 @@ RipJob planRipJob(const RipJobRequest& request) {
         job.album = (*album)[1];
     }
     const bool haveAlbum = job.artist.has_value();
-    if (haveAlbum && !request.singleTrack)
+    const std::vector<AudioFormat> formats =
+        request.formats.empty() ? std::vector<AudioFormat>{AudioFormat::Mp3} : request.formats;
+    const bool perTrackOnly = !request.singleTrack || formats != std::vector<AudioFormat>{AudioFormat::Mp3};
+    if (haveAlbum && perTrackOnly)
         if (auto problem = nameStyleProblem(request.options.nameStyle)) {
             job.problem = *problem;
             return job;
@@ -64,19 +94,17 @@ RipJob planRipJob(const RipJobRequest& request) {
     const std::string parent = std::filesystem::path(request.outputDirectoryField).parent_path().string();
     const auto before = missingFolders(
         haveAlbum && request.nestedFolders ? platform::joinPath(parent, platform::safeFileName(*job.artist)) : parent);
-    std::optional<std::string> folder;
-    if (haveAlbum)
-        folder = request.nestedFolders ? createUniqueNestedFolderAtPath(request.outputDirectoryField, *job.artist,
-                                                                        *job.album, &job.problem)
-                                       : createUniqueFolderAtPath(request.outputDirectoryField,
-                                                                  *job.artist + " - " + *job.album, &job.problem);
-    else
-        folder = createUniqueFolderAtPath(request.outputDirectoryField, std::nullopt, &job.problem);
-    if (!folder)
-        return job;
-    job.outputFolder = *folder;
     job.createdFolders.assign(before.begin(), before.end());
-    job.createdFolders.push_back(*folder);
+    for (const auto format : formats) {
+        const auto folder = makeAlbumFolder(request, job, format, formats.size() > 1, &job.problem);
+        if (!folder) {
+            job.outputFolders.clear();
+            return job;
+        }
+        job.outputFolders.push_back(*folder);
+        job.createdFolders.push_back(*folder);
+    }
+    job.outputFolder = job.outputFolders.front();
     AlbumTagExtras extras;
     extras.tracksHaveOwnArtists = std::any_of(request.trackArtists.begin(), request.trackArtists.end(),
                                               [](const std::string& a) { return !a.empty(); });
@@ -84,22 +112,7 @@ RipJob planRipJob(const RipJobRequest& request) {
     extras.discTotal = request.discTotal;
     const auto common = loadCLArguments(request.options, job.artist, job.album, request.year, request.genre, extras);
 
-    if (request.singleTrack) {
-        std::vector<std::string> paths;
-        for (const auto& entry : request.trackList)
-            if (!hidden(entry))
-                paths.push_back(platform::joinPath(request.cdPath, entry));
-        if (paths.empty())
-            return job;
-        const std::string name = job.album.value_or(platform::lastPathComponent(request.cdPath));
-        const std::string temporary = platform::joinPath(job.outputFolder, ".discwell-gapless.part");
-        job.runs.push_back(
-            {gaplessRunArguments(common, paths, temporary), job.outputFolder, name, {}, job.outputFolder, temporary});
-        return job;
-    }
-
-    std::vector<std::string> trackNames, trackArtists;
-    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<PlannedTrack> tracks;
     std::int32_t position = 0;
     for (const std::string& entry : request.trackList) {
         if (hidden(entry))
@@ -108,43 +121,86 @@ RipJob planRipJob(const RipJobRequest& request) {
         // tracks are chosen), else its place among the tracks; hidden entries such as the table
         // of contents do not count, or every track would get the next one's number and title.
         ++position;
-        std::int32_t number = trackNumberOfName(entry);
-        if (number == 0)
-            number = position;
-        std::string fileName, title;
-        const auto n = static_cast<std::size_t>(number);
-        if (haveAlbum && number > 0 && n + 1 < album->size()) {
-            title = (*album)[n + 1];
-            fileName = createOutputFilenameWithFormat(request.options, request.options.nameStyle, number, title,
-                                                      job.artist, job.album);
-        } else {
-            title = withoutExtension(entry);
-            fileName = haveAlbum ? createOutputFilenameWithFormat(request.options, request.options.nameStyle, number,
-                                                                  title, job.artist, job.album)
-                                 : withoutExtension(entry) + ".mp3";
-        }
+        PlannedTrack track;
+        track.source = platform::joinPath(request.cdPath, entry);
+        track.number = trackNumberOfName(entry);
+        if (track.number == 0)
+            track.number = position;
+        const auto n = static_cast<std::size_t>(track.number);
+        track.title =
+            haveAlbum && track.number > 0 && n + 1 < album->size() ? (*album)[n + 1] : withoutExtension(entry);
+        track.fileName =
+            haveAlbum
+                ? withoutExtension(createOutputFilenameWithFormat(request.options, request.options.nameStyle,
+                                                                  track.number, track.title, job.artist, job.album))
+                : withoutExtension(entry);
+        if (haveAlbum && track.number > 0 && n <= request.trackArtists.size())
+            track.artist = request.trackArtists[n - 1];
         // Two tracks of one name (two "Intro"s) get numbered names, in track order.
-        const std::string plain = fileName;
-        for (int n = 2;
-             std::any_of(pairs.begin(), pairs.end(),
-                         [&](const auto& pair) { return platform::lastPathComponent(pair.second) == fileName; });
-             ++n)
-            fileName = numberedName(plain, n);
-        trackNames.push_back(title);
-        trackArtists.push_back(haveAlbum && number > 0 && n <= request.trackArtists.size() ? request.trackArtists[n - 1]
-                                                                                           : std::string());
-        pairs.emplace_back(platform::joinPath(request.cdPath, entry), platform::joinPath(job.outputFolder, fileName));
+        const std::string plain = track.fileName;
+        for (int k = 2; std::any_of(tracks.begin(), tracks.end(),
+                                    [&](const PlannedTrack& t) { return t.fileName == track.fileName; });
+             ++k)
+            track.fileName = plain + " (" + std::to_string(k) + ")";
+        tracks.push_back(std::move(track));
     }
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        const auto currentTrack = static_cast<std::int32_t>(k + 1);
-        // The album information counts the disc's tracks.
-        const auto total = haveAlbum ? static_cast<std::int32_t>(album->size() - 2) : 0;
-        const auto tags = loadID3TrackTagArgumentsforCurrentTrack(request.options, pairs[k], trackNames, currentTrack,
-                                                                  total, trackArtists[k]);
-        const std::string temporary =
-            platform::joinPath(job.outputFolder, "." + platform::lastPathComponent(pairs[k].second) + ".part");
-        job.runs.push_back({perTrackRunArguments(common, pairs[k].first, temporary, tags), job.outputFolder,
-                            trackNames[k], pairs[k].first, pairs[k].second, temporary});
+    // The album information counts the disc's tracks.
+    const auto total = haveAlbum ? static_cast<std::int32_t>(album->size() - 2) : 0;
+    std::vector<std::string> trackNames;
+    for (const auto& track : tracks)
+        trackNames.push_back(track.title);
+
+    for (std::size_t k = 0; k < tracks.size(); ++k)
+        for (std::size_t f = 0; f < formats.size(); ++f) {
+            const AudioFormat format = formats[f];
+            if (format == AudioFormat::Mp3 && request.singleTrack)
+                continue;
+            const std::string& folder = job.outputFolders[f];
+            const std::string destination = platform::joinPath(folder, tracks[k].fileName + formatExtension(format));
+            const std::string temporary =
+                platform::joinPath(folder, "." + platform::lastPathComponent(destination) + ".part");
+            RipRun run{format, {}, folder, tracks[k].title, tracks[k].source, destination, temporary};
+            if (format == AudioFormat::Mp3) {
+                const auto tags = loadID3TrackTagArgumentsforCurrentTrack(
+                    request.options, {tracks[k].source, destination}, trackNames, static_cast<std::int32_t>(k + 1),
+                    total, tracks[k].artist);
+                run.arguments = perTrackRunArguments(common, tracks[k].source, temporary, tags);
+            } else {
+                std::optional<TrackTags> tags;
+                if (request.options.addID3Tags) {
+                    tags = TrackTags{};
+                    tags->title = tracks[k].title;
+                    tags->artist = tracks[k].artist.empty() ? job.artist.value_or("") : tracks[k].artist;
+                    tags->album = job.album.value_or("");
+                    if (extras.tracksHaveOwnArtists)
+                        tags->albumArtist = job.artist.value_or("");
+                    tags->year = request.year;
+                    tags->genre = request.genre;
+                    tags->number = tracks[k].number;
+                    tags->total = total >= tracks[k].number ? total : 0;
+                    if (request.discNumber > 0 && request.discTotal > 0) {
+                        tags->discNumber = request.discNumber;
+                        tags->discTotal = request.discTotal;
+                    }
+                }
+                run.arguments = formatRunArguments(format, request.quality, tracks[k].source, temporary, tags);
+            }
+            job.runs.push_back(std::move(run));
+        }
+
+    if (request.singleTrack && std::find(formats.begin(), formats.end(), AudioFormat::Mp3) != formats.end()) {
+        std::vector<std::string> paths;
+        for (const auto& track : tracks)
+            paths.push_back(track.source);
+        if (paths.empty())
+            return job;
+        const auto f =
+            static_cast<std::size_t>(std::find(formats.begin(), formats.end(), AudioFormat::Mp3) - formats.begin());
+        const std::string& folder = job.outputFolders[f];
+        const std::string name = job.album.value_or(platform::lastPathComponent(request.cdPath));
+        const std::string temporary = platform::joinPath(folder, ".discwell-gapless.part");
+        job.runs.push_back(
+            {AudioFormat::Mp3, gaplessRunArguments(common, paths, temporary), folder, name, {}, folder, temporary});
     }
     return job;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ripper/job/AudioFormats.h"
 #include "ripper/job/EncoderArguments.h"
 
 #include <optional>
@@ -8,10 +9,11 @@
 
 namespace ripper {
 
-// One run of the encoder. It writes to `temporary`, a hidden name in the album folder, which
+// One run of an encoder. It writes to `temporary`, a hidden name in the album folder, which
 // becomes `destination` only when the run succeeds: no file under a final name is ever partial.
 struct RipRun {
-    std::vector<std::string> arguments;
+    AudioFormat format = AudioFormat::Mp3;
+    std::vector<std::string> arguments; // the encoder's (formatProgram) arguments
     std::string workingDirectory;
     std::string displayedName; // what the track status line names
     std::string source;        // per-track runs: the track file
@@ -23,7 +25,8 @@ struct RipJob {
     std::vector<RipRun> runs;
     std::optional<std::string> artist;
     std::optional<std::string> album;
-    std::string outputFolder;
+    std::string outputFolder;               // the first format's album folder
+    std::vector<std::string> outputFolders; // one album folder per format, in the job's order
     // Folders this job made (the album folder last); removed at the end when left empty.
     std::vector<std::string> createdFolders;
     // Why the job cannot run (a name style that names every track alike, a folder that cannot
@@ -33,6 +36,8 @@ struct RipJob {
 
 struct RipJobRequest {
     EncoderOptions options;
+    std::vector<AudioFormat> formats; // none: MP3
+    FormatQuality quality;
     bool singleTrack = false;
     bool nestedFolders = false;
     std::string cdPath;
@@ -45,14 +50,18 @@ struct RipJobRequest {
 };
 
 // Makes the job's output folder and lists its encoder runs: one per track, or one gapless run
-// over every track. Without album information the folder is numbered beside the field's last
+// over every track (MP3 only: FLAC and Opus files are gapless by nature, so they are always
+// written per track). With several formats each has its album folder, the folder's name
+// followed by the format's (" (FLAC)"), and a track's runs follow each other in the formats'
+// order. Without album information the folder is numbered beside the field's last
 // component and the files keep the tracks' names; a track without a title in the album
 // information is named after its file. Tracks that would get the same file name get " (2)",
 // " (3)" ... in track order.
 RipJob planRipJob(const RipJobRequest& request);
 
 // Why a name style cannot name the files of a per-track job, or none when it can: it must tell
-// the tracks apart (%d or %t) and end in ".mp3".
+// the tracks apart (%d or %t) and end in ".mp3", ".flac" or ".opus" (each format's files take
+// its own extension in its place).
 std::optional<std::string> nameStyleProblem(const std::string& style);
 
 // The file name with " (n)" before its extension.

@@ -6,6 +6,7 @@
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/TempDir.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace ripper;
@@ -174,6 +176,89 @@ TEST(RipSession, SkipAndAFailingEncoderOption) {
         EXPECT_NE(s.report->failedTracks[0].find("--no-such-option"), std::string::npos) << s.report->failedTracks[0];
         EXPECT_TRUE(s.filesMade().empty());
     }
+}
+
+// The samples as 16-bit little-endian stereo, decoded by ffmpeg (a decoder of its own, not the
+// encoder's), and what ffprobe reads of the file's tags.
+std::string decodedPcm(const std::string& path) {
+    const auto r =
+        testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-i", path, "-f", "s16le", "-ac", "2", "-"}, {});
+    EXPECT_EQ(r.status, 0) << path << ": " << r.err;
+    return r.out;
+}
+
+std::string tagsOf(const std::string& path) {
+    const auto r = testsupport::runProcess(
+        {"/usr/bin/ffprobe", "-v", "error", "-show_entries", "format_tags:stream_tags", "-of", "flat", path}, {});
+    EXPECT_EQ(r.status, 0) << path << ": " << r.err;
+    return r.out;
+}
+
+TEST(RipSession, SeveralFormatsEachIntoItsFolderLosslessAndTagged) {
+    Session s;
+    s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Mp3};
+    s.prefs.quality.opusBitrate = 96;
+    std::vector<std::string> pcm;
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 6.0, &pcm);
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(waitUntil([&] { return !s.session.isReading(); }));
+    s.session.setTrackTitle(1, "Звёзды — 星の歌");
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    const std::string album = "Unknown Artist - Unknown Album";
+    const std::vector<std::string> names{"01 - Звёзды — 星の歌", "02 - 2 Audio Track"};
+    std::vector<std::string> expected;
+    for (const char* format : {"FLAC", "MP3", "Opus"})
+        for (const auto& name : names) {
+            std::string extension = format;
+            std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+            expected.push_back(album + " (" + format + ")/" + name + "." + extension);
+        }
+    EXPECT_EQ(s.filesMade(), expected);
+    const auto folder = [&](const char* format) { return s.home.file("Music/" + album + " (" + format + ")"); };
+    EXPECT_EQ(s.report->message, "Done: 2 tracks in \u201c" + folder("FLAC") + "\u201d, 2 tracks in \u201c" +
+                                     folder("Opus") + "\u201d and 2 tracks in \u201c" + folder("MP3") + "\u201d.");
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        const std::string flac = folder("FLAC") + "/" + names[k] + ".flac";
+        const std::string opus = folder("Opus") + "/" + names[k] + ".opus";
+        // The CD's tracks end on whole sectors: the image's bytes are the track's samples.
+        EXPECT_TRUE(decodedPcm(flac) == pcm[k]) << "the FLAC file is not the ripped audio, sample for sample";
+        EXPECT_EQ(testsupport::decodeErrors(opus), "");
+        // Opus's pre-skip is taken off by the decoder: the length is the track's to the sample.
+        EXPECT_EQ(decodedPcm(opus).size() / 4 * 4, pcm[k].size() / 4 * 4 * 48000 / 44100 / 4 * 4)
+            << "ffmpeg decodes Opus at 48 kHz";
+        for (const auto& file : {flac, opus}) {
+            const std::string tags = tagsOf(file);
+            EXPECT_NE(tags.find("TITLE=\"" + (k == 0 ? names[0].substr(5) : std::string("2 Audio Track")) + "\""),
+                      std::string::npos)
+                << tags;
+            EXPECT_NE(tags.find("ALBUM=\"Unknown Album\""), std::string::npos) << tags;
+            EXPECT_NE(tags.find("ARTIST=\"Unknown Artist\""), std::string::npos) << tags;
+            EXPECT_NE(tags.find("tags.track=\"" + std::to_string(k + 1) + "\""), std::string::npos) << tags;
+        }
+    }
+}
+
+TEST(RipSession, StopInSeveralFormatsLeavesNoHalfWrittenFile) {
+    Session s;
+    s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus};
+    s.prefs.encoderJobs = 2;
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440, 550}, 20.0);
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(waitUntil([&] { return !s.session.isReading(); }));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(waitUntil([&] { return s.startedWhileReading.size() >= 3; }));
+    s.session.stop();
+    ASSERT_TRUE(s.waitForEnd());
+    EXPECT_EQ(s.report->state, RipSession::State::Stopped);
+    EXPECT_EQ(static_cast<int>(s.filesMade().size()), s.report->tracksFinished) << "a half-written file was kept";
+    for (const auto& file : s.filesMade())
+        EXPECT_NEAR(double(decodedPcm(s.home.file("Music/" + file)).size()) / 4 /
+                        (file.find(".opus") != std::string::npos ? 48000 : 44100),
+                    20.0, 0.05)
+            << file;
 }
 
 } // namespace

@@ -148,6 +148,43 @@ TEST(DiscwellCommand, RipsADiscImageWithItsFreedbTitlesAsTheSettingsSay) {
     EXPECT_EQ(frameBitRates(folder + "/01. Hells Bells.mp3"), std::set<int>{128});
 }
 
+// Several formats from the command line, with MusicBrainz's titles: each format's album folder
+// whole, each file listed as it is kept, the tags in each format's own way.
+TEST(DiscwellCommand, RipsIntoSeveralFormatsAtOnce) {
+    Home home;
+    testsupport::HttpServer musicBrainz(
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{200, twoReleases()};
+        },
+        1);
+    home.save([&](RipperPreferences& prefs) {
+        prefs.musicBrainzServer = musicBrainz.base();
+        prefs.freedbServer = "127.0.0.1:1";
+    });
+    const auto result = home.rip(
+        {"--source", "musicbrainz", "--first", "--format", "flac,opus", "--flac-level", "0", "--opus-bitrate", "64"});
+    musicBrainz.join();
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const auto& [format, extension] : {std::pair{"FLAC", ".flac"}, std::pair{"Opus", ".opus"}}) {
+        const std::string folder = home.home.file(std::string("Music/The Artist - The Album (") + format + ")");
+        const std::vector<std::string> files{std::string("01 - One") + extension, std::string("02 - Two") + extension,
+                                             std::string("03 - Three") + extension};
+        EXPECT_EQ(names(folder), files);
+        for (const auto& file : files)
+            EXPECT_NE(result.out.find(folder + "/" + file + "\n"), std::string::npos) << result.out;
+        const auto probe = runProcess({"/usr/bin/ffprobe", "-v", "error", "-show_entries", "format_tags:stream_tags",
+                                       "-of", "flat", folder + "/" + files[1]},
+                                      {});
+        EXPECT_NE(probe.out.find("ARTIST=\"The Artist feat. Guest\""), std::string::npos) << probe.out;
+        EXPECT_NE(probe.out.find("album_artist=\"The Artist\""), std::string::npos) << probe.out;
+        EXPECT_NE(probe.out.find("TRACKTOTAL=\"3\""), std::string::npos) << probe.out;
+        EXPECT_NE(probe.out.find("DATE=\"1999\""), std::string::npos) << probe.out;
+    }
+    const auto opus =
+        runProcess({"/usr/bin/opusinfo", home.home.file("Music/The Artist - The Album (Opus)/01 - One.opus")}, {});
+    EXPECT_NE(opus.out.find("ENCODER_OPTIONS=--bitrate 64"), std::string::npos) << opus.out;
+}
+
 TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
     struct Case {
         const char* what;
@@ -302,6 +339,10 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"rip", "--style"}, "The option --style needs a value"},
         {{"rip", "--style", "same.mp3", home.cue}, "The file names would collide"},
         {{"rip", "--gapless=yes", "x"}, "The option --gapless takes no value"},
+        {{"rip", "--format", "wav", "x"}, "The option --format: There is no format \"wav\": use mp3, flac or opus"},
+        {{"rip", "--flac-level", "9", "x"}, "The option --flac-level takes a number from 0 to 8, not \"9\""},
+        {{"rip", "--opus-bitrate", "5", "x"}, "The option --opus-bitrate takes kbit/s from 6 to 256, not \"5\""},
+        {{"rip", "--format", "flac", "--style", "same.flac", home.cue}, "The file names would collide"},
         {{"rip", "--fast", "x"}, "Unknown option --fast"},
         {{"rip", home.home.file("nothing.cue")}, "There is no " + home.home.file("nothing.cue")},
         {{"drives", "now"}, "\"discwell drives\" takes no arguments"},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace ripper;
 
@@ -26,6 +27,50 @@ TEST(EncoderProgress, TheLastReportOfAChunk) {
     EXPECT_EQ(progress->eta, "0:04");
     EXPECT_FALSE(lastEncoderProgress("LAME 3.100 64bits\nEncoding x.wav to x.mp3\n"));
     EXPECT_FALSE(lastEncoderProgress("   230/461   ( 50%)|    0:01/    0:0")); // cut in the middle
+}
+
+// flac overwrites its report with backspaces; opusenc with a carriage return and a blank line.
+TEST(EncoderProgress, FlacAndOpusencReports) {
+    const struct {
+        std::string text;
+        std::optional<int> percent;
+    } cases[] = {
+        {"t.aiff: 29% complete, ratio=0.441\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b59% complete, "
+         "ratio=0.440",
+         59},
+        {"[|]  0% 00:00:00.00    0x realtime,     0 kbit/s\r      \r[\\] 13% 00:00:39.38 39.4x realtime", 13},
+        {"t.aiff: wrote 23293650 bytes, ratio=0.440", std::nullopt},
+        {"Encoding using libopus 1.3.1 (audio)\n Preskip: 312\n", std::nullopt},
+        {"t.aiff: 100% complete, ratio=0.3", 100},
+        {"t.aiff: 29% compl", std::nullopt}, // cut in the middle
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lastPercentReport(c.text), c.percent) << c.text;
+}
+
+TEST(AudioFormats, ParsedFromTheCommandLineAndTheSettings) {
+    const struct {
+        const char* text;
+        std::optional<std::vector<AudioFormat>> formats;
+    } cases[] = {
+        {"mp3", std::vector{AudioFormat::Mp3}},
+        {"FLAC, opus", std::vector{AudioFormat::Flac, AudioFormat::Opus}},
+        {"opus,flac,opus", std::vector{AudioFormat::Opus, AudioFormat::Flac}},
+        {"wav", std::nullopt},
+        {"", std::nullopt},
+        {"flac,", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(parseFormats(c.text, &error), c.formats) << c.text;
+        EXPECT_EQ(error.empty(), c.formats.has_value()) << c.text;
+        if (c.formats) {
+            EXPECT_EQ(parseFormats(formatsText(*c.formats)), c.formats);
+        }
+    }
+    std::string error;
+    parseFormats("flac,wav", &error);
+    EXPECT_EQ(error, "There is no format \"wav\": use mp3, flac or opus");
 }
 
 // What a fresh install has: the defaults resource the program ships.
@@ -50,7 +95,10 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_EQ(prefs.lookupOrder, "MusicBrainz+freedb");
     EXPECT_EQ(prefs.musicBrainzServer, "https://musicbrainz.org");
     EXPECT_EQ(prefs.emailAddress, "");
-    EXPECT_EQ(prefs.dictionary().size(), 17u);
+    EXPECT_EQ(prefs.formats, std::vector<AudioFormat>{AudioFormat::Mp3}) << "MP3, as before";
+    EXPECT_EQ(prefs.quality.flacCompression, 5);
+    EXPECT_EQ(prefs.quality.opusBitrate, 160);
+    EXPECT_EQ(prefs.dictionary().size(), 20u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {
@@ -110,6 +158,23 @@ TEST(RipperPreferences, UnreadableValuesTakeTheFreshInstallValue) {
     EXPECT_TRUE(prefs.soundAlertWhenFinished);
     EXPECT_EQ(prefs.freedbServer, "freedb.example:8880");
     EXPECT_TRUE(prefs.ripAsSingleTrack);
+}
+
+TEST(RipperPreferences, FormatsAndTheirQualityAreReadOrRefused) {
+    RipperPreferences prefs;
+    EXPECT_TRUE(
+        prefs.load({{"Formats", "flac,opus"}, {"FLACCompression", 8}, {"OpusBitrate", 96}}, freshInstall(), "/home/u")
+            .empty());
+    EXPECT_EQ(prefs.formats, (std::vector{AudioFormat::Flac, AudioFormat::Opus}));
+    EXPECT_EQ(prefs.quality.flacCompression, 8);
+    EXPECT_EQ(prefs.quality.opusBitrate, 96);
+    EXPECT_EQ(*prefs.dictionary().at("Formats").string(), "flac,opus");
+    // A format the program does not know, a level flac has not, a bit rate Opus has not.
+    EXPECT_EQ(prefs.load({{"Formats", "wav"}, {"FLACCompression", 9}, {"OpusBitrate", 512}}, freshInstall(), "/home/u"),
+              (std::vector<std::string>{"Formats", "FLACCompression", "OpusBitrate"}));
+    EXPECT_EQ(prefs.formats, std::vector{AudioFormat::Mp3});
+    EXPECT_EQ(prefs.quality.flacCompression, 5);
+    EXPECT_EQ(prefs.quality.opusBitrate, 160);
 }
 
 TEST(RipperPreferences, TheStoredPresetDecidesTheRowNotLeftoverExpertText) {
@@ -236,9 +301,9 @@ TEST(RipJob, NameStylesThatCannotTellTracksApartAreRefusedBeforeAnythingIsMade) 
         std::string style;
         bool refused;
     } cases[] = {
-        {"%d - %t.mp3", false},    {"%t.mp3", false},   {"%d.mp3", false},     {"", false},
-        {"%A - %d %t.MP3", false}, {"album.mp3", true}, {"%A - %T.mp3", true}, {"%d - %t", true},
-        {"%d - %t.wav", true},
+        {"%d - %t.mp3", false},    {"%t.mp3", false},       {"%d.mp3", false},       {"", false},
+        {"%A - %d %t.MP3", false}, {"album.mp3", true},     {"%A - %T.mp3", true},   {"%d - %t", true},
+        {"%d - %t.wav", true},     {"%d - %t.flac", false}, {"%d - %t.Opus", false}, {"%d. %t", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -256,6 +321,108 @@ TEST(RipJob, NameStylesThatCannotTellTracksApartAreRefusedBeforeAnythingIsMade) 
             EXPECT_TRUE(platform::listDirectory(dir.path()).empty()) << "a folder was made for a job that cannot run";
         }
     }
+}
+
+TEST(RipJob, SeveralFormatsGetAFolderEachAndTheirOwnEncoders) {
+    testsupport::TempDir dir;
+    RipJobRequest request;
+    request.options.presetTitle = "-b 128";
+    request.options.addID3Tags = true;
+    request.options.nameStyle = "%d - %t.mp3";
+    request.formats = {AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Mp3};
+    request.quality = {8, 96};
+    request.cdPath = "/cd";
+    request.trackList = {".TOC.plist", "1 Audio Track.aiff", "2 Audio Track.aiff"};
+    request.album = std::vector<std::string>{"Artist", "Album", "Ünïcode/Title", "Second"};
+    request.trackArtists = {"", "Guest"};
+    request.year = "1999";
+    request.discNumber = 1;
+    request.discTotal = 2;
+    request.outputDirectoryField = dir.file("Audio CD");
+    const RipJob job = planRipJob(request);
+    ASSERT_TRUE(job.problem.empty()) << job.problem;
+    const std::vector<std::string> folders{dir.file("Artist - Album (FLAC)"), dir.file("Artist - Album (Opus)"),
+                                           dir.file("Artist - Album (MP3)")};
+    EXPECT_EQ(job.outputFolders, folders);
+    EXPECT_EQ(job.outputFolder, folders[0]);
+    for (const auto& folder : folders)
+        EXPECT_TRUE(platform::isDirectory(folder)) << folder;
+    // A track's runs one after another, so that a track read from the disc is written in every format.
+    ASSERT_EQ(job.runs.size(), 6u);
+    const struct {
+        AudioFormat format;
+        std::string destination;
+    } expected[] = {
+        {AudioFormat::Flac, folders[0] + "/01 - Ünïcode-Title.flac"},
+        {AudioFormat::Opus, folders[1] + "/01 - Ünïcode-Title.opus"},
+        {AudioFormat::Mp3, folders[2] + "/01 - Ünïcode-Title.mp3"},
+        {AudioFormat::Flac, folders[0] + "/02 - Second.flac"},
+        {AudioFormat::Opus, folders[1] + "/02 - Second.opus"},
+        {AudioFormat::Mp3, folders[2] + "/02 - Second.mp3"},
+    };
+    const auto has = [](const std::vector<std::string>& args, const std::vector<std::string>& run) {
+        return std::search(args.begin(), args.end(), run.begin(), run.end()) != args.end();
+    };
+    for (std::size_t i = 0; i < job.runs.size(); ++i) {
+        const RipRun& run = job.runs[i];
+        SCOPED_TRACE(run.destination);
+        EXPECT_EQ(run.format, expected[i].format);
+        EXPECT_EQ(run.destination, expected[i].destination);
+        EXPECT_EQ(run.temporary, platform::joinPath(std::filesystem::path(run.destination).parent_path().string(),
+                                                    "." + platform::lastPathComponent(run.destination) + ".part"));
+        EXPECT_EQ(run.workingDirectory, std::filesystem::path(run.destination).parent_path().string());
+        EXPECT_EQ(run.source, i < 3 ? "/cd/1 Audio Track.aiff" : "/cd/2 Audio Track.aiff");
+    }
+    // flac: level, output to the hidden file, the tags as Vorbis comments, the source last.
+    EXPECT_EQ(job.runs[0].arguments, (std::vector<std::string>{"-8",
+                                                               "-f",
+                                                               "-o",
+                                                               job.runs[0].temporary,
+                                                               "-T",
+                                                               "TITLE=Ünïcode/Title",
+                                                               "-T",
+                                                               "ARTIST=Artist",
+                                                               "-T",
+                                                               "ALBUM=Album",
+                                                               "-T",
+                                                               "ALBUMARTIST=Artist",
+                                                               "-T",
+                                                               "TRACKNUMBER=1",
+                                                               "-T",
+                                                               "TRACKTOTAL=2",
+                                                               "-T",
+                                                               "DISCNUMBER=1",
+                                                               "-T",
+                                                               "DISCTOTAL=2",
+                                                               "-T",
+                                                               "DATE=1999",
+                                                               "/cd/1 Audio Track.aiff"}));
+    EXPECT_TRUE(has(job.runs[4].arguments, {"--bitrate", "96"}));
+    EXPECT_TRUE(has(job.runs[4].arguments, {"--comment", "ARTIST=Guest"}));
+    EXPECT_EQ(std::vector<std::string>(job.runs[4].arguments.end() - 2, job.runs[4].arguments.end()),
+              (std::vector<std::string>{"/cd/2 Audio Track.aiff", job.runs[4].temporary}));
+    EXPECT_TRUE(has(job.runs[5].arguments, {"--tt", "Second", "--tn", "2/2", "--ta", "Guest"})) << "MP3 as before";
+
+    // Gapless is MP3's: FLAC and Opus stay per track, and MP3 gets its one run over every track.
+    request.singleTrack = true;
+    request.formats = {AudioFormat::Flac, AudioFormat::Mp3};
+    const RipJob gapless = planRipJob(request);
+    ASSERT_EQ(gapless.runs.size(), 3u);
+    EXPECT_EQ(gapless.runs[0].format, AudioFormat::Flac);
+    EXPECT_EQ(gapless.runs[1].format, AudioFormat::Flac);
+    EXPECT_EQ(gapless.runs[2].format, AudioFormat::Mp3);
+    EXPECT_TRUE(gapless.runs[2].source.empty());
+    EXPECT_TRUE(has(gapless.runs[2].arguments, {"--nogap"}));
+    EXPECT_EQ(gapless.runs[2].destination, dir.file("Artist - Album (MP3) 1"));
+
+    // Tags off: no comments at all.
+    request.options.addID3Tags = false;
+    request.formats = {AudioFormat::Opus};
+    request.singleTrack = false;
+    const RipJob untagged = planRipJob(request);
+    ASSERT_EQ(untagged.runs.size(), 2u);
+    EXPECT_FALSE(has(untagged.runs[0].arguments, {"--comment"}));
+    EXPECT_EQ(untagged.outputFolder, dir.file("Artist - Album")) << "one format: the folder as it always was";
 }
 
 TEST(RipJob, TracksOfOneNameAreNumberedAndAFolderThatCannotBeMadeStopsTheJob) {

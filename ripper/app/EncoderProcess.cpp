@@ -1,4 +1,4 @@
-#include "ripper/app/LAMEProcess.h"
+#include "ripper/app/EncoderProcess.h"
 
 #include "platform/core/Files.h"
 #include "ripper/job/EncoderProgress.h"
@@ -17,11 +17,12 @@ constexpr std::size_t outputTailBytes = 8192;
 
 } // namespace
 
-LAMEProcess::LAMEProcess(QString encoderPath, const RipRun& run, QObject* parent)
+EncoderProcess::EncoderProcess(QString encoderPath, const RipRun& run, QObject* parent)
     : QObject(parent), process_(new QProcess(this)), encoderPath_(std::move(encoderPath)), run_(run) {
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setWorkingDirectory(QString::fromStdString(run_.workingDirectory));
-    // lame turns tag texts into the tag's encoding by the locale: UTF-8, whatever the user's is.
+    // The encoders turn tag texts into the tag's encoding by the locale: UTF-8, whatever the
+    // user's is.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
     process_->setProcessEnvironment(environment);
@@ -42,9 +43,16 @@ LAMEProcess::LAMEProcess(QString encoderPath, const RipRun& run, QObject* parent
     });
 }
 
-LAMEProcess::~LAMEProcess() { kill(); }
+EncoderProcess::~EncoderProcess() { kill(); }
 
-void LAMEProcess::start() {
+void EncoderProcess::start() {
+    if (run_.format != AudioFormat::Mp3) {
+        QStringList arguments;
+        for (const auto& argument : run_.arguments)
+            arguments << QString::fromStdString(argument);
+        process_->start(encoderPath_, arguments);
+        return;
+    }
     // Progress ten times a second, without the histogram: what a bar needs, nothing more. The
     // run's own display interval (the job's arguments hold one) is replaced, not added to.
     QStringList arguments;
@@ -59,7 +67,7 @@ void LAMEProcess::start() {
     process_->start(encoderPath_, arguments);
 }
 
-void LAMEProcess::kill() {
+void EncoderProcess::kill() {
     if (ended_ && process_->state() == QProcess::NotRunning)
         return;
     ended_ = true;
@@ -70,10 +78,17 @@ void LAMEProcess::kill() {
     }
 }
 
-void LAMEProcess::output(const QByteArray& chunk) {
+void EncoderProcess::output(const QByteArray& chunk) {
     outputTail_.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
     if (outputTail_.size() > outputTailBytes)
         outputTail_.erase(0, outputTail_.size() - outputTailBytes);
+    if (run_.format != AudioFormat::Mp3) {
+        if (const auto percent = lastPercentReport(outputTail_)) {
+            fraction_ = *percent / 100.0;
+            emit progressed();
+        }
+        return;
+    }
     if (const auto progress = lastEncoderProgress(outputTail_)) {
         const double fraction = progress->framesTotal > 0 ? static_cast<double>(progress->framesDone) /
                                                                 static_cast<double>(progress->framesTotal)
@@ -83,12 +98,12 @@ void LAMEProcess::output(const QByteArray& chunk) {
     }
 }
 
-QString LAMEProcess::lastWords() const { return lastWordsOf(outputTail_); }
+QString EncoderProcess::lastWords() const { return lastWordsOf(outputTail_); }
 
-QString LAMEProcess::lastWordsOf(const std::string& output) {
+QString EncoderProcess::lastWordsOf(const std::string& output) {
     QStringList lines;
     for (const QString& line : QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()))
-                                   .split(QRegularExpression("[\\r\\n]"), Qt::SkipEmptyParts)) {
+                                   .split(QRegularExpression("[\\r\\n\\b]"), Qt::SkipEmptyParts)) {
         const QString text = line.trimmed();
         if (!text.isEmpty() && !text.contains('|') && !text.contains('%') && !text.startsWith('\x1b'))
             lines << text;
