@@ -71,7 +71,8 @@ std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, st
     std::size_t at = 0;
     while (true) {
         const auto comma = text.find(',', at);
-        const std::string word = trimmedLower(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        const std::string word =
+            trimmedLower(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
         const auto* found = std::find_if(std::begin(allFormats), std::end(allFormats),
                                          [&](AudioFormat f) { return formatWord(f) == word; });
         if (found == std::end(allFormats)) {
@@ -117,9 +118,9 @@ std::vector<std::string> vorbisComments(const TrackTags& tags) {
     return comments;
 }
 
-std::vector<std::string> formatRunArguments(AudioFormat format, const FormatQuality& quality,
-                                            const std::string& source, const std::string& destination,
-                                            const std::optional<TrackTags>& tags, const std::string& picture) {
+std::vector<std::string> formatRunArguments(AudioFormat format, const FormatQuality& quality, const std::string& source,
+                                            const std::string& destination, const std::optional<TrackTags>& tags,
+                                            const std::string& picture) {
     std::vector<std::string> arguments;
     if (format == AudioFormat::Flac) {
         // The whole input is read as it is (no seeking past a damaged header): "-f" replaces the

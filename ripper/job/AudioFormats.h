@@ -49,8 +49,8 @@ inline constexpr int minimumOpusBitrate = 6, maximumOpusBitrate = 256;
 
 // One run of `flac` or `opusenc` from `source` (an AIFF track) to `destination`, with the tags
 // (none when `tags` is none) and a picture file to embed ("" for none).
-std::vector<std::string> formatRunArguments(AudioFormat format, const FormatQuality& quality,
-                                            const std::string& source, const std::string& destination,
-                                            const std::optional<TrackTags>& tags, const std::string& picture = {});
+std::vector<std::string> formatRunArguments(AudioFormat format, const FormatQuality& quality, const std::string& source,
+                                            const std::string& destination, const std::optional<TrackTags>& tags,
+                                            const std::string& picture = {});
 
 } // namespace ripper

@@ -188,4 +188,56 @@ std::string frame(const std::map<std::string, std::string>& tags, const std::str
     return found == tags.end() ? std::string() : found->second;
 }
 
+// A 16-bit stereo 44.1 kHz AIFF (big-endian samples) or WAV (little-endian) of a 1 kHz sine.
+std::string writeTone(const std::string& path, double amplitude, double seconds, bool aiff) {
+    const auto frames = static_cast<std::uint32_t>(seconds * 44100);
+    std::string data;
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<std::int16_t>(
+            std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * 1000 * i / 44100.0)));
+        const auto u = static_cast<std::uint16_t>(v);
+        for (int channel = 0; channel < 2; ++channel) {
+            data += static_cast<char>(aiff ? u >> 8 : u & 0xff);
+            data += static_cast<char>(aiff ? u & 0xff : u >> 8);
+        }
+    }
+    std::string file;
+    const auto be32 = [&](std::uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8)
+            file += static_cast<char>(v >> s & 0xff);
+    };
+    const auto le32 = [&](std::uint32_t v) {
+        for (int s = 0; s <= 24; s += 8)
+            file += static_cast<char>(v >> s & 0xff);
+    };
+    const auto size = static_cast<std::uint32_t>(data.size());
+    if (aiff) {
+        file += "FORM";
+        be32(4 + 8 + 18 + 16 + size);
+        file += "AIFFCOMM";
+        be32(18);
+        file += std::string("\0\x02", 2);
+        be32(frames);
+        file += std::string("\0\x10", 2);
+        file += std::string("\x40\x0E\xAC\x44\0\0\0\0\0\0", 10);
+        file += "SSND";
+        be32(8 + size);
+        be32(0);
+        be32(0);
+    } else {
+        file += "RIFF";
+        le32(36 + size);
+        file += "WAVEfmt ";
+        le32(16);
+        file += std::string("\x01\0\x02\0", 4);
+        le32(44100);
+        le32(44100 * 4);
+        file += std::string("\x04\0\x10\0", 4);
+        file += "data";
+        le32(size);
+    }
+    std::ofstream(path, std::ios::binary) << file << data;
+    return path;
+}
+
 } // namespace testsupport

@@ -18,6 +18,10 @@ struct Stretch {
 // Interleaved stereo 16-bit samples of the stretches, one after another.
 std::vector<std::int16_t> synthesise(const std::vector<Stretch>& stretches, double amplitude = 12000);
 
+// A 16-bit stereo 44.1 kHz file of a 1 kHz sine of this amplitude (1: full scale) on both
+// channels: AIFF (big-endian samples, as a CD folder holds tracks) or WAV. Returns `path`.
+std::string writeTone(const std::string& path, double amplitude, double seconds, bool aiff);
+
 // Writes a 16-bit stereo 44.1 kHz WAV file.
 void writeWav(const std::string& path, const std::vector<std::int16_t>& samples);
 
