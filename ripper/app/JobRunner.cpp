@@ -28,7 +28,7 @@ JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bo
                      QObject* parent)
     : QObject(parent), encoderPath_(std::move(encoderPath)), job_(std::move(job)),
       limit_(static_cast<std::size_t>(std::max(1, jobs))), sourcesReady_(std::move(sourcesReady)),
-      keptRun_(job_.runs.size(), 0) {}
+      keptRun_(job_.runs.size(), 0), keptFile_(job_.runs.size()) {}
 
 JobRunner::~JobRunner() {
     for (auto& running : running_) {
@@ -141,6 +141,7 @@ void JobRunner::runEnded(EncoderProcess* process, bool naturally, bool succeeded
     const auto kept = naturally && succeeded ? keepOutput(run, &problem) : std::nullopt;
     if (kept) {
         keptRun_[index] = 1;
+        keptFile_[index] = *kept;
         kept_.push_back(*kept);
     } else {
         platform::removePath(run.temporary);

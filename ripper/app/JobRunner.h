@@ -52,6 +52,8 @@ public:
     const std::vector<Running>& running() const { return running_; }
     std::size_t keptRuns() const { return kept_.size(); }
     const std::vector<std::string>& keptFiles() const { return kept_; }
+    // Where a run's output was kept ("" while it is not): a file, or a gapless run's folder.
+    const std::string& keptFile(std::size_t run) const { return keptFile_[run]; }
     bool encoderFailedToStart() const { return notStarted_; }
     // The format whose encoder could not be started.
     AudioFormat formatNotStarted() const { return notStartedFormat_; }
@@ -88,9 +90,10 @@ private:
     bool notStarted_ = false;
     AudioFormat notStartedFormat_ = AudioFormat::Mp3;
     std::size_t next_ = 0;
-    std::vector<Running> running_;  // oldest first
-    std::vector<char> keptRun_;     // per run
-    std::vector<std::string> kept_; // the files kept, in the order they were
+    std::vector<Running> running_;      // oldest first
+    std::vector<char> keptRun_;         // per run
+    std::vector<std::string> keptFile_; // per run
+    std::vector<std::string> kept_;     // the files kept, in the order they were
     QStringList failedTracks_;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "ripper/app/JobRunner.h"
+#include "ripper/app/LoudnessAnalysis.h"
+#include "ripper/job/TagEditing.h"
 #include "ripper/lookup/EditedTitles.h"
 #include "ripper/source/CdFolder.h"
 #include "ripper/source/CdSource.h"
@@ -63,6 +65,11 @@ RipSession::RipSession(QObject* parent)
     : QObject(parent), encoderPath_(JobRunner::defaultEncoderPath()), mailbox_(new platform::Mailbox(this)) {}
 
 RipSession::~RipSession() {
+    if (finishCancel_)
+        *finishCancel_ = true;
+    if (finisher_.joinable())
+        finisher_.join();
+    loudness_.reset();
     if (runner_) {
         runner_->disconnect(this);
         delete runner_; // its runs end with it, their hidden files removed
@@ -199,6 +206,8 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
 void RipSession::readingDone(bool ok, bool cancelled, const std::string& error) {
     if (reader_.joinable())
         reader_.join();
+    if (stillReading_)
+        *stillReading_ = false;
     if (!ok)
         dropUnreadTracks();
     const QString why = ok || cancelled ? QString() : QString::fromStdString(error);
@@ -226,7 +235,9 @@ void RipSession::cancelReading() {
         return;
     *readCancel_ = true;
     reader_.join(); // a track's read ends within a sector or two of the cancel
-    ++reading_;     // what the cancelled reading still reports is passed over
+    if (stillReading_)
+        *stillReading_ = false;
+    ++reading_; // what the cancelled reading still reports is passed over
     dropUnreadTracks();
     emit readingEnded(false, QString());
     if (state_ == State::ReadingDisc)
@@ -455,6 +466,8 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     request.options = preferences_.encoderOptions();
     request.formats = preferences_.formats;
     request.quality = preferences_.quality;
+    const bool gains = preferences_.replayGain && preferences_.addID3Tags;
+    request.tagsAfterEncoding = gains;
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -480,7 +493,7 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     });
     connect(runner_, &JobRunner::finished, this, [this](bool naturally) {
         if (naturally && runner_->failedTracks().isEmpty()) {
-            end(State::Done, {});
+            encodersDone();
         } else if (!runner_->failedTracks().isEmpty() || !stopping_) { // a failure, or a reading that broke off
             std::string message;
             if (runner_->encoderFailedToStart() && runner_->formatNotStarted() == AudioFormat::Mp3)
@@ -501,8 +514,92 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
             end(State::Stopped, {});
         }
     });
+    encodersDone_ = false;
+    if (gains) {
+        std::vector<std::string> paths;
+        for (const auto& track : jobTracks_)
+            paths.push_back(platform::joinPath(cdFolder_, track));
+        stillReading_ = std::make_shared<std::atomic<bool>>(isReading());
+        loudness_ = std::make_unique<LoudnessAnalysis>(
+            paths, [reading = stillReading_] { return reading->load(); },
+            [this] {
+                mailbox_->post([this] {
+                    if (encodersDone_ && loudness_ && loudness_->done() && !finisher_.joinable())
+                        startFinishing();
+                });
+            });
+    }
     emit progressed();
     runner_->startRuns();
+}
+
+// Every encoder run succeeded: the job is done, or goes on to write the gains once the last
+// track is measured.
+void RipSession::encodersDone() {
+    encodersDone_ = true;
+    if (!loudness_) {
+        end(State::Done, {});
+        return;
+    }
+    if (loudness_->done())
+        startFinishing();
+    else
+        platform::log("Discwell: the encoders are done; waiting for the tracks' loudness");
+}
+
+// The gains (and what lame cannot write) go into the kept files on a worker: each edit rewrites
+// a tag in place, never the audio.
+void RipSession::startFinishing() {
+    struct Edit {
+        std::string path;
+        AudioFormat format;
+        FinishingTags tags;
+    };
+    std::vector<Edit> edits;
+    const Gain album = loudness_->albumGain();
+    for (std::size_t run = 0; run < job_.runs.size(); ++run) {
+        const RipRun& r = job_.runs[run];
+        const std::string kept = runner_ ? runner_->keptFile(run) : std::string();
+        if (kept.empty())
+            continue;
+        if (!r.source.empty()) {
+            edits.push_back({kept, r.format, {loudness_->trackGain(r.source), album, {}}});
+            continue;
+        }
+        // A gapless run's files are named after the tracks.
+        for (const auto& track : jobTracks_) {
+            const std::string file = platform::joinPath(kept, withoutExtension(track) + ".mp3");
+            if (platform::fileExists(file))
+                edits.push_back(
+                    {file, r.format, {loudness_->trackGain(platform::joinPath(cdFolder_, track)), album, {}}});
+        }
+    }
+    std::vector<std::string> problems = loudness_->problems();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    finishCancel_ = cancel;
+    finisher_ = std::thread([this, edits = std::move(edits), problems, cancel]() mutable {
+        for (const auto& edit : edits) {
+            if (*cancel)
+                return;
+            if (!edit.tags.track)
+                continue; // a track that could not be measured: said once below
+            if (const auto problem = writeFinishingTags(edit.path, edit.format, edit.tags))
+                problems.push_back(*problem);
+        }
+        mailbox_->post([this, problems] {
+            if (finisher_.joinable())
+                finisher_.join();
+            std::string message;
+            if (!problems.empty()) {
+                message = "ReplayGain was not written everywhere: " + problems.front();
+                if (problems.size() > 1)
+                    message += " (and " + std::to_string(problems.size() - 1) + " more)";
+                message += ".";
+                platform::log("Discwell: " + message);
+            }
+            end(State::Done, {}, message);
+        });
+    });
 }
 
 // While the disc is still being read, a run waits for its track files; otherwise it starts, and
@@ -555,6 +652,14 @@ void RipSession::stop() {
         return;
     case State::Encoding:
         stopping_ = true;
+        if (encodersDone_) { // the files are whole: only the gains are not in them yet
+            if (finishCancel_)
+                *finishCancel_ = true;
+            if (finisher_.joinable())
+                finisher_.join();
+            end(State::Stopped, {});
+            return;
+        }
         runner_->stop(); // its end ends the job
         return;
     default:
@@ -562,7 +667,7 @@ void RipSession::stop() {
     }
 }
 
-void RipSession::end(State state, std::string message) {
+void RipSession::end(State state, std::string message, const std::string& note) {
     Report report;
     report.state = state;
     report.tracksTotal = static_cast<int>(job_.runs.empty() ? jobTracks_.size() : job_.runs.size());
@@ -602,8 +707,11 @@ void RipSession::end(State state, std::string message) {
         else
             message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
     }
-    report.message = std::move(message);
+    report.message = std::move(message) + (note.empty() ? "" : " " + note);
     stopping_ = false;
+    encodersDone_ = false;
+    finishCancel_.reset();
+    loudness_.reset(); // its worker ends with it
     pendingChoice_ = nullptr;
     setState(state);
     emit finished(report);

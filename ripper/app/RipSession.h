@@ -24,6 +24,7 @@ class Mailbox;
 namespace ripper {
 
 class JobRunner;
+class LoudnessAnalysis;
 
 // One Discwell job from its source to finished files, written once for the window and for
 // `discwell rip`, which only show what it reports and answer what it asks.
@@ -31,8 +32,9 @@ class JobRunner;
 // The source is a drive or a disc image (read into a CD folder in the cache on a worker thread,
 // its tracks named as soon as the table of contents is known) or a CD folder. A job goes
 // Idle → ReadingDisc (only while the table of contents is not known yet) → LookingUp →
-// ChoosingMatch → Editing → Encoding → Done, Stopped or Failed. Reading goes on beside the job:
-// a track's encoding starts as soon as its audio is whole, while later tracks are still read.
+// ChoosingMatch → Editing → Encoding → Done, Stopped or Failed. With ReplayGain on, the tracks'
+// loudness is measured beside the encoders and Encoding ends once the gains are in the files. Reading goes on beside
+// the job: a track's encoding starts as soon as its audio is whole, while later tracks are still read.
 //
 // Threads: the session lives on one thread (the window's, or the command's) and emits every
 // signal there; its workers (the reading and the lookup) hand their reports to it through a
@@ -154,7 +156,10 @@ private:
     void readingDone(bool ok, bool cancelled, const std::string& error);
     void dropUnreadTracks();
     void endLookup();
-    void end(State state, std::string message);
+    // Ends the job; `message` (or, when empty, the usual words for its end) and then `note`.
+    void end(State state, std::string message, const std::string& note = {});
+    void encodersDone();
+    void startFinishing();
     std::string trackOfRun(std::size_t run) const;
 
     std::string cacheFolder_;
@@ -188,6 +193,12 @@ private:
     JobRunner* runner_ = nullptr;
     std::map<std::string, double> endedEncoded_; // the last job's tracks as it left them
     std::chrono::steady_clock::time_point startedAt_;
+    // The gains: measured beside the encoders, written into the files once both are done.
+    std::unique_ptr<LoudnessAnalysis> loudness_;
+    std::shared_ptr<std::atomic<bool>> stillReading_;
+    bool encodersDone_ = false;
+    std::thread finisher_;
+    std::shared_ptr<std::atomic<bool>> finishCancel_;
 };
 
 } // namespace ripper

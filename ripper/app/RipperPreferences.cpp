@@ -33,6 +33,7 @@ constexpr Key keys[] = {
     {"LookupOrder", Kind::Text},
     {"MusicBrainzServer", Kind::Text},
     {"Formats", Kind::Text},
+    {"ReplayGain", Kind::Option},
     {"FLACCompression", Kind::Count, 0, 8},
     {"OpusBitrate", Kind::Count, minimumOpusBitrate, maximumOpusBitrate},
 };
@@ -98,6 +99,7 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     soundAlertWhenFinished = option(values, "SoundAlertWhenFinished");
     editTrackInformation = option(values, "EditTrackInformation");
     createSeparateArtistAlbumDirs = option(values, "CreateSeparateArtistAlbumDirs");
+    replayGain = option(values, "ReplayGain");
     const std::string server = text(values, "FreedbServer");
     freedbServer = server.empty() ? defaultFreedbServer : server;
     emailAddress = text(values, "EmailAddress");
@@ -139,6 +141,7 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"LookupOrder", lookupOrder},
         {"MusicBrainzServer", musicBrainzServer},
         {"Formats", formatsText(formats)},
+        {"ReplayGain", flag(replayGain)},
         {"FLACCompression", std::int64_t{quality.flacCompression}},
         {"OpusBitrate", std::int64_t{quality.opusBitrate}},
     };

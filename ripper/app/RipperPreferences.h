@@ -25,6 +25,7 @@ struct RipperPreferences {
     bool soundAlertWhenFinished = false;
     bool editTrackInformation = false;
     bool createSeparateArtistAlbumDirs = false;
+    bool replayGain = false;        // track and album gains in the tags (with tags on)
     bool expertRowSelected = false; // the stored preset title is the expert row's (no space in it)
     int encoderJobs = 0;            // tracks encoded at once; 0: as many as the machine has cores
     std::string emailAddress;       // the user's, for the freedb hello and MusicBrainz's User-Agent

@@ -26,7 +26,7 @@ namespace {
 
 const std::set<std::string> ripValued = {"--output", "--style", "--preset", "--expert",     "--jobs",        "--server",
                                          "--source", "--pick",  "--format", "--flac-level", "--opus-bitrate"};
-const std::set<std::string> ripFlags = {"--gapless", "--no-tags", "--first", "--help"};
+const std::set<std::string> ripFlags = {"--gapless", "--no-tags", "--no-replaygain", "--first", "--help"};
 
 DiscwellCommand usage(std::string message) {
     DiscwellCommand command;
@@ -155,6 +155,7 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
     options.first = parsed.has("--first");
     options.gapless = parsed.has("--gapless");
     options.noTags = parsed.has("--no-tags");
+    options.noReplayGain = parsed.has("--no-replaygain");
     command.kind = DiscwellCommand::Kind::Rip;
     return command;
 }
@@ -182,6 +183,7 @@ std::string discwellHelp(const std::string& topic) {
         "      --gapless          one gapless MP3 run over every track (FLAC and Opus are\n"
         "                         gapless track by track)\n"
         "      --no-tags          write no tags\n"
+        "      --no-replaygain    leave the track and album gains out of the tags\n"
         "  -j, --jobs N           encode N tracks at once (discwell rip -j 4 /dev/sr0)\n"
         "      --server SERVER    the freedb server: host[:port] or an http(s) address\n"
         "                         (discwell rip --server http://gnudb.gnudb.org/~cddb/cddb.cgi disc.cue)\n"
@@ -373,6 +375,8 @@ int RipCommand::run() {
         prefs.quality.opusBitrate = *options_.opusBitrate;
     if (options_.noTags)
         prefs.addID3Tags = false;
+    if (options_.noReplayGain)
+        prefs.replayGain = false;
     if (options_.jobs)
         prefs.encoderJobs = *options_.jobs;
     if (options_.server)

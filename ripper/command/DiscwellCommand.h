@@ -18,7 +18,7 @@ struct RipOptions {
     std::optional<int> jobs;
     std::optional<std::vector<AudioFormat>> formats;
     std::optional<int> flacLevel, opusBitrate;
-    bool gapless = false, noTags = false;
+    bool gapless = false, noTags = false, noReplayGain = false;
     std::optional<int> pick; // 1-based
     bool first = false;
 };

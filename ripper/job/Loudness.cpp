@@ -72,7 +72,8 @@ std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* err
         const std::uint64_t body = at + 8;
         unsigned char fields[26] = {};
         const auto readFields = [&](std::size_t n) {
-            return length >= n && static_cast<bool>(in.read(reinterpret_cast<char*>(fields), static_cast<std::streamsize>(n)));
+            return length >= n &&
+                   static_cast<bool>(in.read(reinterpret_cast<char*>(fields), static_cast<std::streamsize>(n)));
         };
         if (aiff && std::memcmp(chunk, "COMM", 4) == 0 && readFields(18)) {
             layout.channels = be16(fields);

@@ -52,6 +52,10 @@ std::string numberedName(const std::string& name, int n) {
 
 namespace {
 
+// The room lame leaves in its tag for what is added after it: the gains and an id take about 250
+// bytes.
+constexpr int tagRoomBytes = 1024;
+
 // A track of the job as every format names and tags it.
 struct PlannedTrack {
     std::string source;   // the track file
@@ -110,7 +114,9 @@ RipJob planRipJob(const RipJobRequest& request) {
                                               [](const std::string& a) { return !a.empty(); });
     extras.discNumber = request.discNumber;
     extras.discTotal = request.discTotal;
-    const auto common = loadCLArguments(request.options, job.artist, job.album, request.year, request.genre, extras);
+    auto common = loadCLArguments(request.options, job.artist, job.album, request.year, request.genre, extras);
+    if (request.tagsAfterEncoding && request.options.addID3Tags)
+        common.insert(common.end(), {"--pad-id3v2-size", std::to_string(tagRoomBytes)});
 
     std::vector<PlannedTrack> tracks;
     std::int32_t position = 0;

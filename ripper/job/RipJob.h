@@ -38,6 +38,8 @@ struct RipJobRequest {
     EncoderOptions options;
     std::vector<AudioFormat> formats; // none: MP3
     FormatQuality quality;
+    // Tags are added once the encoders are done (the gains): lame leaves room for them in its tag.
+    bool tagsAfterEncoding = false;
     bool singleTrack = false;
     bool nestedFolders = false;
     std::string cdPath;

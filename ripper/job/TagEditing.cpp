@@ -48,7 +48,9 @@ bool writeAt(std::fstream& file, std::uint64_t at, const Bytes& bytes) {
     return static_cast<bool>(file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
 }
 
-std::string noRoom(const std::string& path) { return "there is no room left for more tags in \u201c" + path + "\u201d"; }
+std::string noRoom(const std::string& path) {
+    return "there is no room left for more tags in \u201c" + path + "\u201d";
+}
 
 // A Vorbis comment list (vendor, comments) with these fields in place of those of their names;
 // none when `packet` is no comment list.
@@ -215,9 +217,9 @@ std::optional<std::string> setOpusComments(const std::string& path, const TagFie
         return "\u201c" + path + "\u201d cannot be opened";
     // The pages up to the end of the comment header (the second packet), with where each lies.
     struct Piece {
-        std::uint64_t offset;      // the page's place in the file
+        std::uint64_t offset; // the page's place in the file
         platform::OggPage page;
-        std::size_t from, to;      // the comment header's bytes in the page's body
+        std::size_t from, to; // the comment header's bytes in the page's body
     };
     platform::OggPageReader reader;
     std::vector<Piece> pieces;
@@ -319,8 +321,9 @@ std::optional<std::string> setId3Frames(const std::string& path, const TagFields
             replaced = std::any_of(userTexts.begin(), userTexts.end(),
                                    [&](const auto& f) { return upper(f.first) == upper(describedAs(body)); });
         else if (id == "UFID")
-            replaced = std::any_of(uniqueIds.begin(), uniqueIds.end(),
-                                   [&](const auto& f) { return body.compare(0, f.first.size() + 1, f.first + '\0') == 0; });
+            replaced = std::any_of(uniqueIds.begin(), uniqueIds.end(), [&](const auto& f) {
+                return body.compare(0, f.first.size() + 1, f.first + '\0') == 0;
+            });
         if (!replaced)
             frames += tag.substr(at, 10 + length);
         at += 10 + length;
@@ -351,6 +354,26 @@ std::optional<std::string> setId3Frames(const std::string& path, const TagFields
     frames.resize(tag.size(), '\0');
     if (!writeAt(file, 10, frames) || !file.flush())
         return "\u201c" + path + "\u201d could not be written";
+    return std::nullopt;
+}
+
+std::optional<std::string> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags) {
+    TagFields fields;
+    if (tags.track && tags.album)
+        fields = format == AudioFormat::Opus ? r128Fields(*tags.track, *tags.album)
+                                             : replayGainFields(*tags.track, *tags.album);
+    switch (format) {
+    case AudioFormat::Flac:
+        return fields.empty() ? std::nullopt : setFlacComments(path, fields);
+    case AudioFormat::Opus:
+        return fields.empty() ? std::nullopt : setOpusComments(path, fields);
+    case AudioFormat::Mp3: {
+        TagFields ids;
+        if (!tags.recordingId.empty())
+            ids.emplace_back("http://musicbrainz.org", tags.recordingId);
+        return fields.empty() && ids.empty() ? std::nullopt : setId3Frames(path, fields, ids);
+    }
+    }
     return std::nullopt;
 }
 

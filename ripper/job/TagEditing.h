@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ripper/job/AudioFormats.h"
+#include "ripper/job/Loudness.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,5 +27,14 @@ std::optional<std::string> setOpusComments(const std::string& path, const TagFie
 // ID3v2.3 or v2.4 tag; frames with the same descriptions or owners are replaced.
 std::optional<std::string> setId3Frames(const std::string& path, const TagFields& userTexts,
                                         const TagFields& uniqueIds = {});
+
+// What a file of the job gets once the encoders are done: the track's and the album's gains
+// (REPLAYGAIN_* in FLAC and MP3, R128_* in Opus), and for MP3 MusicBrainz's recording id as a
+// UFID frame ("" for none). Nothing to write is no error.
+struct FinishingTags {
+    std::optional<Gain> track, album;
+    std::string recordingId;
+};
+std::optional<std::string> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags);
 
 } // namespace ripper

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 using namespace ripper;
@@ -238,6 +239,52 @@ TEST(RipSession, SeveralFormatsEachIntoItsFolderLosslessAndTagged) {
             EXPECT_NE(tags.find("ARTIST=\"Unknown Artist\""), std::string::npos) << tags;
             EXPECT_NE(tags.find("tags.track=\"" + std::to_string(k + 1) + "\""), std::string::npos) << tags;
         }
+    }
+}
+
+// A number after `field="` in ffprobe's flat listing.
+double fieldValue(const std::string& tags, const std::string& field) {
+    const auto at = tags.find(field + "=\"");
+    EXPECT_NE(at, std::string::npos) << field << " is missing: " << tags;
+    return at == std::string::npos ? 0 : std::stod(tags.substr(at + field.size() + 2));
+}
+
+// The gains measured from the ripped PCM while encoding, written in each format's way. A 1 kHz
+// sine of amplitude 12000 on both channels is 20·log10(12000/32768) = -8.73 LUFS: ReplayGain
+// (against -18 LUFS) -9.27 dB, Opus's R128 (against -23 LUFS, Q7.8) -3654.
+TEST(RipSession, ReplayGainInEveryFormat) {
+    Session s;
+    s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Mp3};
+    s.prefs.replayGain = true;
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {1000, 1000}, 5.0);
+    s.session.setReadLimit(20e6); // the tracks come one by one, as from a drive
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_EQ(s.report->message.find("ReplayGain"), std::string::npos) << s.report->message;
+    const double loudness = 20 * std::log10(12000.0 / 32768);
+    const std::string base = s.home.file("Music/Audio CD (");
+    for (const char* track : {"1 Audio Track", "2 Audio Track"}) {
+        SCOPED_TRACE(track);
+        for (const std::string& file : {base + "FLAC)/" + track + ".flac", base + "MP3)/" + track + ".mp3"}) {
+            const std::string tags = tagsOf(file);
+            EXPECT_NEAR(fieldValue(tags, "REPLAYGAIN_TRACK_GAIN"), -18 - loudness, 0.1) << file;
+            EXPECT_NEAR(fieldValue(tags, "REPLAYGAIN_ALBUM_GAIN"), -18 - loudness, 0.1) << file;
+            EXPECT_NEAR(fieldValue(tags, "REPLAYGAIN_TRACK_PEAK"), 12000.0 / 32768, 1e-3) << file;
+            EXPECT_NE(tags.find("REPLAYGAIN_TRACK_GAIN=\"-9.2"), std::string::npos) << "written as \"-9.27 dB\"";
+        }
+        const std::string opus = base + "Opus)/" + track + ".opus";
+        const std::string tags = tagsOf(opus);
+        EXPECT_NEAR(fieldValue(tags, "R128_TRACK_GAIN"), (-23 - loudness) * 256, 26);
+        EXPECT_NEAR(fieldValue(tags, "R128_ALBUM_GAIN"), (-23 - loudness) * 256, 26);
+        EXPECT_EQ(tags.find("REPLAYGAIN"), std::string::npos) << "Opus takes R128 fields only";
+        // The header's output gain stays 0, as RFC 7845 asks of gains given in the comments.
+        const std::string bytes = testsupport::readFile(opus);
+        const auto head = bytes.find("OpusHead");
+        ASSERT_NE(head, std::string::npos);
+        EXPECT_EQ(bytes.substr(head + 16, 2), std::string(2, '\0'));
+        EXPECT_EQ(testsupport::decodeErrors(opus), "");
     }
 }
 

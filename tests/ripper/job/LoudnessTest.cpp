@@ -49,8 +49,7 @@ TEST(Loudness, TheAlbumIsOneProgrammeNotAMeanOfGains) {
     const auto loud = measureTrack(testsupport::writeTone(dir.file("a.aiff"), 0.5, 8, true));
     const auto quiet = measureTrack(testsupport::writeTone(dir.file("b.aiff"), 0.25, 8, true));
     ASSERT_TRUE(loud && quiet);
-    const double expected =
-        10 * std::log10((std::pow(10, decibels(0.5) / 10) + std::pow(10, decibels(0.25) / 10)) / 2);
+    const double expected = 10 * std::log10((std::pow(10, decibels(0.5) / 10) + std::pow(10, decibels(0.25) / 10)) / 2);
     const double album = albumLoudness({loud.get(), quiet.get()});
     EXPECT_NEAR(album, expected, 0.1);
     EXPECT_GT(std::abs(album - loud->loudness()), 1.0);
@@ -68,7 +67,8 @@ TEST(Loudness, SilenceAndFilesThatAreNoPcmGiveNoGain) {
     EXPECT_TRUE(replayGainFields({silent->loudness(), 0}, {silent->loudness(), 0}).empty())
         << "digital silence gets no enormous gain";
     EXPECT_TRUE(r128Fields({silent->loudness(), 0}, {-10, 0}).size() == 1u);
-    std::ofstream(dir.file("x.aiff"), std::ios::binary) << "FORM\0\0\0\x04" << "AIFF";
+    std::ofstream(dir.file("x.aiff"), std::ios::binary) << "FORM\0\0\0\x04"
+                                                        << "AIFF";
     std::ofstream(dir.file("y.mp3"), std::ios::binary) << "ID3\x03";
     for (const char* name : {"x.aiff", "y.mp3", "missing.wav"}) {
         std::string error;

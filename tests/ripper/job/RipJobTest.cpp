@@ -98,7 +98,8 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_EQ(prefs.formats, std::vector<AudioFormat>{AudioFormat::Mp3}) << "MP3, as before";
     EXPECT_EQ(prefs.quality.flacCompression, 5);
     EXPECT_EQ(prefs.quality.opusBitrate, 160);
-    EXPECT_EQ(prefs.dictionary().size(), 20u);
+    EXPECT_TRUE(prefs.replayGain) << "players level albums by it";
+    EXPECT_EQ(prefs.dictionary().size(), 21u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {

@@ -54,11 +54,11 @@ std::size_t count(const std::string& text, const std::string& what) {
 
 // A real PNG made by ffmpeg: plain, or of noise (about 200 kB, so that Opus's header spans pages).
 std::string picture(const std::string& path, bool noise) {
-    const auto r = runProcess({"/usr/bin/ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                               noise ? "nullsrc=s=256x256,geq=random(1)*255:random(2)*255:random(3)*255"
-                                     : "color=red:s=8x8",
-                               "-frames:v", "1", path},
-                              {});
+    const auto r =
+        runProcess({"/usr/bin/ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                    noise ? "nullsrc=s=256x256,geq=random(1)*255:random(2)*255:random(3)*255" : "color=red:s=8x8",
+                    "-frames:v", "1", path},
+                   {});
     EXPECT_EQ(r.status, 0) << r.err;
     return path;
 }
@@ -68,8 +68,9 @@ const TagFields newGains = {{"replaygain_track_gain", "-1.00 dB"}, {"REPLAYGAIN_
 
 TEST(TagEditing, FlacCommentsGoIntoThePadding) {
     testsupport::TempDir dir;
-    const std::string flac =
-        encode(dir.path(), "t.flac", {"/usr/bin/flac", "-s", "-f", "-T", "TITLE=Звёзды", "--picture=" + picture(dir.file("p.png"), false), "-o", "OUT", "IN"});
+    const std::string flac = encode(dir.path(), "t.flac",
+                                    {"/usr/bin/flac", "-s", "-f", "-T", "TITLE=Звёзды",
+                                     "--picture=" + picture(dir.file("p.png"), false), "-o", "OUT", "IN"});
     const std::string before = contents(flac);
     EXPECT_EQ(setFlacComments(flac, gains), std::nullopt);
     EXPECT_EQ(contents(flac).size(), before.size()) << "the audio was moved";
@@ -81,7 +82,8 @@ TEST(TagEditing, FlacCommentsGoIntoThePadding) {
     EXPECT_NE(picture.out.find("type: 6 (PICTURE)"), std::string::npos) << "the picture block was lost";
 
     // Written without tags or padding: nothing can be added, and nothing is touched.
-    const std::string bare = encode(dir.path(), "bare.flac", {"/usr/bin/flac", "-s", "-f", "--no-padding", "-o", "OUT", "IN"});
+    const std::string bare =
+        encode(dir.path(), "bare.flac", {"/usr/bin/flac", "-s", "-f", "--no-padding", "-o", "OUT", "IN"});
     const std::string untouched = contents(bare);
     const auto error = setFlacComments(bare, gains);
     ASSERT_TRUE(error);
@@ -95,8 +97,8 @@ TEST(TagEditing, FlacCommentsGoIntoThePadding) {
 
 TEST(TagEditing, OpusCommentsGoIntoTheHeadersPadding) {
     testsupport::TempDir dir;
-    const std::string opus = encode(dir.path(), "t.opus",
-                                    {"/usr/bin/opusenc", "--quiet", "--comment", "TITLE=Звёзды", "IN", "OUT"});
+    const std::string opus =
+        encode(dir.path(), "t.opus", {"/usr/bin/opusenc", "--quiet", "--comment", "TITLE=Звёзды", "IN", "OUT"});
     const std::string before = contents(opus);
     const TagFields r128 = {{"R128_TRACK_GAIN", "-1280"}, {"R128_ALBUM_GAIN", "-1200"}};
     EXPECT_EQ(setOpusComments(opus, r128), std::nullopt);
@@ -121,7 +123,8 @@ TEST(TagEditing, OpusCommentsGoIntoTheHeadersPadding) {
     EXPECT_EQ(testsupport::decodeErrors(large), "");
 
     // No padding left for them: nothing is touched.
-    const std::string tight = encode(dir.path(), "tight.opus", {"/usr/bin/opusenc", "--quiet", "--padding", "0", "IN", "OUT"});
+    const std::string tight =
+        encode(dir.path(), "tight.opus", {"/usr/bin/opusenc", "--quiet", "--padding", "0", "IN", "OUT"});
     const std::string untouched = contents(tight);
     EXPECT_TRUE(setOpusComments(tight, r128));
     EXPECT_EQ(contents(tight), untouched);
@@ -130,9 +133,9 @@ TEST(TagEditing, OpusCommentsGoIntoTheHeadersPadding) {
 
 TEST(TagEditing, Id3FramesGoIntoTheTagsPadding) {
     testsupport::TempDir dir;
-    const std::string mp3 =
-        encode(dir.path(), "t.mp3", {"/usr/bin/lame", "--quiet", "-b", "128", "--add-id3v2", "--id3v2-utf16",
-                                     "--pad-id3v2-size", "1024", "--tt", "Звёзды", "IN", "OUT"});
+    const std::string mp3 = encode(dir.path(), "t.mp3",
+                                   {"/usr/bin/lame", "--quiet", "-b", "128", "--add-id3v2", "--id3v2-utf16",
+                                    "--pad-id3v2-size", "1024", "--tt", "Звёзды", "IN", "OUT"});
     const std::string before = contents(mp3);
     EXPECT_EQ(setId3Frames(mp3, gains, {{"http://musicbrainz.org", "0f1e2d3c-aaaa-bbbb-cccc-000000000001"}}),
               std::nullopt);
@@ -152,7 +155,8 @@ TEST(TagEditing, Id3FramesGoIntoTheTagsPadding) {
               std::string::npos);
     EXPECT_EQ(testsupport::decodeErrors(mp3), "");
 
-    const std::string tight = encode(dir.path(), "tight.mp3", {"/usr/bin/lame", "--quiet", "-b", "128", "--add-id3v2", "--tt", "x", "IN", "OUT"});
+    const std::string tight = encode(
+        dir.path(), "tight.mp3", {"/usr/bin/lame", "--quiet", "-b", "128", "--add-id3v2", "--tt", "x", "IN", "OUT"});
     const std::string untouched = contents(tight);
     EXPECT_TRUE(setId3Frames(tight, gains));
     EXPECT_EQ(contents(tight), untouched);
