@@ -22,6 +22,7 @@ void setAlbum(RipJobRequest& request, const std::optional<AlbumEntry>& album) {
     request.trackArtists = album->trackArtists;
     request.discNumber = album->discNumber;
     request.discTotal = album->discTotal;
+    request.ids = album->ids;
 }
 
 JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bool(const RipRun&)> sourcesReady,

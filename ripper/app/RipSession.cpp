@@ -467,7 +467,14 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     request.formats = preferences_.formats;
     request.quality = preferences_.quality;
     const bool gains = preferences_.replayGain && preferences_.addID3Tags;
-    request.tagsAfterEncoding = gains;
+    // lame has no UFID frame: MusicBrainz's recording ids go into MP3 files after it.
+    const bool recordingIds = preferences_.addID3Tags && album &&
+                              std::any_of(album->ids.tracks.begin(), album->ids.tracks.end(),
+                                          [](const auto& t) { return !t.recording.empty(); }) &&
+                              std::find(preferences_.formats.begin(), preferences_.formats.end(), AudioFormat::Mp3) !=
+                                  preferences_.formats.end();
+    request.tagsAfterEncoding = gains || recordingIds;
+    tagsAfterEncoding_ = request.tagsAfterEncoding;
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -537,11 +544,11 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
 // track is measured.
 void RipSession::encodersDone() {
     encodersDone_ = true;
-    if (!loudness_) {
+    if (!tagsAfterEncoding_) {
         end(State::Done, {});
         return;
     }
-    if (loudness_->done())
+    if (!loudness_ || loudness_->done())
         startFinishing();
     else
         platform::log("Discwell: the encoders are done; waiting for the tracks' loudness");
@@ -556,14 +563,17 @@ void RipSession::startFinishing() {
         FinishingTags tags;
     };
     std::vector<Edit> edits;
-    const Gain album = loudness_->albumGain();
+    const std::optional<Gain> album = loudness_ ? std::optional<Gain>(loudness_->albumGain()) : std::nullopt;
+    const auto trackGain = [this](const std::string& path) {
+        return loudness_ ? loudness_->trackGain(path) : std::nullopt;
+    };
     for (std::size_t run = 0; run < job_.runs.size(); ++run) {
         const RipRun& r = job_.runs[run];
         const std::string kept = runner_ ? runner_->keptFile(run) : std::string();
         if (kept.empty())
             continue;
         if (!r.source.empty()) {
-            edits.push_back({kept, r.format, {loudness_->trackGain(r.source), album, {}}});
+            edits.push_back({kept, r.format, {trackGain(r.source), album, r.recordingId}});
             continue;
         }
         // A gapless run's files are named after the tracks.
@@ -574,15 +584,13 @@ void RipSession::startFinishing() {
                     {file, r.format, {loudness_->trackGain(platform::joinPath(cdFolder_, track)), album, {}}});
         }
     }
-    std::vector<std::string> problems = loudness_->problems();
+    std::vector<std::string> problems = loudness_ ? loudness_->problems() : std::vector<std::string>{};
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     finishCancel_ = cancel;
     finisher_ = std::thread([this, edits = std::move(edits), problems, cancel]() mutable {
         for (const auto& edit : edits) {
             if (*cancel)
                 return;
-            if (!edit.tags.track)
-                continue; // a track that could not be measured: said once below
             if (const auto problem = writeFinishingTags(edit.path, edit.format, edit.tags))
                 problems.push_back(*problem);
         }
@@ -591,7 +599,7 @@ void RipSession::startFinishing() {
                 finisher_.join();
             std::string message;
             if (!problems.empty()) {
-                message = "ReplayGain was not written everywhere: " + problems.front();
+                message = "Some tags were not written: " + problems.front();
                 if (problems.size() > 1)
                     message += " (and " + std::to_string(problems.size() - 1) + " more)";
                 message += ".";

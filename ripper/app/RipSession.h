@@ -197,6 +197,7 @@ private:
     std::unique_ptr<LoudnessAnalysis> loudness_;
     std::shared_ptr<std::atomic<bool>> stillReading_;
     bool encodersDone_ = false;
+    bool tagsAfterEncoding_ = false; // the gains, or MP3's recording ids
     std::thread finisher_;
     std::shared_ptr<std::atomic<bool>> finishCancel_;
 };

@@ -64,6 +64,60 @@ struct PlannedTrack {
     std::int32_t number = 0;
 };
 
+std::string joined(const std::vector<std::string>& values, const char* between) {
+    std::string text;
+    for (const auto& value : values)
+        text += (text.empty() ? "" : between) + value;
+    return text;
+}
+
+// MusicBrainz's ids of the album and of one track (none for a track it does not list), with the
+// names players read them by: Vorbis comments and, for MP3, ID3 frames as lame's "--tv" takes them.
+std::vector<std::pair<std::string, std::string>> albumIdComments(const MusicBrainzIds& ids) {
+    std::vector<std::pair<std::string, std::string>> comments = {{"MUSICBRAINZ_ALBUMID", ids.release},
+                                                                 {"MUSICBRAINZ_RELEASEGROUPID", ids.releaseGroup},
+                                                                 {"BARCODE", ids.barcode},
+                                                                 {"LABEL", ids.label},
+                                                                 {"CATALOGNUMBER", ids.catalogNumber}};
+    for (const auto& artist : ids.albumArtists)
+        comments.emplace_back("MUSICBRAINZ_ALBUMARTISTID", artist);
+    return comments;
+}
+
+std::vector<std::pair<std::string, std::string>> trackIdComments(const MusicBrainzIds::Track* track) {
+    if (!track)
+        return {};
+    std::vector<std::pair<std::string, std::string>> comments = {{"MUSICBRAINZ_TRACKID", track->recording},
+                                                                 {"MUSICBRAINZ_RELEASETRACKID", track->track}};
+    for (const auto& artist : track->artists)
+        comments.emplace_back("MUSICBRAINZ_ARTISTID", artist);
+    return comments;
+}
+
+std::vector<std::string> albumIdFrames(const MusicBrainzIds& ids) {
+    std::vector<std::string> arguments;
+    const auto add = [&](const std::string& frame, const std::string& value) {
+        if (!value.empty())
+            arguments.insert(arguments.end(), {"--tv", frame + "=" + value});
+    };
+    add("TXXX=MusicBrainz Album Id", ids.release);
+    add("TXXX=MusicBrainz Release Group Id", ids.releaseGroup);
+    add("TXXX=MusicBrainz Album Artist Id", joined(ids.albumArtists, "/"));
+    add("TXXX=BARCODE", ids.barcode);
+    add("TPUB", ids.label);
+    add("TXXX=CATALOGNUMBER", ids.catalogNumber);
+    return arguments;
+}
+
+std::vector<std::string> trackIdFrames(const MusicBrainzIds::Track* track) {
+    std::vector<std::string> arguments;
+    if (track && !track->track.empty())
+        arguments.insert(arguments.end(), {"--tv", "TXXX=MusicBrainz Release Track Id=" + track->track});
+    if (track && !track->artists.empty())
+        arguments.insert(arguments.end(), {"--tv", "TXXX=MusicBrainz Artist Id=" + joined(track->artists, "/")});
+    return arguments;
+}
+
 // The album folder of one format: the job's folder as one format names it, with the format's
 // name after it when the job writes several.
 std::optional<std::string> makeAlbumFolder(const RipJobRequest& request, const RipJob& job, AudioFormat format,
@@ -117,6 +171,10 @@ RipJob planRipJob(const RipJobRequest& request) {
     auto common = loadCLArguments(request.options, job.artist, job.album, request.year, request.genre, extras);
     if (request.tagsAfterEncoding && request.options.addID3Tags)
         common.insert(common.end(), {"--pad-id3v2-size", std::to_string(tagRoomBytes)});
+    if (request.options.addID3Tags && haveAlbum) {
+        const auto frames = albumIdFrames(request.ids);
+        common.insert(common.end(), frames.begin(), frames.end());
+    }
 
     std::vector<PlannedTrack> tracks;
     std::int32_t position = 0;
@@ -165,11 +223,21 @@ RipJob planRipJob(const RipJobRequest& request) {
             const std::string destination = platform::joinPath(folder, tracks[k].fileName + formatExtension(format));
             const std::string temporary =
                 platform::joinPath(folder, "." + platform::lastPathComponent(destination) + ".part");
-            RipRun run{format, {}, folder, tracks[k].title, tracks[k].source, destination, temporary};
+            RipRun run{format, {}, folder, tracks[k].title, tracks[k].source, destination, temporary, {}};
+            const auto n = static_cast<std::size_t>(tracks[k].number);
+            const MusicBrainzIds::Track* ids = haveAlbum && tracks[k].number > 0 && n <= request.ids.tracks.size()
+                                                   ? &request.ids.tracks[n - 1]
+                                                   : nullptr;
             if (format == AudioFormat::Mp3) {
-                const auto tags = loadID3TrackTagArgumentsforCurrentTrack(
-                    request.options, {tracks[k].source, destination}, trackNames, static_cast<std::int32_t>(k + 1),
-                    total, tracks[k].artist);
+                auto tags = loadID3TrackTagArgumentsforCurrentTrack(request.options, {tracks[k].source, destination},
+                                                                    trackNames, static_cast<std::int32_t>(k + 1), total,
+                                                                    tracks[k].artist);
+                if (request.options.addID3Tags) {
+                    const auto frames = trackIdFrames(ids);
+                    tags.insert(tags.end(), frames.begin(), frames.end());
+                    if (ids)
+                        run.recordingId = ids->recording;
+                }
                 run.arguments = perTrackRunArguments(common, tracks[k].source, temporary, tags);
             } else {
                 std::optional<TrackTags> tags;
@@ -187,6 +255,11 @@ RipJob planRipJob(const RipJobRequest& request) {
                     if (request.discNumber > 0 && request.discTotal > 0) {
                         tags->discNumber = request.discNumber;
                         tags->discTotal = request.discTotal;
+                    }
+                    if (haveAlbum) {
+                        tags->extra = albumIdComments(request.ids);
+                        const auto trackIds = trackIdComments(ids);
+                        tags->extra.insert(tags->extra.end(), trackIds.begin(), trackIds.end());
                     }
                 }
                 run.arguments = formatRunArguments(format, request.quality, tracks[k].source, temporary, tags);
@@ -206,7 +279,7 @@ RipJob planRipJob(const RipJobRequest& request) {
         const std::string name = job.album.value_or(platform::lastPathComponent(request.cdPath));
         const std::string temporary = platform::joinPath(folder, ".discwell-gapless.part");
         job.runs.push_back(
-            {AudioFormat::Mp3, gaplessRunArguments(common, paths, temporary), folder, name, {}, folder, temporary});
+            {AudioFormat::Mp3, gaplessRunArguments(common, paths, temporary), folder, name, {}, folder, temporary, {}});
     }
     return job;
 }

@@ -2,6 +2,7 @@
 
 #include "ripper/job/AudioFormats.h"
 #include "ripper/job/EncoderArguments.h"
+#include "ripper/lookup/AlbumEntry.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct RipRun {
     std::string source;        // per-track runs: the track file
     std::string destination;   // per-track runs: the final file; a gapless run: the album folder
     std::string temporary;     // per-track runs: a hidden file; a gapless run: a hidden folder
+    std::string recordingId;   // MusicBrainz's recording, which MP3 gets (as UFID) after lame
 };
 
 struct RipJob {
@@ -48,6 +50,7 @@ struct RipJobRequest {
     std::string year, genre;                       // for the tags, where known
     std::vector<std::string> trackArtists;         // per track, "" where it is the album's
     int discNumber = 0, discTotal = 0;
+    MusicBrainzIds ids; // the release's and its tracks', when MusicBrainz gave the titles
     std::string outputDirectoryField;
 };
 

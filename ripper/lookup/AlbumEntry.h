@@ -10,6 +10,21 @@ namespace ripper {
 // "-" where they are made.
 using AlbumInfo = std::vector<std::string>;
 
+// What MusicBrainz calls the release and its tracks, for players and taggers that find them by it.
+struct MusicBrainzIds {
+    std::string release, releaseGroup;
+    std::vector<std::string> albumArtists;
+    std::string barcode, label, catalogNumber;
+    struct Track {
+        std::string track, recording;
+        std::vector<std::string> artists;
+        bool operator==(const Track&) const = default;
+    };
+    std::vector<Track> tracks; // in track order, as the titles
+
+    bool operator==(const MusicBrainzIds&) const = default;
+};
+
 struct AlbumEntry {
     AlbumInfo info;
     std::string year;  // DYEAR, "" when the entry has none
@@ -19,6 +34,7 @@ struct AlbumEntry {
     std::vector<std::string> trackArtists;
     int discNumber = 0;
     int discTotal = 0;
+    MusicBrainzIds ids; // empty for freedb's entries
 
     bool operator==(const AlbumEntry&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ripper {
@@ -63,6 +64,27 @@ std::optional<AlbumEntry> readEditedTitles(const std::string& cacheRoot, const s
     entry.trackArtists = texts(*dict, "TrackArtists");
     entry.discNumber = number(*dict, "DiscNumber");
     entry.discTotal = number(*dict, "DiscTotal");
+    // MusicBrainz's ids of the release the titles came from, when they did.
+    MusicBrainzIds& ids = entry.ids;
+    ids.release = text(*dict, "MusicBrainzRelease");
+    ids.releaseGroup = text(*dict, "MusicBrainzReleaseGroup");
+    ids.albumArtists = texts(*dict, "MusicBrainzAlbumArtists");
+    ids.barcode = text(*dict, "Barcode");
+    ids.label = text(*dict, "Label");
+    ids.catalogNumber = text(*dict, "CatalogNumber");
+    const auto trackIds = texts(*dict, "MusicBrainzTracks"), recordings = texts(*dict, "MusicBrainzRecordings"),
+               artists = texts(*dict, "MusicBrainzTrackArtists");
+    for (std::size_t i = 0; i < trackIds.size(); ++i) {
+        MusicBrainzIds::Track track{trackIds[i], i < recordings.size() ? recordings[i] : std::string(), {}};
+        const std::string joined = i < artists.size() ? artists[i] : std::string();
+        for (std::size_t at = 0; at < joined.size();) {
+            const auto end = std::min(joined.find(' ', at), joined.size());
+            if (end > at)
+                track.artists.push_back(joined.substr(at, end - at));
+            at = end + 1;
+        }
+        ids.tracks.push_back(std::move(track));
+    }
     return entry;
 }
 
@@ -73,8 +95,26 @@ bool keepEditedTitles(const std::string& cacheRoot, const std::string& discId, c
     std::filesystem::create_directories(platform::joinPath(cacheRoot, discId), made);
     if (made)
         return false;
+    std::vector<std::string> trackIds, recordings, artists;
+    for (const auto& track : entry.ids.tracks) {
+        trackIds.push_back(track.track);
+        recordings.push_back(track.recording);
+        std::string joined;
+        for (const auto& artist : track.artists)
+            joined += (joined.empty() ? "" : " ") + artist;
+        artists.push_back(joined);
+    }
     return platform::writePropertyList(editedTitlesPath(cacheRoot, discId),
-                                       {{"Artist", entry.info[0]},
+                                       {{"MusicBrainzRelease", entry.ids.release},
+                                        {"MusicBrainzReleaseGroup", entry.ids.releaseGroup},
+                                        {"MusicBrainzAlbumArtists", array(entry.ids.albumArtists)},
+                                        {"Barcode", entry.ids.barcode},
+                                        {"Label", entry.ids.label},
+                                        {"CatalogNumber", entry.ids.catalogNumber},
+                                        {"MusicBrainzTracks", array(trackIds)},
+                                        {"MusicBrainzRecordings", array(recordings)},
+                                        {"MusicBrainzTrackArtists", array(artists)},
+                                        {"Artist", entry.info[0]},
                                         {"Album", entry.info[1]},
                                         {"Titles", array({entry.info.begin() + 2, entry.info.end()})},
                                         {"Year", entry.year},

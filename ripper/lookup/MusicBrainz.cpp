@@ -41,6 +41,16 @@ const Json& arrayOf(const Json& object, const char* key) {
     return found != object.end() && found->is_array() ? *found : none;
 }
 
+// The ids of the credited artists, in credit order.
+std::vector<std::string> creditedArtistIds(const Json& object) {
+    std::vector<std::string> ids;
+    for (const Json& credit : arrayOf(object, "artist-credit"))
+        if (const std::string id = textOf(credit.is_object() ? credit.value("artist", Json::object()) : Json(), "id");
+            !id.empty())
+            ids.push_back(id);
+    return ids;
+}
+
 // The credited names joined by their join phrases: "Simon & Garfunkel".
 std::string creditedArtist(const Json& object) {
     std::string name;
@@ -79,6 +89,13 @@ Release releaseFrom(const Json& release, const std::string& discId, int trackCou
             textOf(labels.front().is_object() ? labels.front().value("label", Json::object()) : Json(), "name");
         result.catalogNumber = textOf(labels.front(), "catalog-number");
     }
+    MusicBrainzIds& ids = result.entry.ids;
+    ids.release = result.id;
+    ids.releaseGroup = textOf(release.value("release-group", Json::object()), "id");
+    ids.albumArtists = creditedArtistIds(release);
+    ids.barcode = textOf(release, "barcode");
+    ids.label = result.label;
+    ids.catalogNumber = result.catalogNumber;
     const Json& media = arrayOf(release, "media");
     const Json* medium = mediumHolding(media, discId, trackCount);
     if (!medium)
@@ -107,6 +124,13 @@ Release releaseFrom(const Json& release, const std::string& discId, int trackCou
             trackArtist.clear();
         anyOwnArtist = anyOwnArtist || !trackArtist.empty();
         result.entry.trackArtists.push_back(trackArtist);
+        const Json recording = track->value("recording", Json::object());
+        MusicBrainzIds::Track trackIds{textOf(*track, "id"), textOf(recording, "id"), creditedArtistIds(*track)};
+        if (trackIds.artists.empty())
+            trackIds.artists = creditedArtistIds(recording);
+        if (trackIds.artists.empty())
+            trackIds.artists = ids.albumArtists;
+        ids.tracks.push_back(std::move(trackIds));
     }
     if (!anyOwnArtist)
         result.entry.trackArtists.clear();
@@ -207,7 +231,7 @@ std::vector<Release> lookUpMusicBrainz(const TableOfContents& toc, const MusicBr
     std::string base = settings.baseAddress;
     while (!base.empty() && base.back() == '/')
         base.pop_back();
-    const std::string include = "inc=artist-credits+labels+recordings&fmt=json";
+    const std::string include = "inc=artist-credits+labels+recordings+release-groups&fmt=json";
     auto response = get(base + "/ws/2/discid/" + discId + "?" + include, settings);
     if (response.status == 404) // an unknown id: releases with a table of contents like this one
         response = get(base + "/ws/2/discid/-?toc=" + musicBrainzToc(toc) + "&" + include, settings);

@@ -69,13 +69,16 @@ std::string entryFor(const std::string& album) {
 // MusicBrainz on loopback, knowing the disc as two releases of which the second is a set of two.
 std::string twoReleases() {
     const std::string tracks =
-        R"("track-count":3,"tracks":[{"position":1,"title":"One"},{"position":2,"title":"Two",)"
-        R"("artist-credit":[{"name":"The Artist","joinphrase":" feat. "},{"name":"Guest","joinphrase":""}]},)"
-        R"({"position":3,"title":"Three"}])";
+        R"("track-count":3,"tracks":[{"id":"track-1","position":1,"title":"One","recording":{"id":"rec-1"}},)"
+        R"({"id":"track-2","position":2,"title":"Two","recording":{"id":"rec-2"},)"
+        R"("artist-credit":[{"name":"The Artist","joinphrase":" feat. ","artist":{"id":"artist-a"}},)"
+        R"({"name":"Guest","joinphrase":"","artist":{"id":"artist-g"}}]},)"
+        R"({"id":"track-3","position":3,"title":"Three","recording":{"id":"rec-3"}}])";
     const auto release = [&](const std::string& title, const std::string& date, const std::string& country,
                              const std::string& media) {
         return R"({"id":"r-)" + country + R"(","title":")" + title + R"(","date":")" + date + R"(","country":")" +
-               country + R"(","artist-credit":[{"name":"The Artist","joinphrase":""}],)" +
+               country + R"(","artist-credit":[{"name":"The Artist","joinphrase":"","artist":{"id":"artist-a"}}],)" +
+               R"("barcode":"0724384260910","release-group":{"id":"group-1"},)" +
                R"("label-info":[{"catalog-number":"CAT-)" + country + R"(","label":{"name":"A Label"}}],"media":[)" +
                media + "]}";
     };
@@ -161,8 +164,8 @@ TEST(DiscwellCommand, RipsIntoSeveralFormatsAtOnce) {
         prefs.musicBrainzServer = musicBrainz.base();
         prefs.freedbServer = "127.0.0.1:1";
     });
-    const auto result = home.rip(
-        {"--source", "musicbrainz", "--first", "--format", "flac,opus", "--flac-level", "0", "--opus-bitrate", "64"});
+    const auto result = home.rip({"--source", "musicbrainz", "--first", "--format", "flac,opus,mp3", "--flac-level",
+                                  "0", "--opus-bitrate", "64"});
     musicBrainz.join();
     ASSERT_EQ(result.status, 0) << result.err;
     for (const auto& [format, extension] : {std::pair{"FLAC", ".flac"}, std::pair{"Opus", ".opus"}}) {
@@ -179,7 +182,32 @@ TEST(DiscwellCommand, RipsIntoSeveralFormatsAtOnce) {
         EXPECT_NE(probe.out.find("album_artist=\"The Artist\""), std::string::npos) << probe.out;
         EXPECT_NE(probe.out.find("TRACKTOTAL=\"3\""), std::string::npos) << probe.out;
         EXPECT_NE(probe.out.find("DATE=\"1999\""), std::string::npos) << probe.out;
+        // MusicBrainz's ids by the names players read them by.
+        for (const char* field :
+             {"MUSICBRAINZ_ALBUMID=\"r-GB\"", "MUSICBRAINZ_RELEASEGROUPID=\"group-1\"", "MUSICBRAINZ_TRACKID=\"rec-2\"",
+              "MUSICBRAINZ_RELEASETRACKID=\"track-2\"", "MUSICBRAINZ_ALBUMARTISTID=\"artist-a\"",
+              "BARCODE=\"0724384260910\"", "LABEL=\"A Label\"", "CATALOGNUMBER=\"CAT-GB\""})
+            EXPECT_NE(probe.out.find(field), std::string::npos) << field << " in " << probe.out;
+        const auto artists = runProcess(
+            format == std::string("FLAC")
+                ? std::vector<std::string>{"/usr/bin/metaflac", "--export-tags-to=-", folder + "/" + files[1]}
+                : std::vector<std::string>{"/usr/bin/opusinfo", folder + "/" + files[1]},
+            {});
+        EXPECT_NE(artists.out.find("MUSICBRAINZ_ARTISTID=artist-a\n"), std::string::npos) << artists.out;
+        EXPECT_NE(artists.out.find("MUSICBRAINZ_ARTISTID=artist-g\n"), std::string::npos) << "one comment each";
     }
+    // MP3: TXXX frames as taggers write them, the recording's id as a UFID frame.
+    const std::string mp3 = home.home.file("Music/The Artist - The Album (MP3)/02 - Two.mp3");
+    const auto frames =
+        runProcess({"/usr/bin/ffprobe", "-v", "error", "-show_entries", "format_tags", "-of", "flat", mp3}, {});
+    for (const char* field : {"MusicBrainz_Album_Id=\"r-GB\"", "MusicBrainz_Release_Group_Id=\"group-1\"",
+                              "MusicBrainz_Release_Track_Id=\"track-2\"", "MusicBrainz_Artist_Id=\"artist-a/artist-g\"",
+                              "MusicBrainz_Album_Artist_Id=\"artist-a\"", "BARCODE=\"0724384260910\"",
+                              "CATALOGNUMBER=\"CAT-GB\"", "publisher=\"A Label\""})
+        EXPECT_NE(frames.out.find(field), std::string::npos) << field << " in " << frames.out;
+    EXPECT_NE(testsupport::readFile(mp3).find(std::string("http://musicbrainz.org\0rec-2", 28)), std::string::npos)
+        << "no UFID frame";
+    EXPECT_EQ(testsupport::decodeErrors(mp3), "");
     const auto opus =
         runProcess({"/usr/bin/opusinfo", home.home.file("Music/The Artist - The Album (Opus)/01 - One.opus")}, {});
     EXPECT_NE(opus.out.find("ENCODER_OPTIONS=--bitrate 64"), std::string::npos) << opus.out;

@@ -29,11 +29,12 @@ TableOfContents threeTracks() {
     return toc;
 }
 
-// A release as the web service writes it (inc=artist-credits+labels+recordings).
+// A release as the web service writes it (inc=artist-credits+labels+recordings+release-groups).
 std::string release(const std::string& id, const std::string& title, const std::string& media,
                     const std::string& date = "1999-05-01", const std::string& country = "GB") {
-    return R"({"id":")" + id + R"(","title":")" + title + R"(","status":"Official","date":")" + date +
-           R"(","country":")" + country +
+    return R"({"id":")" + id + R"(","title":")" + title + R"(","status":"Official","barcode":"5012345678900",)" +
+           R"("release-group":{"id":"g-)" + id + R"(","primary-type":"Album"},"date":")" + date + R"(","country":")" +
+           country +
            R"(","artist-credit":[{"name":"The Artist","joinphrase":"","artist":{"id":"a1","name":"The Artist","sort-name":"Artist, The"}}],
 "label-info":[{"catalog-number":"CAT 1","label":{"id":"l1","name":"A Label"}}],"media":[)" +
            media + "]}";
@@ -42,8 +43,8 @@ std::string release(const std::string& id, const std::string& title, const std::
 std::string track(int position, const std::string& title, const std::string& credits = "") {
     return R"({"id":"t)" + std::to_string(position) + R"(","position":)" + std::to_string(position) + R"(,"number":")" +
            std::to_string(position) + R"(","title":")" + title + R"(","length":2000)" +
-           (credits.empty() ? std::string() : R"(,"artist-credit":)" + credits) +
-           R"(,"recording":{"id":"r","title":")" + title + R"("}})";
+           (credits.empty() ? std::string() : R"(,"artist-credit":)" + credits) + R"(,"recording":{"id":"rec)" +
+           std::to_string(position) + R"(","title":")" + title + R"("}})";
 }
 
 std::string medium(int position, const std::string& discId, const std::string& tracks,
@@ -78,6 +79,19 @@ TEST(MusicBrainz, RepliesAsTheServiceWritesThem) {
     EXPECT_EQ(r.format, "CD");
     EXPECT_EQ(r.label, "A Label");
     EXPECT_EQ(r.catalogNumber, "CAT 1");
+    // The ids players and taggers find the release by; the guest's credit names no id, so the
+    // track's artist ids are those the credit has.
+    const MusicBrainzIds& ids = r.entry.ids;
+    EXPECT_EQ(ids.release, "r1");
+    EXPECT_EQ(ids.releaseGroup, "g-r1");
+    EXPECT_EQ(ids.barcode, "5012345678900");
+    EXPECT_EQ(ids.label, "A Label");
+    EXPECT_EQ(ids.catalogNumber, "CAT 1");
+    EXPECT_EQ(ids.albumArtists, std::vector<std::string>{"a1"});
+    ASSERT_EQ(ids.tracks.size(), 3u);
+    EXPECT_EQ(ids.tracks[0], (MusicBrainzIds::Track{"t1", "rec1", {"a1"}})) << "by position, as the titles";
+    EXPECT_EQ(ids.tracks[2], (MusicBrainzIds::Track{"t3", "rec3", {"a1"}}));
+    EXPECT_EQ(ids.tracks[1].recording, "rec2");
 
     // One disc, every track by the album's artist: no track artists, no disc of a set.
     const auto single = parseMusicBrainzReleases(
@@ -112,7 +126,7 @@ std::string targetOf(const std::string& request) {
 }
 
 TEST(MusicBrainz, LooksTheDiscUpByItsIdThenByItsTable) {
-    const std::string include = "inc=artist-credits+labels+recordings&fmt=json";
+    const std::string include = "inc=artist-credits+labels+recordings+release-groups&fmt=json";
     const std::string found = R"({"releases":[)" + release("r1", "The Album", medium(1, ourId, threeTitles)) + "]}";
     {
         SCOPED_TRACE("known id");
@@ -339,6 +353,14 @@ TEST(EditedTitles, KeptWithTheDiscAndReadBack) {
     edited.trackArtists = {"", "Guest", ""};
     edited.discNumber = 1;
     edited.discTotal = 2;
+    // MusicBrainz's ids stay with titles the user edited.
+    edited.ids = {"rel",
+                  "group",
+                  {"a1", "a2"},
+                  "0724",
+                  "Label",
+                  "CAT 1",
+                  {{"t1", "rec1", {"a1"}}, {"t2", "rec2", {"a1", "a3"}}, {"t3", "", {}}}};
     EXPECT_FALSE(readEditedTitles(cache.path(), ourId));
     ASSERT_TRUE(keepEditedTitles(cache.path(), ourId, edited));
     EXPECT_EQ(readEditedTitles(cache.path(), ourId), edited);
