@@ -190,4 +190,44 @@ std::string keepDamagedCopy(const std::string& path) {
     return {};
 }
 
+bool writeFileAtomically(const std::string& path, const std::string& bytes) {
+    const auto slash = path.rfind('/');
+    const std::string hidden = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
+                               lastPathComponent(path) + "." + std::to_string(::getpid()) + ".part";
+    {
+        std::ofstream out(hidden, std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+            std::remove(hidden.c_str());
+            return false;
+        }
+    }
+    if (std::rename(hidden.c_str(), path.c_str()) != 0) {
+        std::remove(hidden.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !in.bad() && writeFileAtomically(to, bytes);
+}
+
+std::string readFileStart(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+    return bytes;
+}
+
+std::uintmax_t fileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
 } // namespace platform

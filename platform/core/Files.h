@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -41,6 +42,16 @@ std::string lastPathComponent(const std::string& path);
 // Makes `path` a folder that files can be written into: created with its parents when missing,
 // then checked by writing and removing a file in it. The system's error when it cannot be.
 std::error_code makeWritableFolder(const std::string& path);
+
+// Writes a whole file under a hidden name beside it, then renames it into place: a reader never
+// sees half of it. False when it could not be written.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+// Copies a file the same way (a file at `to` is replaced). False when it could not be.
+bool copyFile(const std::string& from, const std::string& to);
+// The first `count` bytes of a file (fewer when it is shorter; "" when it cannot be read).
+std::string readFileStart(const std::string& path, std::size_t count);
+// A file's size in bytes; 0 when it cannot be known.
+std::uintmax_t fileSize(const std::string& path);
 
 // Keeps a copy of a settings file that could not be read whole, beside it, as
 // "<name>.damaged-<YYYY-MM-DD>" ("-2", "-3", ... after it when that name holds other bytes), so

@@ -86,6 +86,7 @@ namespace {
 struct Transfer {
     std::string body;
     std::size_t maxBytes;
+    bool tooLarge = false;
     std::optional<long> retryAfter;
     const std::function<bool()>* cancelled;
 };
@@ -93,8 +94,10 @@ struct Transfer {
 size_t collect(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (transfer->body.size() + n > transfer->maxBytes)
+    if (transfer->body.size() + n > transfer->maxBytes) {
+        transfer->tooLarge = true;
         return 0; // ends the transfer with an error
+    }
     transfer->body.append(data, n);
     return n;
 }
@@ -144,7 +147,7 @@ HttpResponse fetch(const HttpRequest& request) {
         response.error = "The HTTP library could not start.";
         return response;
     }
-    Transfer transfer{{}, request.limits.maxBytes, std::nullopt, &request.cancelled};
+    Transfer transfer{{}, request.limits.maxBytes, false, std::nullopt, &request.cancelled};
     char problem[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
@@ -175,6 +178,7 @@ HttpResponse fetch(const HttpRequest& request) {
     }
     if (result != CURLE_OK) {
         response.error = problem[0] ? problem : curl_easy_strerror(result);
+        response.tooLarge = transfer.tooLarge;
         return response;
     }
     response.answered = true;

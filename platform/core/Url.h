@@ -49,6 +49,7 @@ struct HttpResponse {
     std::string body;
     std::string error;              // why nothing came: curl's words ("Couldn't connect to server")
     std::optional<long> retryAfter; // a Retry-After header given in seconds
+    bool tooLarge = false;          // the body went past the limit (and the fetch failed)
 };
 
 // A blocking HTTP(S) GET with redirects followed, whatever the status. Never raises.

@@ -6,7 +6,9 @@
 #include "ripper/app/JobRunner.h"
 #include "ripper/app/LoudnessAnalysis.h"
 #include "ripper/job/TagEditing.h"
+#include "ripper/lookup/CoverArt.h"
 #include "ripper/lookup/EditedTitles.h"
+#include "ripper/lookup/MusicBrainz.h"
 #include "ripper/source/CdFolder.h"
 #include "ripper/source/CdSource.h"
 
@@ -65,6 +67,10 @@ RipSession::RipSession(QObject* parent)
     : QObject(parent), encoderPath_(JobRunner::defaultEncoderPath()), mailbox_(new platform::Mailbox(this)) {}
 
 RipSession::~RipSession() {
+    if (coverCancel_)
+        *coverCancel_ = true;
+    if (coverThread_.joinable())
+        coverThread_.join();
     if (finishCancel_)
         *finishCancel_ = true;
     if (finisher_.joinable())
@@ -115,6 +121,7 @@ bool RipSession::chooseItems(const std::vector<std::string>& items) {
     sourcePath_ = items.size() == 1 ? items.front() : source->cdFolder;
     cdFolder_ = source->cdFolder;
     chosenTracks_ = visible(source->chosenTracks);
+    droppedCover_.reset();
     tracks_ = visible(getTracksAtPath(cdFolder_).value_or(std::vector<std::string>{}));
     typedTitles_.clear();
     readFraction_.clear();
@@ -128,6 +135,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
         return false;
     cancelReading();
     sourcePath_ = deviceOrImage;
+    droppedCover_.reset();
     cdFolder_.clear();
     tracks_.clear();
     chosenTracks_.clear();
@@ -462,6 +470,72 @@ void RipSession::confirmTitles(std::vector<std::string> info) {
 }
 
 void RipSession::startEncoding(std::optional<AlbumEntry> album) {
+    cover_ = droppedCover_;
+    notes_.clear();
+    const bool wanted = preferences_.coverArt != CoverArtMode::None;
+    if (!wanted || cover_ || !album || album->ids.release.empty()) {
+        planAndRun(std::move(album));
+        return;
+    }
+    // The release's front cover first (the files embed it); the disc's reading goes on meanwhile.
+    setState(State::Encoding);
+    CoverArtSettings settings;
+    settings.server = preferences_.coverArtServer;
+    settings.size = preferences_.coverArtSize;
+    settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
+    settings.timeout = std::min<std::chrono::milliseconds>(lookupTimeout_, std::chrono::seconds(15));
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    coverCancel_ = cancel;
+    settings.cancelled = [cancel] { return cancel->load(); };
+    const std::string release = album->ids.release;
+    const std::string folder = cacheFolder_;
+    coverThread_ = std::thread([this, settings, release, folder, cancel, album = std::move(album)]() mutable {
+        CoverArt art = fetchFrontCover(settings, release);
+        std::optional<CoverImage> image;
+        if (!art.bytes.empty()) {
+            // Kept in the cache while the job runs: the encoders embed it from there.
+            platform::createDirectory(folder);
+            const std::string path =
+                platform::joinPath(folder, ".cover-" + release + "-" + std::to_string(settings.size) + "." + art.kind);
+            if (platform::writeFileAtomically(path, art.bytes))
+                image = CoverImage{path, art.kind, true};
+            else
+                art.problem = "The cover could not be kept in “" + folder + "”.";
+        }
+        if (art.cancelled)
+            return; // the stop that cancelled it has ended the job
+        mailbox_->post([this, image, problem = art.problem, album = std::move(album)]() mutable {
+            if (coverThread_.joinable())
+                coverThread_.join();
+            coverCancel_.reset();
+            cover_ = image;
+            if (!problem.empty()) {
+                notes_.push_back("No cover art: " + problem);
+                platform::log("Discwell: no cover art: " + problem);
+            }
+            if (cover_)
+                emit coverChanged(QString::fromStdString(cover_->path));
+            planAndRun(std::move(album));
+        });
+    });
+}
+
+std::optional<std::string> RipSession::setCoverImage(const std::string& path) {
+    if (isRunning())
+        return "The cover cannot be changed while a job runs.";
+    const std::string head = platform::readFileStart(path, 16);
+    const auto kind = imageKind(head);
+    if (!kind)
+        return "“" + platform::lastPathComponent(path) + "” is not a JPEG, PNG or GIF image.";
+    if (platform::fileSize(path) > maxCoverBytes)
+        return "“" + platform::lastPathComponent(path) + "” is larger than " + std::to_string(maxCoverBytes >> 20) +
+               " MB.";
+    droppedCover_ = CoverImage{path, *kind, false};
+    emit coverChanged(QString::fromStdString(path));
+    return std::nullopt;
+}
+
+void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     RipJobRequest request;
     request.options = preferences_.encoderOptions();
     request.formats = preferences_.formats;
@@ -474,7 +548,12 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
                               std::find(preferences_.formats.begin(), preferences_.formats.end(), AudioFormat::Mp3) !=
                                   preferences_.formats.end();
     request.tagsAfterEncoding = gains || recordingIds;
-    tagsAfterEncoding_ = request.tagsAfterEncoding;
+    if (cover_ && preferences_.addID3Tags &&
+        (preferences_.coverArt == CoverArtMode::Embedded || preferences_.coverArt == CoverArtMode::Both))
+        request.picture = cover_->path;
+    const bool coverFile =
+        cover_ && (preferences_.coverArt == CoverArtMode::File || preferences_.coverArt == CoverArtMode::Both);
+    afterEncoding_ = request.tagsAfterEncoding || coverFile;
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -544,7 +623,7 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
 // track is measured.
 void RipSession::encodersDone() {
     encodersDone_ = true;
-    if (!tagsAfterEncoding_) {
+    if (!afterEncoding_) {
         end(State::Done, {});
         return;
     }
@@ -585,9 +664,21 @@ void RipSession::startFinishing() {
         }
     }
     std::vector<std::string> problems = loudness_ ? loudness_->problems() : std::vector<std::string>{};
+    // The cover beside the files, in each album folder that has some.
+    std::vector<std::string> coverCopies;
+    if (cover_ && (preferences_.coverArt == CoverArtMode::File || preferences_.coverArt == CoverArtMode::Both))
+        for (const auto& folder : job_.outputFolders)
+            if (runner_ &&
+                std::any_of(runner_->keptFiles().begin(), runner_->keptFiles().end(),
+                            [&](const std::string& f) { return f.rfind(folder + "/", 0) == 0 || f == folder; }))
+                coverCopies.push_back(platform::joinPath(folder, coverFileName(cover_->kind)));
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     finishCancel_ = cancel;
-    finisher_ = std::thread([this, edits = std::move(edits), problems, cancel]() mutable {
+    finisher_ = std::thread([this, edits = std::move(edits), problems, cancel, coverCopies,
+                             cover = cover_ ? cover_->path : std::string()]() mutable {
+        for (const auto& copy : coverCopies)
+            if (!platform::fileExists(copy) && !platform::copyFile(cover, copy))
+                problems.push_back("the cover could not be saved as \u201c" + copy + "\u201d");
         for (const auto& edit : edits) {
             if (*cancel)
                 return;
@@ -597,15 +688,15 @@ void RipSession::startFinishing() {
         mailbox_->post([this, problems] {
             if (finisher_.joinable())
                 finisher_.join();
-            std::string message;
             if (!problems.empty()) {
-                message = "Some tags were not written: " + problems.front();
+                std::string note = "Some tags were not written: " + problems.front();
                 if (problems.size() > 1)
-                    message += " (and " + std::to_string(problems.size() - 1) + " more)";
-                message += ".";
-                platform::log("Discwell: " + message);
+                    note += " (and " + std::to_string(problems.size() - 1) + " more)";
+                note += ".";
+                platform::log("Discwell: " + note);
+                notes_.push_back(note);
             }
-            end(State::Done, {}, message);
+            end(State::Done, {});
         });
     });
 }
@@ -659,6 +750,15 @@ void RipSession::stop() {
                                                      : "Stopped while looking up the disc; nothing was made.");
         return;
     case State::Encoding:
+        if (!runner_) { // still fetching the cover: nothing was made
+            if (coverCancel_)
+                *coverCancel_ = true;
+            if (coverThread_.joinable())
+                coverThread_.join();
+            coverCancel_.reset();
+            end(State::Stopped, "Stopped before encoding; nothing was made.");
+            return;
+        }
         stopping_ = true;
         if (encodersDone_) { // the files are whole: only the gains are not in them yet
             if (finishCancel_)
@@ -715,7 +815,16 @@ void RipSession::end(State state, std::string message, const std::string& note) 
         else
             message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
     }
-    report.message = std::move(message) + (note.empty() ? "" : " " + note);
+    if (!note.empty())
+        notes_.push_back(note);
+    report.notes = notes_;
+    report.message = std::move(message);
+    for (const auto& n : notes_)
+        report.message += " " + n;
+    // A cover fetched for the job was kept in the cache only while it ran.
+    if (cover_ && cover_->fetched)
+        platform::removePath(cover_->path);
+    cover_.reset();
     stopping_ = false;
     encodersDone_ = false;
     finishCancel_.reset();

@@ -62,7 +62,15 @@ public:
         int tracksTotal = 0;
         std::vector<std::string> keptFiles;
         std::vector<std::string> failedTracks; // each with the encoder's last words
-        std::string message;                   // one or two sentences for the user
+        std::string message;                   // one or two sentences for the user, the notes after them
+        std::vector<std::string> notes;        // what the job went on without ("No cover art: ...")
+    };
+
+    // The album's front cover while a job uses it: an image the user chose, or one fetched.
+    struct CoverImage {
+        std::string path;
+        std::string kind;     // "jpeg", "png", "gif"
+        bool fetched = false; // kept in the cache for the job only
     };
 
     explicit RipSession(QObject* parent = nullptr);
@@ -93,6 +101,11 @@ public:
     const std::vector<std::string>& chosenTracks() const { return chosenTracks_; }
     bool isReading() const { return reader_.joinable(); }
     void cancelReading();
+
+    // An image the user chose (dropped on the window) as the album's cover: it stands over the
+    // Cover Art Archive's until the source changes. Why not, when it is no JPEG, PNG or GIF.
+    std::optional<std::string> setCoverImage(const std::string& path);
+    const std::optional<CoverImage>& chosenCover() const { return droppedCover_; }
 
     // A title the user typed for a track (by its number): it stands over what a lookup finds.
     void setTrackTitle(int number, const std::string& title);
@@ -141,6 +154,8 @@ signals:
     // An encoder run of the job started (an index into the job's runs).
     void runStarted(std::size_t run);
     void trackFinished(const std::string& track, const std::string& file, bool kept);
+    // The album's cover is this image (chosen, or fetched for the job).
+    void coverChanged(const QString& path);
     void finished(const ripper::RipSession::Report& report);
 
 private:
@@ -152,6 +167,7 @@ private:
     void lookupEnded(const DiscLookupOutcome& outcome);
     void albumKnown(std::optional<AlbumEntry> album);
     void startEncoding(std::optional<AlbumEntry> album);
+    void planAndRun(std::optional<AlbumEntry> album);
     bool sourcesReady(const RipRun& run) const;
     void readingDone(bool ok, bool cancelled, const std::string& error);
     void dropUnreadTracks();
@@ -197,7 +213,11 @@ private:
     std::unique_ptr<LoudnessAnalysis> loudness_;
     std::shared_ptr<std::atomic<bool>> stillReading_;
     bool encodersDone_ = false;
-    bool tagsAfterEncoding_ = false; // the gains, or MP3's recording ids
+    bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
+    std::vector<std::string> notes_;
+    std::optional<CoverImage> droppedCover_, cover_;
+    std::thread coverThread_;
+    std::shared_ptr<std::atomic<bool>> coverCancel_;
     std::thread finisher_;
     std::shared_ptr<std::atomic<bool>> finishCancel_;
 };

@@ -34,6 +34,9 @@ constexpr Key keys[] = {
     {"MusicBrainzServer", Kind::Text},
     {"Formats", Kind::Text},
     {"ReplayGain", Kind::Option},
+    {"CoverArt", Kind::Text},
+    {"CoverArtSize", Kind::Count, 250, 1200},
+    {"CoverArtServer", Kind::Text},
     {"FLACCompression", Kind::Count, 0, 8},
     {"OpusBitrate", Kind::Count, minimumOpusBitrate, maximumOpusBitrate},
 };
@@ -45,6 +48,18 @@ bool readable(const platform::PlistValue& value, const Key& key) {
     if (key.kind == Kind::Count)
         return integer && *integer >= key.low && *integer <= key.high;
     return value.boolean() || (integer && (*integer == 0 || *integer == 1));
+}
+
+// Values of the right kind that still mean nothing: a format Discwell does not write, a cover
+// mode or size there is not.
+bool meaningful(const std::string& key, const platform::PlistValue& value) {
+    if (key == "Formats")
+        return parseFormats(*value.string()).has_value();
+    if (key == "CoverArt")
+        return coverArtModeNamed(*value.string()).has_value();
+    if (key == "CoverArtSize")
+        return *value.integer() == 250 || *value.integer() == 500 || *value.integer() == 1200;
+    return true;
 }
 
 std::string text(const platform::PlistDict& dict, const char* key) {
@@ -64,6 +79,26 @@ bool option(const platform::PlistDict& dict, const char* key) {
 
 } // namespace
 
+std::optional<CoverArtMode> coverArtModeNamed(const std::string& name) {
+    for (const auto mode : {CoverArtMode::None, CoverArtMode::Embedded, CoverArtMode::File, CoverArtMode::Both})
+        if (coverArtModeName(mode) == name)
+            return mode;
+    return std::nullopt;
+}
+
+std::string coverArtModeName(CoverArtMode mode) {
+    switch (mode) {
+    case CoverArtMode::None:
+        return "none";
+    case CoverArtMode::Embedded:
+        return "embedded";
+    case CoverArtMode::File:
+        return "file";
+    default:
+        return "both";
+    }
+}
+
 std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stored,
                                                  const platform::PlistDict& freshInstall, const std::string& home) {
     std::vector<std::string> unreadable;
@@ -74,8 +109,7 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
         const auto found = stored.find(key.name);
         if (found == stored.end())
             continue;
-        if (readable(found->second, key) &&
-            (std::string(key.name) != "Formats" || parseFormats(*found->second.string())))
+        if (readable(found->second, key) && meaningful(key.name, found->second))
             values[key.name] = found->second;
         else
             unreadable.push_back(key.name);
@@ -115,6 +149,10 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
         const auto found = values.find(key);
         return found != values.end() && found->second.integer() ? static_cast<int>(*found->second.integer()) : fallback;
     };
+    coverArt = coverArtModeNamed(text(values, "CoverArt")).value_or(CoverArtMode::Both);
+    coverArtSize = count("CoverArtSize", 500);
+    const std::string covers = text(values, "CoverArtServer");
+    coverArtServer = covers.empty() ? defaultCoverArtServer : covers;
     quality.flacCompression = count("FLACCompression", FormatQuality{}.flacCompression);
     quality.opusBitrate = count("OpusBitrate", FormatQuality{}.opusBitrate);
     return unreadable;
@@ -142,6 +180,9 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"MusicBrainzServer", musicBrainzServer},
         {"Formats", formatsText(formats)},
         {"ReplayGain", flag(replayGain)},
+        {"CoverArt", coverArtModeName(coverArt)},
+        {"CoverArtSize", std::int64_t{coverArtSize}},
+        {"CoverArtServer", coverArtServer},
         {"FLACCompression", std::int64_t{quality.flacCompression}},
         {"OpusBitrate", std::int64_t{quality.opusBitrate}},
     };

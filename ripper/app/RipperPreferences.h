@@ -4,10 +4,17 @@
 #include "ripper/job/AudioFormats.h"
 #include "ripper/job/EncoderArguments.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ripper {
+
+// What becomes of the album's front cover: nothing, in the files' tags, a file beside them, both.
+enum class CoverArtMode { None, Embedded, File, Both };
+// "none", "embedded", "file", "both".
+std::optional<CoverArtMode> coverArtModeNamed(const std::string& name);
+std::string coverArtModeName(CoverArtMode mode);
 
 // Discwell's options as its window holds them, and their property-list form (the preferences
 // file and the defaults resource "Default.cfg").
@@ -25,7 +32,10 @@ struct RipperPreferences {
     bool soundAlertWhenFinished = false;
     bool editTrackInformation = false;
     bool createSeparateArtistAlbumDirs = false;
-    bool replayGain = false;        // track and album gains in the tags (with tags on)
+    bool replayGain = false; // track and album gains in the tags (with tags on)
+    CoverArtMode coverArt = CoverArtMode::None;
+    int coverArtSize = 500; // the Cover Art Archive's 250, 500 or 1200
+    std::string coverArtServer;
     bool expertRowSelected = false; // the stored preset title is the expert row's (no space in it)
     int encoderJobs = 0;            // tracks encoded at once; 0: as many as the machine has cores
     std::string emailAddress;       // the user's, for the freedb hello and MusicBrainz's User-Agent
@@ -37,6 +47,7 @@ struct RipperPreferences {
     // gnudb asks clients to use CDDB over HTTP.
     static inline const char* defaultFreedbServer = "http://gnudb.gnudb.org/~cddb/cddb.cgi";
     static inline const char* defaultMusicBrainzServer = "https://musicbrainz.org";
+    static inline const char* defaultCoverArtServer = "https://coverartarchive.org";
 
     // Reads a stored dictionary over `freshInstall` (the defaults resource, "Default.cfg"): each
     // key whose stored value can be read takes it, an option stored as 0 or false is off, one

@@ -152,6 +152,11 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
             return usage("The option --opus-bitrate takes kbit/s from " + std::to_string(minimumOpusBitrate) + " to " +
                          std::to_string(maximumOpusBitrate) + ", not \"" + *bitrate + "\"");
     }
+    if (const auto cover = parsed.value("--cover")) {
+        options.cover = coverArtModeNamed(*cover);
+        if (!options.cover)
+            return usage("The option --cover takes none, embedded, file or both, not \"" + *cover + "\"");
+    }
     options.first = parsed.has("--first");
     options.gapless = parsed.has("--gapless");
     options.noTags = parsed.has("--no-tags");
@@ -184,6 +189,8 @@ std::string discwellHelp(const std::string& topic) {
         "                         gapless track by track)\n"
         "      --no-tags          write no tags\n"
         "      --no-replaygain    leave the track and album gains out of the tags\n"
+        "      --cover MODE       the album's front cover from the Cover Art Archive: none,\n"
+        "                         embedded (in the tags), file (cover.jpg) or both\n"
         "  -j, --jobs N           encode N tracks at once (discwell rip -j 4 /dev/sr0)\n"
         "      --server SERVER    the freedb server: host[:port] or an http(s) address\n"
         "                         (discwell rip --server http://gnudb.gnudb.org/~cddb/cddb.cgi disc.cue)\n"
@@ -377,6 +384,8 @@ int RipCommand::run() {
         prefs.addID3Tags = false;
     if (options_.noReplayGain)
         prefs.replayGain = false;
+    if (options_.cover)
+        prefs.coverArt = *options_.cover;
     if (options_.jobs)
         prefs.encoderJobs = *options_.jobs;
     if (options_.server)
@@ -436,6 +445,9 @@ int RipCommand::run() {
 
     for (const std::string& failed : report.failedTracks)
         fail("The encoder failed on " + failed);
+    if (report.state == RipSession::State::Done && !terminal_)
+        for (const std::string& note : report.notes)
+            err_ << "discwell: " << note << "\n";
     if (!unchosen_.empty()) {
         err_ << "discwell: Several matches were found; choose one with --pick N (or --first):\n";
         for (std::size_t i = 0; i < unchosen_.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ripper/app/RipperPreferences.h"
 #include "ripper/job/AudioFormats.h"
 #include "ripper/lookup/DiscLookup.h"
 
@@ -18,6 +19,7 @@ struct RipOptions {
     std::optional<int> jobs;
     std::optional<std::vector<AudioFormat>> formats;
     std::optional<int> flacLevel, opusBitrate;
+    std::optional<CoverArtMode> cover;
     bool gapless = false, noTags = false, noReplayGain = false;
     std::optional<int> pick; // 1-based
     bool first = false;

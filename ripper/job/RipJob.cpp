@@ -171,6 +171,8 @@ RipJob planRipJob(const RipJobRequest& request) {
     auto common = loadCLArguments(request.options, job.artist, job.album, request.year, request.genre, extras);
     if (request.tagsAfterEncoding && request.options.addID3Tags)
         common.insert(common.end(), {"--pad-id3v2-size", std::to_string(tagRoomBytes)});
+    if (request.options.addID3Tags && !request.picture.empty())
+        common.insert(common.end(), {"--ti", request.picture});
     if (request.options.addID3Tags && haveAlbum) {
         const auto frames = albumIdFrames(request.ids);
         common.insert(common.end(), frames.begin(), frames.end());
@@ -262,7 +264,8 @@ RipJob planRipJob(const RipJobRequest& request) {
                         tags->extra.insert(tags->extra.end(), trackIds.begin(), trackIds.end());
                     }
                 }
-                run.arguments = formatRunArguments(format, request.quality, tracks[k].source, temporary, tags);
+                run.arguments = formatRunArguments(format, request.quality, tracks[k].source, temporary, tags,
+                                                   tags ? request.picture : std::string());
             }
             job.runs.push_back(std::move(run));
         }

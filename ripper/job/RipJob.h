@@ -42,6 +42,7 @@ struct RipJobRequest {
     FormatQuality quality;
     // Tags are added once the encoders are done (the gains): lame leaves room for them in its tag.
     bool tagsAfterEncoding = false;
+    std::string picture; // an image every file embeds as its front cover ("" for none)
     bool singleTrack = false;
     bool nestedFolders = false;
     std::string cdPath;

@@ -288,6 +288,169 @@ TEST(RipSession, ReplayGainInEveryFormat) {
     }
 }
 
+// MusicBrainz on loopback knowing the disc as one release with a Cover Art Archive id, and the
+// archive beside it: its address redirects to the image, as the real one does.
+struct CoverServices {
+    static constexpr const char* release = "76df3287-6cda-33eb-8e9a-044b5e15ffdd";
+    std::string image;
+    int coverStatus = 200;
+    bool coverSilent = false;
+    testsupport::HttpServer musicBrainz{
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{
+                200, std::string(R"({"releases":[{"id":")") + release +
+                         R"(","title":"Album","artist-credit":[{"name":"Artist"}],)"
+                         R"("media":[{"position":1,"track-count":2,"tracks":[)"
+                         R"({"position":1,"title":"One"},{"position":2,"title":"Two"}]}]}]})"};
+        },
+        1};
+    testsupport::HttpServer covers{
+        [this](const std::string& target) {
+            if (target.rfind("/release/", 0) == 0)
+                return testsupport::HttpServer::Reply{307, "", "Location: /img/front.jpg\r\n"};
+            if (coverSilent)
+                return testsupport::HttpServer::Reply{200, "", "", true};
+            return testsupport::HttpServer::Reply{coverStatus, coverStatus == 200 ? image : "Not Found"};
+        },
+        4};
+
+    ~CoverServices() {
+        musicBrainz.stopAccepting();
+        covers.stopAccepting();
+    }
+
+    void use(RipperPreferences& prefs) const {
+        prefs.lookupOrder = "MusicBrainz";
+        prefs.musicBrainzServer = musicBrainz.base();
+        prefs.coverArtServer = covers.base();
+        prefs.coverArt = CoverArtMode::Both;
+        prefs.coverArtSize = 250;
+    }
+};
+
+// The picture a FLAC or Opus file embeds: a METADATA_BLOCK_PICTURE's image data.
+std::string pictureData(const std::string& block) {
+    if (block.size() < 32)
+        return {};
+    const auto be32 = [&](std::size_t at) {
+        return std::uint32_t(static_cast<unsigned char>(block[at])) << 24 |
+               std::uint32_t(static_cast<unsigned char>(block[at + 1])) << 16 |
+               std::uint32_t(static_cast<unsigned char>(block[at + 2])) << 8 |
+               static_cast<unsigned char>(block[at + 3]);
+    };
+    std::size_t at = 4;
+    at += 4 + be32(at); // the MIME type
+    at += 4 + be32(at); // the description
+    at += 16;           // width, height, depth, colours
+    return block.substr(at + 4, be32(at));
+}
+
+TEST(RipSession, TheCoverIsEmbeddedAndSavedBesideTheFiles) {
+    Session s;
+    CoverServices services;
+    // A real JPEG (flac reads its size from it), as the archive's thumbnails are.
+    const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=s=96x96",
+                                               "-frames:v", "1", s.home.file("front.jpg")},
+                                              {});
+    ASSERT_EQ(made.status, 0) << made.err;
+    services.image = testsupport::readFile(s.home.file("front.jpg"));
+    services.use(s.prefs);
+    s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Mp3};
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0);
+    QStringList shown;
+    QObject::connect(&s.session, &RipSession::coverChanged, [&](const QString& path) { shown << path; });
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_TRUE(s.report->notes.empty()) << s.report->message;
+    EXPECT_EQ(shown.size(), 1) << "the window is shown the cover";
+    const std::string base = s.home.file("Music/Artist - Album (");
+    for (const char* format : {"FLAC", "Opus", "MP3"})
+        EXPECT_TRUE(testsupport::readFile(base + format + ")/cover.jpg") == services.image) << format;
+    const auto flacPicture =
+        testsupport::runProcess({"/usr/bin/metaflac", "--export-picture-to=-", base + "FLAC)/01 - One.flac"}, {});
+    EXPECT_TRUE(flacPicture.out == services.image) << "FLAC's picture is not the served image";
+    const std::string opus = testsupport::readFile(base + "Opus)/01 - One.opus");
+    const auto at = opus.find("METADATA_BLOCK_PICTURE=");
+    ASSERT_NE(at, std::string::npos);
+    const auto start = at + std::string("METADATA_BLOCK_PICTURE=").size();
+    const auto end = opus.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=", start);
+    const QByteArray block = QByteArray::fromBase64(QByteArray::fromStdString(opus.substr(start, end - start)));
+    EXPECT_TRUE(pictureData(block.toStdString()) == services.image) << "Opus's picture is not the served image";
+    EXPECT_NE(testsupport::readFile(base + "MP3)/02 - Two.mp3").find(services.image), std::string::npos)
+        << "the MP3's APIC frame does not hold the image";
+    EXPECT_EQ(services.covers.requests().front().rfind(
+                  "GET /release/" + std::string(CoverServices::release) + "/front-250", 0),
+              0u);
+    for (const auto& file : s.filesMade())
+        EXPECT_EQ(file.find("/."), std::string::npos) << "a hidden file was left: " << file;
+}
+
+TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
+    {
+        SCOPED_TRACE("the archive has none");
+        Session s;
+        CoverServices services;
+        services.coverStatus = 404;
+        services.use(s.prefs);
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(s.report->notes,
+                  std::vector<std::string>{"No cover art: The Cover Art Archive has no front cover for this release."});
+        EXPECT_NE(s.report->message.find("No cover art"), std::string::npos);
+        EXPECT_EQ(s.filesMade(),
+                  (std::vector<std::string>{"Artist - Album/01 - One.mp3", "Artist - Album/02 - Two.mp3"}));
+    }
+    {
+        SCOPED_TRACE("an image the user chose stands over the archive's");
+        Session s;
+        CoverServices services;
+        services.image = "never asked for";
+        services.use(s.prefs);
+        s.prefs.coverArt = CoverArtMode::File;
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330}, 2.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        const std::string chosen = s.home.file("scan.png");
+        ASSERT_EQ(testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i", "color=blue:s=32x32",
+                                           "-frames:v", "1", chosen},
+                                          {})
+                      .status,
+                  0);
+        testsupport::writeFile(s.home.file("notes.txt"), "not an image");
+        EXPECT_EQ(s.session.setCoverImage(s.home.file("notes.txt")),
+                  std::optional<std::string>("\u201cnotes.txt\u201d is not a JPEG, PNG or GIF image."));
+        EXPECT_EQ(s.session.setCoverImage(chosen), std::nullopt);
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(testsupport::readFile(s.home.file("Music/Artist - Album/cover.png")), testsupport::readFile(chosen));
+        EXPECT_TRUE(services.covers.requests().empty()) << "the archive was asked";
+    }
+    {
+        SCOPED_TRACE("Stop while the archive takes its time");
+        Session s;
+        CoverServices services;
+        services.coverSilent = true;
+        services.use(s.prefs);
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330}, 2.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(waitUntil([&] { return services.covers.requests().size() >= 2; }));
+        EXPECT_EQ(s.session.state(), RipSession::State::Encoding);
+        const auto stopped = std::chrono::steady_clock::now();
+        s.session.stop();
+        ASSERT_TRUE(s.report.has_value());
+        EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
+        EXPECT_EQ(s.report->state, RipSession::State::Stopped);
+        EXPECT_EQ(s.report->message, "Stopped before encoding; nothing was made.");
+        EXPECT_TRUE(s.filesMade().empty());
+    }
+}
+
 TEST(RipSession, StopInSeveralFormatsLeavesNoHalfWrittenFile) {
     Session s;
     s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus};

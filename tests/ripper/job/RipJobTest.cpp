@@ -99,7 +99,10 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_EQ(prefs.quality.flacCompression, 5);
     EXPECT_EQ(prefs.quality.opusBitrate, 160);
     EXPECT_TRUE(prefs.replayGain) << "players level albums by it";
-    EXPECT_EQ(prefs.dictionary().size(), 21u);
+    EXPECT_EQ(prefs.coverArt, CoverArtMode::Both) << "embedded and cover.jpg";
+    EXPECT_EQ(prefs.coverArtSize, 500);
+    EXPECT_EQ(prefs.coverArtServer, "https://coverartarchive.org");
+    EXPECT_EQ(prefs.dictionary().size(), 24u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {
@@ -171,8 +174,15 @@ TEST(RipperPreferences, FormatsAndTheirQualityAreReadOrRefused) {
     EXPECT_EQ(prefs.quality.opusBitrate, 96);
     EXPECT_EQ(*prefs.dictionary().at("Formats").string(), "flac,opus");
     // A format the program does not know, a level flac has not, a bit rate Opus has not.
-    EXPECT_EQ(prefs.load({{"Formats", "wav"}, {"FLACCompression", 9}, {"OpusBitrate", 512}}, freshInstall(), "/home/u"),
-              (std::vector<std::string>{"Formats", "FLACCompression", "OpusBitrate"}));
+    EXPECT_EQ(prefs.load({{"Formats", "wav"},
+                          {"FLACCompression", 9},
+                          {"OpusBitrate", 512},
+                          {"CoverArt", "poster"},
+                          {"CoverArtSize", 600}},
+                         freshInstall(), "/home/u"),
+              (std::vector<std::string>{"Formats", "CoverArt", "CoverArtSize", "FLACCompression", "OpusBitrate"}));
+    EXPECT_EQ(prefs.coverArt, CoverArtMode::Both);
+    EXPECT_EQ(prefs.coverArtSize, 500);
     EXPECT_EQ(prefs.formats, std::vector{AudioFormat::Mp3});
     EXPECT_EQ(prefs.quality.flacCompression, 5);
     EXPECT_EQ(prefs.quality.opusBitrate, 160);

@@ -465,7 +465,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 21u);
+    EXPECT_EQ(stored->size(), 24u);
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
     EXPECT_EQ(*stored->at("MusicBrainzServer").string(), "https://musicbrainz.org");
