@@ -126,6 +126,8 @@ public:
     void stop();
 
     State state() const { return state_; }
+    // Every encoder run is done; the gains and the cover are going into the files.
+    bool finishing() const { return encodersDone_; }
     bool isRunning() const;
     const RipJob& job() const { return job_; }
     std::vector<TrackProgress> trackProgress() const;

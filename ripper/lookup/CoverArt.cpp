@@ -26,8 +26,7 @@ std::string coverArtAddress(const CoverArtSettings& settings, const std::string&
 CoverArt fetchFrontCover(const CoverArtSettings& settings, const std::string& releaseId) {
     CoverArt art;
     // An id is letters, digits and dashes: nothing that changes the address's meaning.
-    if (releaseId.empty() ||
-        releaseId.find_first_not_of("0123456789abcdefABCDEF-") != std::string::npos) {
+    if (releaseId.empty() || releaseId.find_first_not_of("0123456789abcdefABCDEF-") != std::string::npos) {
         art.problem = "The release has no MusicBrainz id to find its cover by.";
         return art;
     }
@@ -44,7 +43,8 @@ CoverArt fetchFrontCover(const CoverArtSettings& settings, const std::string& re
         return art;
     }
     if (response.tooLarge) {
-        art.problem = "The cover image is larger than " + std::to_string(maxCoverBytes >> 20) + " MB, so it is left out.";
+        art.problem =
+            "The cover image is larger than " + std::to_string(maxCoverBytes >> 20) + " MB, so it is left out.";
         return art;
     }
     if (!response.answered) {

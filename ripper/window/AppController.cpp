@@ -8,6 +8,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
 #include "ripper/app/PreferencesFile.h"
+#include "ripper/window/CoverWell.h"
 #include "ripper/window/DragDestView.h"
 #include "ripper/window/PreferencesForm.h"
 #include "ripper/window/TrackInfo.h"
@@ -91,6 +92,14 @@ void AppController::awakeFromNib() {
     ui_->setupUi(central);
     window_->setCentralWidget(central);
     form_ = new PreferencesForm(*ui_, this);
+    coverWell_ = new CoverWell(
+        [this](const QString& path) {
+            if (const auto problem = session_->setCoverImage(path.toStdString()))
+                runAlertWithTitle(tr("Not a cover"), QString::fromStdString(*problem));
+        },
+        central);
+    ui_->sourceLayout->addWidget(coverWell_);
+    connect(session_, &RipSession::coverChanged, coverWell_, &CoverWell::showImage);
     trackList_ = new TrackList(*ui_->trackList, *session_, this);
     trackInfo_ = new TrackInfo(window_);
     matches_ = new FreedbAlbumMatchesController(window_);
@@ -109,6 +118,8 @@ void AppController::awakeFromNib() {
     // What the session reports.
     connect(session_, &RipSession::sourceChanged, this, [this] {
         ui_->chosenCDName->setText(QString::fromStdString(session_->sourcePath()));
+        const auto& cover = session_->chosenCover();
+        coverWell_->showImage(cover ? QString::fromStdString(cover->path) : QString());
         trackList_->fill();
         showState();
     });
@@ -139,10 +150,12 @@ void AppController::awakeFromNib() {
     });
     connect(session_, &RipSession::runStarted, this, [this](std::size_t run) {
         const RipJob& job = session_->job();
-        encoding_ = tr("Encoding %1 (%2 of %3)")
-                        .arg(QString::fromStdString(job.runs[run].displayedName))
-                        .arg(run + 1)
-                        .arg(job.runs.size());
+        const QString name = job.outputFolders.size() > 1
+                                 ? tr("%1 as %2")
+                                       .arg(QString::fromStdString(job.runs[run].displayedName),
+                                            QString::fromStdString(formatLabel(job.runs[run].format)))
+                                 : QString::fromStdString(job.runs[run].displayedName);
+        encoding_ = tr("Encoding %1 (%2 of %3)").arg(name).arg(run + 1).arg(job.runs.size());
         showProgress();
     });
     connect(session_, &RipSession::finished, this, &AppController::jobEnded);
@@ -283,6 +296,7 @@ void AppController::showState() {
     ui_->skipButton->setEnabled(state == State::Encoding);
     ui_->cancelLookupButton->setVisible(lookingUp);
     ui_->selectCDButton->setEnabled(!running);
+    coverWell_->setEnabled(!running);
     ui_->selectOutputButton->setEnabled(!running);
     trackList_->setEditable(!running);
     form_->setJobRunning(running);
@@ -329,7 +343,13 @@ void AppController::showProgress() {
     }
     if (state == RipSession::State::Encoding) {
         const RipJob& job = session_->job();
-        QString text = tr("Saving to %1").arg(QString::fromStdString(job.outputFolder)) + "\n" + encoding_;
+        const auto others = job.outputFolders.size() - 1;
+        QString text =
+            others == 0 ? tr("Saving to %1").arg(QString::fromStdString(job.outputFolder))
+            : others == 1
+                ? tr("Saving to %1 and one other folder").arg(QString::fromStdString(job.outputFolder))
+                : tr("Saving to %1 and %2 other folders").arg(QString::fromStdString(job.outputFolder)).arg(others);
+        text += "\n" + (session_->finishing() ? tr("Writing the gains and the cover\u2026") : encoding_);
         if (const long long left = session_->secondsLeft(); left >= 0)
             text += tr(" — about %1 left").arg(timeText(left));
         ui_->ptl->setText(text);

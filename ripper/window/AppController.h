@@ -24,6 +24,7 @@ class Desktop;
 
 namespace ripper {
 
+class CoverWell;
 class FreedbAlbumMatchesController;
 class PreferencesForm;
 class TrackInfo;
@@ -83,6 +84,7 @@ public:
     TrackInfo* trackEditor() const { return trackInfo_; }
     FreedbAlbumMatchesController* matchChooser() const { return matches_; }
     TrackList& trackList() const { return *trackList_; }
+    CoverWell& coverWell() const { return *coverWell_; }
 
     // Alerts and the finish sound; virtual so that tests can record them instead.
     virtual void runAlertWithTitle(const QString& title, const QString& text);
@@ -117,6 +119,7 @@ private:
     RipSession* session_;
     PreferencesForm* form_ = nullptr;
     TrackList* trackList_ = nullptr;
+    CoverWell* coverWell_ = nullptr;
     TrackInfo* trackInfo_ = nullptr;
     FreedbAlbumMatchesController* matches_ = nullptr;
     QDialog* helpWindow_ = nullptr;

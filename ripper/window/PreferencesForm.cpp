@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace ripper {
 
 PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
@@ -51,10 +53,16 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
          {ui_.nameStyleTextField, ui_.expertConfigOption, ui_.freedbServerField, ui_.emailAddressField})
         connect(field, &QLineEdit::textChanged, this, changed);
     for (QCheckBox* box : {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster,
-                           ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished})
+                           ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished,
+                           ui_.replayGain, ui_.formatMp3, ui_.formatFlac, ui_.formatOpus})
         connect(box, &QCheckBox::toggled, this, changed);
-    connect(ui_.lookupOrder, &QComboBox::currentIndexChanged, this, changed);
-    connect(ui_.encoderJobs, &QSpinBox::valueChanged, this, changed);
+    for (QComboBox* box : {ui_.lookupOrder, ui_.coverArt, ui_.coverArtSize})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    for (QSpinBox* box : {ui_.encoderJobs, ui_.flacCompression, ui_.opusBitrate})
+        connect(box, &QSpinBox::valueChanged, this, changed);
+    // A job writes at least one format: the last one checked stays checked.
+    for (QCheckBox* box : {ui_.formatMp3, ui_.formatFlac, ui_.formatOpus})
+        connect(box, &QCheckBox::toggled, this, [this] { showFormats(); });
 }
 
 std::string PreferencesForm::presetTitleOf(const QAbstractButton* row) {
@@ -93,6 +101,18 @@ void PreferencesForm::show(const RipperPreferences& prefs) {
     ui_.encoderJobs->setValue(prefs.encoderJobs);
     ui_.emailAddressField->setText(QString::fromStdString(prefs.emailAddress));
     ui_.lookupOrder->setCurrentIndex(static_cast<int>(lookupOrderNamed(prefs.lookupOrder)));
+    const auto has = [&](AudioFormat f) {
+        return std::find(prefs.formats.begin(), prefs.formats.end(), f) != prefs.formats.end();
+    };
+    ui_.formatMp3->setChecked(has(AudioFormat::Mp3));
+    ui_.formatFlac->setChecked(has(AudioFormat::Flac));
+    ui_.formatOpus->setChecked(has(AudioFormat::Opus));
+    ui_.flacCompression->setValue(prefs.quality.flacCompression);
+    ui_.opusBitrate->setValue(prefs.quality.opusBitrate);
+    ui_.replayGain->setChecked(prefs.replayGain);
+    ui_.coverArt->setCurrentIndex(static_cast<int>(prefs.coverArt));
+    ui_.coverArtSize->setCurrentIndex(prefs.coverArtSize == 250 ? 0 : prefs.coverArtSize == 1200 ? 2 : 1);
+    showFormats();
     showing_ = false;
 }
 
@@ -114,11 +134,45 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
     prefs.encoderJobs = ui_.encoderJobs->value();
     prefs.emailAddress = ui_.emailAddressField->text().trimmed().toStdString();
     prefs.lookupOrder = lookupOrderName(static_cast<LookupOrder>(ui_.lookupOrder->currentIndex()));
+    // Formats in the order MP3, FLAC, Opus: the order of their album folders in the message.
+    std::vector<AudioFormat> formats;
+    if (ui_.formatMp3->isChecked())
+        formats.push_back(AudioFormat::Mp3);
+    if (ui_.formatFlac->isChecked())
+        formats.push_back(AudioFormat::Flac);
+    if (ui_.formatOpus->isChecked())
+        formats.push_back(AudioFormat::Opus);
+    if (!formats.empty())
+        prefs.formats = formats;
+    prefs.quality.flacCompression = ui_.flacCompression->value();
+    prefs.quality.opusBitrate = ui_.opusBitrate->value();
+    prefs.replayGain = ui_.replayGain->isChecked();
+    prefs.coverArt = static_cast<CoverArtMode>(ui_.coverArt->currentIndex());
+    static constexpr int sizes[] = {250, 500, 1200};
+    prefs.coverArtSize = sizes[std::clamp(ui_.coverArtSize->currentIndex(), 0, 2)];
     return prefs;
 }
 
+// MP3's presets, FLAC's level and Opus's bit rate are offered for the formats checked, and the
+// last format checked cannot be unchecked.
+void PreferencesForm::showFormats() {
+    const bool mp3 = ui_.formatMp3->isChecked(), flac = ui_.formatFlac->isChecked(), opus = ui_.formatOpus->isChecked();
+    for (QAbstractButton* row : presets_->buttons())
+        row->setEnabled(mp3);
+    ui_.makeAltPresetFaster->setEnabled(mp3);
+    ui_.expertConfigOption->setEnabled(mp3 && !jobRunning_);
+    ui_.flacCompression->setEnabled(flac);
+    ui_.flacLabel->setEnabled(flac);
+    ui_.opusBitrate->setEnabled(opus);
+    ui_.opusLabel->setEnabled(opus);
+    ui_.formatMp3->setEnabled(!mp3 || flac || opus);
+    ui_.formatFlac->setEnabled(!flac || mp3 || opus);
+    ui_.formatOpus->setEnabled(!opus || mp3 || flac);
+}
+
 void PreferencesForm::setJobRunning(bool running) {
-    ui_.expertConfigOption->setEnabled(!running);
+    jobRunning_ = running;
+    ui_.expertConfigOption->setEnabled(!running && ui_.formatMp3->isChecked());
     ui_.nameStyleTextField->setEnabled(!running);
 }
 

@@ -34,9 +34,12 @@ signals:
     void edited();
 
 private:
+    void showFormats();
+
     Ui::MainWindow& ui_;
     QButtonGroup* presets_;
     bool showing_ = false;
+    bool jobRunning_ = false;
 };
 
 } // namespace ripper
