@@ -68,7 +68,7 @@ void CoverWell::dropEvent(QDropEvent* event) {
     if (path.isEmpty())
         return;
     event->accept();
-    chosen_(path);
+    performDrop(path);
 }
 
 } // namespace ripper

@@ -17,6 +17,8 @@ public:
     // Shows the image in the file (nothing: the empty frame).
     void showImage(const QString& path);
     bool hasImage() const { return hasImage_; }
+    // What a drop of this file (or choosing it after a click) does.
+    void performDrop(const QString& path) { chosen_(path); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -3,6 +3,7 @@
 #include "platform/ui/Desktop.h"
 #include "ripper/lookup/TableOfContents.h"
 #include "ripper/window/AppController.h"
+#include "ripper/window/CoverWell.h"
 #include "ripper/window/DragDestView.h"
 #include "ripper/window/TrackInfo.h"
 #include "ripper/window/TrackList.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -461,6 +463,13 @@ TEST(Discwell, PreferencesRoundTrip) {
         EXPECT_EQ(first.ui().lookupOrder->currentIndex(), 0) << "MusicBrainz, then freedb, on a first start";
         first.ui().lookupOrder->setCurrentIndex(2);
         first.ui().emailAddressField->setText("jane@example.org");
+        first.ui().formatFlac->setChecked(true);
+        first.ui().formatOpus->setChecked(true);
+        first.ui().flacCompression->setValue(8);
+        first.ui().opusBitrate->setValue(96);
+        first.ui().replayGain->setChecked(false);
+        first.ui().coverArt->setCurrentIndex(2); // as cover.jpg only
+        first.ui().coverArtSize->setCurrentIndex(2);
         first.applicationShouldTerminate();
     }
     const auto stored = platform::readPropertyList(path.toStdString());
@@ -472,6 +481,12 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(*stored->at("OutputDirectory").string(), "/data/rips");
     EXPECT_EQ(*stored->at("RipAsSingleTrack").integer(), 1);
     EXPECT_EQ(*stored->at("BasicConfigOption").string(), "-b 128");
+    EXPECT_EQ(*stored->at("Formats").string(), "mp3,flac,opus");
+    EXPECT_EQ(*stored->at("FLACCompression").integer(), 8);
+    EXPECT_EQ(*stored->at("OpusBitrate").integer(), 96);
+    EXPECT_EQ(*stored->at("ReplayGain").integer(), 0);
+    EXPECT_EQ(*stored->at("CoverArt").string(), "file");
+    EXPECT_EQ(*stored->at("CoverArtSize").integer(), 1200);
     Recorder second(desktop, path);
     second.awakeFromNib();
     EXPECT_TRUE(second.preferences().ripAsSingleTrack);
@@ -482,6 +497,10 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_TRUE(second.ui().preset128->isChecked());
     EXPECT_EQ(second.preferences().encoderOptions().presetTitle, "-b 128");
     EXPECT_EQ(second.ui().expertConfigOption->text(), "-V 2");
+    EXPECT_TRUE(second.ui().formatFlac->isChecked() && second.ui().formatOpus->isChecked());
+    EXPECT_EQ(second.ui().opusBitrate->value(), 96);
+    EXPECT_EQ(second.ui().coverArt->currentIndex(), 2);
+    EXPECT_FALSE(second.ui().replayGain->isChecked());
     second.ui().presetExpert->click();
     second.ui().addID3Tags->setChecked(false);
     second.ui().soundAlertWhenFinished->setChecked(false);
@@ -494,6 +513,54 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_FALSE(third.preferences().addID3Tags) << "an option stored off stays off";
     EXPECT_FALSE(third.preferences().soundAlertWhenFinished);
     EXPECT_TRUE(third.alerts.isEmpty());
+}
+
+TEST(Discwell, FormatsAndTheCoverWell) {
+    Discwell discwell;
+    auto& ui = discwell.ui();
+    ui.freedbServerField->setText("127.0.0.1:1"); // nothing listens: the tracks keep their names
+    // One format is always checked; each format's own quality is offered when it is.
+    EXPECT_TRUE(ui.formatMp3->isChecked());
+    EXPECT_FALSE(ui.formatMp3->isEnabled()) << "the last format could be unchecked";
+    EXPECT_FALSE(ui.flacCompression->isEnabled());
+    ui.formatFlac->setChecked(true);
+    ui.formatOpus->setChecked(true);
+    ui.formatMp3->setChecked(false);
+    EXPECT_FALSE(ui.presetStandard->isEnabled()) << "MP3's presets without MP3";
+    EXPECT_TRUE(ui.flacCompression->isEnabled() && ui.opusBitrate->isEnabled());
+    EXPECT_EQ(discwell.controller->preferences().formats, (std::vector{AudioFormat::Flac, AudioFormat::Opus}));
+
+    // An image that is none is refused with its name; a PNG is shown and used.
+    auto& well = discwell.controller->coverWell();
+    testsupport::writeFile(discwell.home.file("notes.txt"), "not a picture");
+    well.performDrop(QString::fromStdString(discwell.home.file("notes.txt")));
+    EXPECT_EQ(discwell.controller->alerts,
+              QStringList{"Not a cover: \u201cnotes.txt\u201d is not a JPEG, PNG or GIF image."});
+    EXPECT_FALSE(well.hasImage());
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString png = QString::fromStdString(discwell.home.file("front.png"));
+    ASSERT_TRUE(picture.save(png));
+    well.performDrop(png);
+    EXPECT_TRUE(well.hasImage());
+    discwell.controller->alerts.clear();
+
+    ASSERT_TRUE(discwell.runJob());
+    ASSERT_EQ(discwell.controller->alerts.size(), 1) << discwell.controller->alerts.join("\n").toStdString();
+    EXPECT_TRUE(discwell.controller->alerts[0].startsWith("No titles found")) << "the failed lookup, only";
+    EXPECT_EQ(discwell.statusLines.size(), 6) << "a run per track and format";
+    for (const char* format : {"FLAC", "Opus"}) {
+        const std::string folder = discwell.home.file(std::string("Music/Audio CD (") + format + ")");
+        const std::string extension = format == std::string("FLAC") ? ".flac" : ".opus";
+        EXPECT_EQ(platform::listDirectory(folder),
+                  (std::vector<std::string>{"1 Audio Track" + extension, "2 Audio Track" + extension,
+                                            "3 Audio Track" + extension, "cover.png"}))
+            << folder;
+        EXPECT_EQ(testsupport::readFile(folder + "/cover.png"), testsupport::readFile(png.toStdString()));
+    }
+    EXPECT_EQ(discwell.controller->finished,
+              QStringList{QString::fromStdString(discwell.home.file("Music/Audio CD (FLAC)"))});
+    EXPECT_TRUE(well.isEnabled());
 }
 
 TEST(Discwell, DamagedPreferencesAreKeptAsideAndTheRestIsAFreshInstall) {
