@@ -4,7 +4,9 @@
 // - image: `discwell rip` of a disc image of the same shape (read, a lookup on loopback, encode),
 //   against the same loop over the audio it read;
 // - drive pace: the session over the image read no faster than 10 MB/s (a real drive's best),
-//   against that reading alone.
+//   against that reading alone;
+// - formats: the session writing FLAC, Opus and MP3 over the same folder, each against its
+//   encoder run track after track in a shell loop, and with ReplayGain on against off.
 // Each prints its wall times and ratios with their goals. `--quick` makes 2 tracks of 4 s and
 // runs each case once: the test command runs it so that the benchmark cannot silently break.
 #include "ripper/app/RipSession.h"
@@ -52,12 +54,14 @@ template <class Prepare, class Run> double best(int rounds, Prepare prepare, Run
     return fastest;
 }
 
-// lame over the tracks of a folder with the arguments a job gives them: one after the other, and
-// as many at once as there are cores. Returns both wall times.
-std::pair<double, double> lameByHand(const std::string& folder, const ripper::RipperPreferences& prefs,
-                                     const std::string& output, int rounds) {
+// The encoder of the preferences' format over the tracks of a folder with the arguments a job gives
+// them: one after the other, and as many at once as there are cores. Returns both wall times.
+std::pair<double, double> byHand(const std::string& folder, const ripper::RipperPreferences& prefs,
+                                 const std::string& output, int rounds) {
     ripper::RipJobRequest request;
     request.options = prefs.encoderOptions();
+    request.formats = prefs.formats;
+    request.quality = prefs.quality;
     request.cdPath = folder;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string()[0] != '.')
@@ -67,7 +71,7 @@ std::pair<double, double> lameByHand(const std::string& folder, const ripper::Ri
     const auto plan = ripper::planRipJob(request);
     std::string sequential = "true", parallel = "printf '%s\\0'";
     for (const auto& run : plan.runs) {
-        std::string command = "lame";
+        std::string command = ripper::formatProgram(run.format);
         for (const auto& argument : run.arguments)
             command += " " + shellQuoted(argument);
         command += " >/dev/null 2>&1";
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "discwell rip read no disc into %s\n", (home / ".cache").c_str());
         return 1;
     }
-    const auto [loop, xargs] = lameByHand(readFolder, prefs, (root / "loop/Audio CD").string(), rounds);
+    const auto [loop, xargs] = byHand(readFolder, prefs, (root / "loop/Audio CD").string(), rounds);
 
     // --- folder: the session over the folder the disc was read into (nothing to read).
     ripper::RipSession session;
@@ -207,5 +211,36 @@ int main(int argc, char** argv) {
     std::printf("drive pace (10 MB/s): the job %.2f s, the reading alone %.2f s\n", paced, readAlone);
     std::printf("paced job / reading alone %.3f (goal: at most 1.1)\n", paced / readAlone);
     std::fflush(stdout);
+
+    // --- formats: each format's job over the folder, against its encoder in a shell loop, and
+    // with ReplayGain (measured beside the encoders, written after them) against without.
+    session.setReadLimit(0);
+    for (const auto format : {ripper::AudioFormat::Flac, ripper::AudioFormat::Opus, ripper::AudioFormat::Mp3}) {
+        prefs.formats = {format};
+        const std::string label = ripper::formatLabel(format);
+        const double encoderLoop =
+            byHand(readFolder, prefs, (root / ("loop-" + label) / "Audio CD").string(), rounds).first;
+        int round = 0;
+        const auto jobWith = [&](bool gains) {
+            prefs.replayGain = gains;
+            return best(
+                rounds,
+                [&] {
+                    prefs.outputDirectory = (root / (label + std::to_string(round++)) / "Audio CD").string();
+                    session.chooseItems({readFolder});
+                },
+                [&] {
+                    session.start(prefs);
+                    runUntil(session, false);
+                });
+        };
+        const double without = jobWith(false), with = jobWith(true);
+        std::printf("%s: the job %.2f s, its encoder in a shell loop %.2f s, with ReplayGain %.2f s\n", label.c_str(),
+                    without, encoderLoop, with);
+        std::printf("%s job / loop %.3f (goal: at most 0.6 on 2 cores), %s ReplayGain on / off %.3f (goal: at most "
+                    "1.05)\n",
+                    label.c_str(), without / encoderLoop, label.c_str(), with / without);
+        std::fflush(stdout);
+    }
     fs::remove_all(root);
 }
