@@ -220,21 +220,24 @@ int main(int argc, char** argv) {
         const std::string label = ripper::formatLabel(format);
         const double encoderLoop =
             byHand(readFolder, prefs, (root / ("loop-" + label) / "Audio CD").string(), rounds).first;
+        // With and without ReplayGain in turn, the best of each: the machine's drift weighs on both.
         int round = 0;
-        const auto jobWith = [&](bool gains) {
-            prefs.replayGain = gains;
-            return best(
-                rounds,
-                [&] {
-                    prefs.outputDirectory = (root / (label + std::to_string(round++)) / "Audio CD").string();
-                    session.chooseItems({readFolder});
-                },
-                [&] {
-                    session.start(prefs);
-                    runUntil(session, false);
-                });
-        };
-        const double without = jobWith(false), with = jobWith(true);
+        double without = 1e9, with = 1e9;
+        for (int r = 0; r < (quick ? 1 : 4); ++r)
+            for (const bool gains : {false, true}) {
+                prefs.replayGain = gains;
+                const double took = best(
+                    1,
+                    [&] {
+                        prefs.outputDirectory = (root / (label + std::to_string(round++)) / "Audio CD").string();
+                        session.chooseItems({readFolder});
+                    },
+                    [&] {
+                        session.start(prefs);
+                        runUntil(session, false);
+                    });
+                (gains ? with : without) = std::min(gains ? with : without, took);
+            }
         std::printf("%s: the job %.2f s, its encoder in a shell loop %.2f s, with ReplayGain %.2f s\n", label.c_str(),
                     without, encoderLoop, with);
         std::printf("%s job / loop %.3f (goal: at most 0.6 on 2 cores), %s ReplayGain on / off %.3f (goal: at most "

@@ -1,13 +1,14 @@
 #include "ripper/job/Loudness.h"
 
-#include <ebur128.h>
-
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <numbers>
 
 namespace ripper {
 namespace {
@@ -107,47 +108,154 @@ std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* err
     return layout;
 }
 
-struct LoudnessMeter::State {
-    ebur128_state* meter;
-};
-
 LoudnessMeter::LoudnessMeter(int channels, int rate)
-    : state_(new State{ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate),
-                                    EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | EBUR128_MODE_HISTOGRAM)}),
-      channels_(channels) {
-    if (!state_->meter) {
-        delete state_;
-        state_ = nullptr;
-    }
+    : channels_(std::clamp(channels, 1, 8)), framesPer100ms_(static_cast<std::size_t>((rate + 5) / 10)),
+      state_(static_cast<std::size_t>(std::clamp(channels, 1, 8)) * 4, 0.0) {
+    // BS.1770's pre-filter (a high shelf) and its high-pass, designed for this rate and multiplied
+    // into one fourth-order filter, as libebur128 does.
+    double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
+    double k = std::tan(std::numbers::pi * f0 / rate);
+    const double vh = std::pow(10.0, gain / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1.0 + k / q + k * k;
+    const double pb[3] = {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0};
+    const double pa[3] = {1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    f0 = 38.13547087602444;
+    q = 0.5003270373238773;
+    k = std::tan(std::numbers::pi * f0 / rate);
+    const double rb[3] = {1.0, -2.0, 1.0};
+    const double ra[3] = {1.0, 2.0 * (k * k - 1.0) / (1.0 + k / q + k * k),
+                          (1.0 - k / q + k * k) / (1.0 + k / q + k * k)};
+    b_[0] = pb[0] * rb[0];
+    b_[1] = pb[0] * rb[1] + pb[1] * rb[0];
+    b_[2] = pb[0] * rb[2] + pb[1] * rb[1] + pb[2] * rb[0];
+    b_[3] = pb[1] * rb[2] + pb[2] * rb[1];
+    b_[4] = pb[2] * rb[2];
+    a_[0] = pa[0] * ra[0];
+    a_[1] = pa[0] * ra[1] + pa[1] * ra[0];
+    a_[2] = pa[0] * ra[2] + pa[1] * ra[1] + pa[2] * ra[0];
+    a_[3] = pa[1] * ra[2] + pa[2] * ra[1];
+    a_[4] = pa[2] * ra[2];
 }
 
-LoudnessMeter::~LoudnessMeter() {
-    if (state_)
-        ebur128_destroy(&state_->meter);
-    delete state_;
+// A 400 ms block ends every 100 ms, from the fourth on; those below the absolute gate
+// (-70 LUFS) are passed over.
+void LoudnessMeter::endSubBlock() {
+    subBlocks_[subBlocksSeen_ % 4] = sum_;
+    ++subBlocksSeen_;
+    sum_ = 0;
+    framesInSubBlock_ = 0;
+    if (subBlocksSeen_ < 4)
+        return;
+    const double energy =
+        (subBlocks_[0] + subBlocks_[1] + subBlocks_[2] + subBlocks_[3]) / static_cast<double>(4 * framesPer100ms_);
+    static const double absoluteGate = std::pow(10.0, (-70.0 + 0.691) / 10.0);
+    if (energy >= absoluteGate)
+        blocks_.push_back(energy);
 }
+
+namespace {
+
+// The K-weighted sum of squares of `n` frames of C channels, the filter's state carried in `state`
+// (four values a channel), and the largest sample's size. The channels run side by side, and the
+// newest state value enters each step last, so that the work of one sample waits on the last
+// one's only through one multiply and one subtraction.
+template <std::size_t C>
+double filterFrames(const std::int16_t* x, std::size_t n, const double* b, const double* a, double* state,
+                    int& largest) {
+    double v1[C], v2[C], v3[C], v4[C], sums[C];
+    for (std::size_t c = 0; c < C; ++c) {
+        v1[c] = state[c * 4];
+        v2[c] = state[c * 4 + 1];
+        v3[c] = state[c * 4 + 2];
+        v4[c] = state[c * 4 + 3];
+        sums[c] = 0;
+    }
+    int top = largest;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < C; ++c) {
+            const int sample = x[i * C + c];
+            top = std::max(top, std::abs(sample));
+            const double v0 = sample * (1.0 / 32768.0) - a[4] * v4[c] - a[3] * v3[c] - a[2] * v2[c] - a[1] * v1[c];
+            const double y = b[0] * v0 + b[1] * v1[c] + b[2] * v2[c] + b[3] * v3[c] + b[4] * v4[c];
+            sums[c] += y * y;
+            v4[c] = v3[c];
+            v3[c] = v2[c];
+            v2[c] = v1[c];
+            v1[c] = v0;
+        }
+    largest = top;
+    // Values too small to matter are flushed, as libebur128 does, so that silence after sound
+    // never runs into denormals.
+    const auto flush = [](double value) { return std::abs(value) < DBL_MIN ? 0.0 : value; };
+    double sum = 0;
+    for (std::size_t c = 0; c < C; ++c) {
+        state[c * 4] = flush(v1[c]);
+        state[c * 4 + 1] = flush(v2[c]);
+        state[c * 4 + 2] = flush(v3[c]);
+        state[c * 4 + 3] = flush(v4[c]);
+        sum += sums[c]; // left and right (and a mono channel) weigh 1
+    }
+    return sum;
+}
+
+using FilterFrames = double (*)(const std::int16_t*, std::size_t, const double*, const double*, double*, int&);
+
+FilterFrames filterFor(int channels) {
+    static constexpr FilterFrames filters[] = {filterFrames<1>, filterFrames<2>, filterFrames<3>, filterFrames<4>,
+                                               filterFrames<5>, filterFrames<6>, filterFrames<7>, filterFrames<8>};
+    return filters[std::clamp(channels, 1, 8) - 1];
+}
+
+} // namespace
 
 void LoudnessMeter::add(const std::int16_t* frames, std::size_t count) {
-    if (state_)
-        ebur128_add_frames_short(state_->meter, frames, count);
-}
-
-double LoudnessMeter::loudness() const {
-    double value = -HUGE_VAL;
-    if (state_)
-        ebur128_loudness_global(state_->meter, &value);
-    return value;
-}
-
-double LoudnessMeter::peak() const {
-    double largest = 0;
-    for (int channel = 0; state_ && channel < channels_; ++channel) {
-        double value = 0;
-        if (ebur128_sample_peak(state_->meter, static_cast<unsigned>(channel), &value) == EBUR128_SUCCESS)
-            largest = std::max(largest, value);
+    const std::size_t channels = static_cast<std::size_t>(channels_);
+    const FilterFrames filter = filterFor(channels_);
+    int largest = 0;
+    for (std::size_t done = 0; done < count;) {
+        // Up to the end of the 100 ms being filled.
+        const std::size_t n = std::min(count - done, framesPer100ms_ - framesInSubBlock_);
+        sum_ += filter(frames + done * channels, n, b_, a_, state_.data(), largest);
+        framesInSubBlock_ += n;
+        done += n;
+        if (framesInSubBlock_ == framesPer100ms_)
+            endSubBlock();
     }
-    return largest;
+    peak_ = std::max(peak_, largest / 32768.0);
 }
+
+namespace {
+
+// The gated mean of the blocks: those within 10 LU of the mean of all.
+double gatedLoudness(const std::vector<const std::vector<double>*>& lists) {
+    double total = 0;
+    std::size_t count = 0;
+    for (const auto* list : lists)
+        for (const double energy : *list) {
+            total += energy;
+            ++count;
+        }
+    if (count == 0)
+        return -HUGE_VAL;
+    const double relativeGate = total / static_cast<double>(count) * std::pow(10.0, -10.0 / 10.0);
+    total = 0;
+    count = 0;
+    for (const auto* list : lists)
+        for (const double energy : *list)
+            if (energy >= relativeGate) {
+                total += energy;
+                ++count;
+            }
+    if (count == 0)
+        return -HUGE_VAL;
+    return 10 * std::log10(total / static_cast<double>(count)) - 0.691;
+}
+
+} // namespace
+
+double LoudnessMeter::loudness() const { return gatedLoudness({&blocks_}); }
+
+double LoudnessMeter::peak() const { return peak_; }
 
 std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled,
                                             std::string* error) {
@@ -155,11 +263,6 @@ std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::
     if (!layout)
         return nullptr;
     auto meter = std::make_unique<LoudnessMeter>(layout->channels, layout->rate);
-    if (!meter->state()) {
-        if (error)
-            *error = "the meter could not be made";
-        return nullptr;
-    }
     std::ifstream in(path, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(layout->dataOffset));
     const std::size_t frameBytes = 2 * static_cast<std::size_t>(layout->channels);
@@ -185,14 +288,11 @@ std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::
 }
 
 double albumLoudness(const std::vector<const LoudnessMeter*>& tracks) {
-    std::vector<ebur128_state*> states;
+    std::vector<const std::vector<double>*> lists;
     for (const auto* track : tracks)
-        if (track && track->state())
-            states.push_back(track->state()->meter);
-    double value = -HUGE_VAL;
-    if (!states.empty())
-        ebur128_loudness_global_multiple(states.data(), states.size(), &value);
-    return value;
+        if (track)
+            lists.push_back(&track->blocks());
+    return gatedLoudness(lists);
 }
 
 std::vector<std::pair<std::string, std::string>> replayGainFields(const Gain& track, const Gain& album) {

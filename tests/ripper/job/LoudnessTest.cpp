@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ebur128.h>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
+#include <random>
 
 using namespace ripper;
 
@@ -57,6 +62,74 @@ TEST(Loudness, TheAlbumIsOneProgrammeNotAMeanOfGains) {
     const auto fields = replayGainFields({quiet->loudness(), quiet->peak()}, {album, loud->peak()});
     EXPECT_NEAR(std::stod(fields[2].second), -18 - expected, 0.1) << fields[2].second;
     EXPECT_NEAR(std::stod(fields[3].second), 0.5, 1e-3) << "the album's peak is its loudest track's";
+}
+
+// The meter against libebur128 (non-histogram mode, the exact one) on signals that exercise the
+// filter (low and high tones, noise), both gates (a loud passage beside a quiet one, silence),
+// other rates and one channel, and an album measured as one programme.
+TEST(Loudness, TheMeterComputesWhatLibebur128Computes) {
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0, 3000);
+    const auto signal = [&](int channels, int rate, double seconds, auto sample) {
+        std::vector<std::int16_t> pcm;
+        for (int i = 0; i < static_cast<int>(seconds * rate); ++i)
+            for (int c = 0; c < channels; ++c)
+                pcm.push_back(static_cast<std::int16_t>(std::clamp(sample(i / double(rate), c), -32768.0, 32767.0)));
+        return pcm;
+    };
+    const struct {
+        const char* what;
+        int channels, rate;
+        std::vector<std::int16_t> pcm;
+    } cases[] = {
+        {"60 Hz", 2, 44100, signal(2, 44100, 5, [](double t, int) { return 20000 * std::sin(2 * M_PI * 60 * t); })},
+        {"8 kHz, left only", 2, 44100,
+         signal(2, 44100, 5, [](double t, int c) { return c ? 0.0 : 9000 * std::sin(2 * M_PI * 8000 * t); })},
+        {"noise", 2, 44100, signal(2, 44100, 7.3, [&](double, int) { return noise(random); })},
+        {"loud then quiet (the relative gate)", 2, 44100,
+         signal(2, 44100, 12, [](double t, int) { return (t < 4 ? 25000 : 600) * std::sin(2 * M_PI * 440 * t); })},
+        {"sound after silence", 2, 44100,
+         signal(2, 44100, 6, [](double t, int) { return t < 3 ? 0.0 : 8000 * std::sin(2 * M_PI * 997 * t); })},
+        {"48 kHz mono", 1, 48000,
+         signal(1, 48000, 4, [](double t, int) { return 15000 * std::sin(2 * M_PI * 300 * t); })},
+    };
+    std::vector<std::unique_ptr<LoudnessMeter>> album;
+    std::vector<ebur128_state*> references;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto meter = std::make_unique<LoudnessMeter>(c.channels, c.rate);
+        ebur128_state* reference = ebur128_init(static_cast<unsigned>(c.channels), static_cast<unsigned long>(c.rate),
+                                                EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+        // Fed in pieces of odd sizes, as files are read.
+        const std::size_t frames = c.pcm.size() / static_cast<std::size_t>(c.channels);
+        for (std::size_t at = 0, piece = 1; at < frames; at += piece, piece = piece * 3 % 9973 + 1) {
+            const std::size_t n = std::min(piece, frames - at);
+            meter->add(c.pcm.data() + at * static_cast<std::size_t>(c.channels), n);
+            ebur128_add_frames_short(reference, c.pcm.data() + at * static_cast<std::size_t>(c.channels), n);
+        }
+        double expected = 0, peak = 0, channelPeak = 0;
+        ebur128_loudness_global(reference, &expected);
+        for (unsigned channel = 0; channel < static_cast<unsigned>(c.channels); ++channel) {
+            ebur128_sample_peak(reference, channel, &channelPeak);
+            peak = std::max(peak, channelPeak);
+        }
+        EXPECT_NEAR(meter->loudness(), expected, 0.001);
+        EXPECT_DOUBLE_EQ(meter->peak(), peak);
+        if (c.channels == 2 && c.rate == 44100) {
+            album.push_back(std::move(meter));
+            references.push_back(reference);
+        } else {
+            ebur128_destroy(&reference);
+        }
+    }
+    double expected = 0;
+    ebur128_loudness_global_multiple(references.data(), references.size(), &expected);
+    std::vector<const LoudnessMeter*> meters;
+    for (const auto& meter : album)
+        meters.push_back(meter.get());
+    EXPECT_NEAR(albumLoudness(meters), expected, 0.001);
+    for (auto* reference : references)
+        ebur128_destroy(&reference);
 }
 
 TEST(Loudness, SilenceAndFilesThatAreNoPcmGiveNoGain) {
