@@ -1,5 +1,7 @@
 #include "platform/core/PropertyList.h"
 
+#include "platform/core/Files.h"
+
 #include <plist/plist.h>
 
 #include <cstdio>
@@ -151,22 +153,7 @@ bool writePropertyList(const std::string& path, const PlistDict& dict) {
     std::string text(xml, length);
     std::free(xml);
 
-    const std::string temp = path + ".tmp-" + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, text);
 }
 
 } // namespace platform
