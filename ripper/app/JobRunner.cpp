@@ -29,7 +29,7 @@ JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bo
                      QObject* parent)
     : QObject(parent), encoderPath_(std::move(encoderPath)), job_(std::move(job)),
       limit_(static_cast<std::size_t>(std::max(1, jobs))), sourcesReady_(std::move(sourcesReady)),
-      keptRun_(job_.runs.size(), 0), keptFile_(job_.runs.size()) {}
+      keptFile_(job_.runs.size()) {}
 
 JobRunner::~JobRunner() {
     for (auto& running : running_) {
@@ -94,7 +94,7 @@ QString JobRunner::defaultEncoderPath() {
 }
 
 double JobRunner::runFraction(std::size_t run) const {
-    if (run < keptRun_.size() && keptRun_[run])
+    if (run < keptFile_.size() && !keptFile_[run].empty())
         return 1;
     for (const auto& running : running_)
         if (running.run == run)
@@ -141,7 +141,6 @@ void JobRunner::runEnded(EncoderProcess* process, bool naturally, bool succeeded
     QString problem;
     const auto kept = naturally && succeeded ? keepOutput(run, &problem) : std::nullopt;
     if (kept) {
-        keptRun_[index] = 1;
         keptFile_[index] = *kept;
         kept_.push_back(*kept);
     } else {

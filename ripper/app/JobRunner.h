@@ -91,7 +91,6 @@ private:
     AudioFormat notStartedFormat_ = AudioFormat::Mp3;
     std::size_t next_ = 0;
     std::vector<Running> running_;      // oldest first
-    std::vector<char> keptRun_;         // per run
     std::vector<std::string> keptFile_; // per run
     std::vector<std::string> kept_;     // the files kept, in the order they were
     QStringList failedTracks_;

@@ -27,8 +27,7 @@ public:
     LoudnessAnalysis& operator=(const LoudnessAnalysis&) = delete;
 
     bool done() const { return done_; }
-    // Once done: a meter per track (none where it could not be measured), and why not.
-    const std::vector<std::shared_ptr<LoudnessMeter>>& meters() const { return meters_; }
+    // Once done: why a track could not be measured.
     std::vector<std::string> problems() const;
     // The track's and the album's gains; none for a track without a meter.
     std::optional<Gain> trackGain(const std::string& trackPath) const;

@@ -502,9 +502,12 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
             else
                 art.problem = "The cover could not be kept in “" + folder + "”.";
         }
-        if (art.cancelled)
-            return; // the stop that cancelled it has ended the job
-        mailbox_->post([this, image, problem = art.problem, album = std::move(album)]() mutable {
+        mailbox_->post([this, image, problem = art.problem, cancel, album = std::move(album)]() mutable {
+            if (*cancel) { // a stop ended the job: what came is not used
+                if (image)
+                    platform::removePath(image->path);
+                return;
+            }
             if (coverThread_.joinable())
                 coverThread_.join();
             coverCancel_.reset();
@@ -548,12 +551,9 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
                               std::find(preferences_.formats.begin(), preferences_.formats.end(), AudioFormat::Mp3) !=
                                   preferences_.formats.end();
     request.tagsAfterEncoding = gains || recordingIds;
-    if (cover_ && preferences_.addID3Tags &&
-        (preferences_.coverArt == CoverArtMode::Embedded || preferences_.coverArt == CoverArtMode::Both))
+    if (cover_ && preferences_.addID3Tags && coverEmbedded(preferences_.coverArt))
         request.picture = cover_->path;
-    const bool coverFile =
-        cover_ && (preferences_.coverArt == CoverArtMode::File || preferences_.coverArt == CoverArtMode::Both);
-    afterEncoding_ = request.tagsAfterEncoding || coverFile;
+    afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt));
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -659,14 +659,13 @@ void RipSession::startFinishing() {
         for (const auto& track : jobTracks_) {
             const std::string file = platform::joinPath(kept, withoutExtension(track) + ".mp3");
             if (platform::fileExists(file))
-                edits.push_back(
-                    {file, r.format, {loudness_->trackGain(platform::joinPath(cdFolder_, track)), album, {}}});
+                edits.push_back({file, r.format, {trackGain(platform::joinPath(cdFolder_, track)), album, {}}});
         }
     }
     std::vector<std::string> problems = loudness_ ? loudness_->problems() : std::vector<std::string>{};
     // The cover beside the files, in each album folder that has some.
     std::vector<std::string> coverCopies;
-    if (cover_ && (preferences_.coverArt == CoverArtMode::File || preferences_.coverArt == CoverArtMode::Both))
+    if (cover_ && coverSavedAsFile(preferences_.coverArt))
         for (const auto& folder : job_.outputFolders)
             if (runner_ &&
                 std::any_of(runner_->keptFiles().begin(), runner_->keptFiles().end(),
@@ -685,7 +684,9 @@ void RipSession::startFinishing() {
             if (const auto problem = writeFinishingTags(edit.path, edit.format, edit.tags))
                 problems.push_back(*problem);
         }
-        mailbox_->post([this, problems] {
+        mailbox_->post([this, problems, cancel] {
+            if (*cancel)
+                return; // a stop ended the job (and joined this worker) meanwhile
             if (finisher_.joinable())
                 finisher_.join();
             if (!problems.empty()) {
@@ -750,11 +751,11 @@ void RipSession::stop() {
                                                      : "Stopped while looking up the disc; nothing was made.");
         return;
     case State::Encoding:
-        if (!runner_) { // still fetching the cover: nothing was made
+        if (!runner_) { // still fetching the cover: nothing was made, and the fetch is not waited for
             if (coverCancel_)
                 *coverCancel_ = true;
             if (coverThread_.joinable())
-                coverThread_.join();
+                cancelledLookups_.push_back(std::move(coverThread_)); // joined when the session goes
             coverCancel_.reset();
             end(State::Stopped, "Stopped before encoding; nothing was made.");
             return;
@@ -775,7 +776,7 @@ void RipSession::stop() {
     }
 }
 
-void RipSession::end(State state, std::string message, const std::string& note) {
+void RipSession::end(State state, std::string message) {
     Report report;
     report.state = state;
     report.tracksTotal = static_cast<int>(job_.runs.empty() ? jobTracks_.size() : job_.runs.size());
@@ -784,7 +785,7 @@ void RipSession::end(State state, std::string message, const std::string& note) 
         for (std::size_t f = 0; f < job_.outputFolders.size(); ++f) {
             int kept = 0;
             for (std::size_t run = 0; run < job_.runs.size(); ++run)
-                if (job_.runs[run].workingDirectory == job_.outputFolders[f] && runner_->runFraction(run) >= 1)
+                if (job_.runs[run].workingDirectory == job_.outputFolders[f] && !runner_->keptFile(run).empty())
                     kept += job_.runs[run].source.empty() ? static_cast<int>(jobTracks_.size()) : 1;
             if (kept > 0)
                 report.folders.emplace_back(job_.outputFolders[f], kept);
@@ -815,8 +816,6 @@ void RipSession::end(State state, std::string message, const std::string& note) 
         else
             message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
     }
-    if (!note.empty())
-        notes_.push_back(note);
     report.notes = notes_;
     report.message = std::move(message);
     for (const auto& n : notes_)

@@ -174,8 +174,8 @@ private:
     void readingDone(bool ok, bool cancelled, const std::string& error);
     void dropUnreadTracks();
     void endLookup();
-    // Ends the job; `message` (or, when empty, the usual words for its end) and then `note`.
-    void end(State state, std::string message, const std::string& note = {});
+    // Ends the job with `message` (when empty, the usual words for its end), then the notes.
+    void end(State state, std::string message);
     void encodersDone();
     void startFinishing();
     std::string trackOfRun(std::size_t run) const;
@@ -203,7 +203,7 @@ private:
     std::string discId_;
     std::shared_ptr<Lookup> lookup_;
     std::thread lookupThread_;
-    std::vector<std::thread> cancelledLookups_;
+    std::vector<std::thread> cancelledLookups_; // lookups and cover fetches a stop did not wait for
     std::function<void(int)> pendingChoice_;
     AlbumEntry editing_; // what the editor was shown: its year, genre and artists stay
     bool stopping_ = false;

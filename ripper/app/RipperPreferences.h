@@ -15,6 +15,8 @@ enum class CoverArtMode { None, Embedded, File, Both };
 // "none", "embedded", "file", "both".
 std::optional<CoverArtMode> coverArtModeNamed(const std::string& name);
 std::string coverArtModeName(CoverArtMode mode);
+inline bool coverEmbedded(CoverArtMode mode) { return mode == CoverArtMode::Embedded || mode == CoverArtMode::Both; }
+inline bool coverSavedAsFile(CoverArtMode mode) { return mode == CoverArtMode::File || mode == CoverArtMode::Both; }
 
 // Discwell's options as its window holds them, and their property-list form (the preferences
 // file and the defaults resource "Default.cfg").

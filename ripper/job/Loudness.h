@@ -12,7 +12,7 @@
 // Loudness as EBU R128 measures it (ITU-R BS.1770: K-weighting, 400 ms blocks every 100 ms, the
 // absolute and the relative gate) and the sample peak, of a track read from its AIFF or WAV file,
 // and the ReplayGain 2.0 and Opus (RFC 7845) fields made from it. The meter computes exactly what
-// libebur128 computes (its tests hold it to libebur128's figures), four times as fast, so that
+// libebur128 computes (its tests hold it to libebur128's figures), three times as fast, so that
 // measuring beside the encoders costs them little.
 
 namespace ripper {

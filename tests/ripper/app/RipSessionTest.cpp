@@ -431,6 +431,27 @@ TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
         EXPECT_TRUE(services.covers.requests().empty()) << "the archive was asked";
     }
     {
+        SCOPED_TRACE("a gapless MP3 job without gains still gets its cover beside the files");
+        Session s;
+        CoverServices services;
+        const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                                   "testsrc=s=64x64", "-frames:v", "1", s.home.file("front.jpg")},
+                                                  {});
+        ASSERT_EQ(made.status, 0) << made.err;
+        services.image = testsupport::readFile(s.home.file("front.jpg"));
+        services.use(s.prefs);
+        s.prefs.coverArt = CoverArtMode::File;
+        s.prefs.ripAsSingleTrack = true;
+        const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0);
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(s.filesMade(),
+                  (std::vector<std::string>{"Artist - Album/1 Audio Track.mp3", "Artist - Album/2 Audio Track.mp3",
+                                            "Artist - Album/cover.jpg"}));
+    }
+    {
         SCOPED_TRACE("Stop while the archive takes its time");
         Session s;
         CoverServices services;
