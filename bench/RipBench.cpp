@@ -6,7 +6,8 @@
 // - drive pace: the session over the image read no faster than 10 MB/s (a real drive's best),
 //   against that reading alone;
 // - formats: the session writing FLAC, Opus and MP3 over the same folder, each against its
-//   encoder run track after track in a shell loop, and with ReplayGain on against off.
+//   encoder run track after track in a shell loop, and with ReplayGain on against off (the
+//   median ratio of pairs of jobs run back to back).
 // Each prints its wall times and ratios with their goals. `--quick` makes 2 tracks of 4 s and
 // runs each case once: the test command runs it so that the benchmark cannot silently break.
 #include "ripper/app/RipSession.h"
@@ -28,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,6 +43,18 @@ std::string shellQuoted(const std::string& s) {
 }
 
 double seconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
+
+// The processor time this process and the children it has waited for have taken so far.
+double processorSeconds() {
+    double total = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        ::getrusage(who, &usage);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            total += static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    }
+    return total;
+}
 
 // The best of `rounds` runs of `run`, each after `prepare`.
 template <class Prepare, class Run> double best(int rounds, Prepare prepare, Run run) {
@@ -220,13 +235,20 @@ int main(int argc, char** argv) {
         const std::string label = ripper::formatLabel(format);
         const double encoderLoop =
             byHand(readFolder, prefs, (root / ("loop-" + label) / "Audio CD").string(), rounds).first;
-        // With and without ReplayGain in turn, the best of each: the machine's drift weighs on both.
+        // With and without ReplayGain in pairs run back to back, which goes first changing from
+        // pair to pair: the ratio is the median of the pairs', so that the machine's drift and a
+        // stray slow run weigh on neither side.
+        // The processor time both took (the session's threads and the encoders it ran) is
+        // summed too: it shows what the meter costs without the machine's noise.
         int round = 0;
-        double without = 1e9, with = 1e9;
-        for (int r = 0; r < (quick ? 1 : 4); ++r)
-            for (const bool gains : {false, true}) {
+        double without = 1e9, with = 1e9, processor[2] = {};
+        std::vector<double> ratios;
+        for (int pair = 0; pair < (quick ? 1 : 9); ++pair) {
+            double took[2] = {};
+            for (const bool gains : {pair % 2 == 1, pair % 2 == 0}) {
                 prefs.replayGain = gains;
-                const double took = best(
+                const double processorBefore = processorSeconds();
+                took[gains] = best(
                     1,
                     [&] {
                         prefs.outputDirectory = (root / (label + std::to_string(round++)) / "Audio CD").string();
@@ -236,13 +258,20 @@ int main(int argc, char** argv) {
                         session.start(prefs);
                         runUntil(session, false);
                     });
-                (gains ? with : without) = std::min(gains ? with : without, took);
+                processor[gains] += processorSeconds() - processorBefore;
             }
-        std::printf("%s: the job %.2f s, its encoder in a shell loop %.2f s, with ReplayGain %.2f s\n", label.c_str(),
-                    without, encoderLoop, with);
-        std::printf("%s job / loop %.3f (goal: at most 0.6 on 2 cores), %s ReplayGain on / off %.3f (goal: at most "
-                    "1.05)\n",
-                    label.c_str(), without / encoderLoop, label.c_str(), with / without);
+            without = std::min(without, took[0]);
+            with = std::min(with, took[1]);
+            ratios.push_back(took[1] / took[0]);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        const double gainsRatio = ratios[ratios.size() / 2];
+        std::printf("%s: the job %.2f s, its encoder in a shell loop %.2f s, with ReplayGain %.2f s (best of each)\n",
+                    label.c_str(), without, encoderLoop, with);
+        std::printf("%s job / loop %.3f (goal: at most 0.6 on 2 cores), %s ReplayGain on / off %.3f, the median of %zu "
+                    "pairs (goal: at most 1.05); processor time on / off %.3f\n",
+                    label.c_str(), without / encoderLoop, label.c_str(), gainsRatio, ratios.size(),
+                    processor[1] / processor[0]);
         std::fflush(stdout);
     }
     fs::remove_all(root);

@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace ripper {
 
 LoudnessAnalysis::LoudnessAnalysis(std::vector<std::string> trackPaths, std::function<bool()> stillReading,
                                    std::function<void()> measured)
     : paths_(std::move(trackPaths)), meters_(paths_.size()) {
     worker_ = std::thread([this, stillReading = std::move(stillReading), measured = std::move(measured)] {
+        // The encoders come first: the meter takes what processor time they leave, and all of it
+        // once they are done.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
         const auto cancelled = [this] { return cancelled_.load(); };
         for (std::size_t i = 0; i < paths_.size() && !cancelled(); ++i) {
             while (!platform::fileExists(paths_[i]) && stillReading() && !cancelled())

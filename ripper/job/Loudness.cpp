@@ -10,6 +10,10 @@
 #include <fstream>
 #include <numbers>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace ripper {
 namespace {
 
@@ -108,42 +112,43 @@ std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* err
     return layout;
 }
 
-LoudnessMeter::LoudnessMeter(int channels, int rate)
-    : channels_(std::clamp(channels, 1, 8)), framesPer100ms_(static_cast<std::size_t>((rate + 5) / 10)),
-      state_(static_cast<std::size_t>(std::clamp(channels, 1, 8)) * 4, 0.0) {
-    // BS.1770's pre-filter (a high shelf) and its high-pass, designed for this rate and multiplied
-    // into one fourth-order filter, as libebur128 does.
+LoudnessMeter::LoudnessMeter(int channels, int rate, bool swappedBytes, Filter filter)
+    : swap_(swappedBytes), filter_(filter), channels_(static_cast<std::size_t>(std::clamp(channels, 1, 8))),
+      framesPer100ms_(static_cast<std::size_t>((rate + 5) / 10)), warmUp_(2 * framesPer100ms_),
+      // At least eight lanes (two of four side by side) for every count of channels; 2 s segments,
+      // so that warming up costs a tenth and what is held stays in the processor's cache.
+      segments_((8 + channels_ - 1) / channels_), segmentBlocks_(20), held_(std::move(spareBuffer())) {
+    // The filter before the first frame is at rest, as after frames of silence.
+    heldSamples_ = warmUp_ * channels_;
+    holdRoom(heldSamples_ + (segments_ * segmentBlocks_ * framesPer100ms_ + 16384) * channels_);
+    std::fill(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(heldSamples_), std::int16_t(0));
+    // BS.1770's pre-filter (a high shelf) and its high-pass, designed for this rate as libebur128
+    // designs them, run one after the other. The shelf's output is taken divided by its first
+    // coefficient (the sums are multiplied back by its square), and the high-pass's numerator is
+    // 1, -2, 1: a sample costs eight multiply-adds.
     double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
     double k = std::tan(std::numbers::pi * f0 / rate);
     const double vh = std::pow(10.0, gain / 20.0), vb = std::pow(vh, 0.4996667741545416);
-    const double a0 = 1.0 + k / q + k * k;
+    double a0 = 1.0 + k / q + k * k;
     const double pb[3] = {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0};
-    const double pa[3] = {1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    coefficients_[0] = 2.0 * (k * k - 1.0) / a0;
+    coefficients_[1] = (1.0 - k / q + k * k) / a0;
+    coefficients_[2] = pb[1] / pb[0];
+    coefficients_[3] = pb[2] / pb[0];
     f0 = 38.13547087602444;
     q = 0.5003270373238773;
     k = std::tan(std::numbers::pi * f0 / rate);
-    const double rb[3] = {1.0, -2.0, 1.0};
-    const double ra[3] = {1.0, 2.0 * (k * k - 1.0) / (1.0 + k / q + k * k),
-                          (1.0 - k / q + k * k) / (1.0 + k / q + k * k)};
-    b_[0] = pb[0] * rb[0];
-    b_[1] = pb[0] * rb[1] + pb[1] * rb[0];
-    b_[2] = pb[0] * rb[2] + pb[1] * rb[1] + pb[2] * rb[0];
-    b_[3] = pb[1] * rb[2] + pb[2] * rb[1];
-    b_[4] = pb[2] * rb[2];
-    a_[0] = pa[0] * ra[0];
-    a_[1] = pa[0] * ra[1] + pa[1] * ra[0];
-    a_[2] = pa[0] * ra[2] + pa[1] * ra[1] + pa[2] * ra[0];
-    a_[3] = pa[1] * ra[2] + pa[2] * ra[1];
-    a_[4] = pa[2] * ra[2];
+    a0 = 1.0 + k / q + k * k;
+    coefficients_[4] = 2.0 * (k * k - 1.0) / a0;
+    coefficients_[5] = (1.0 - k / q + k * k) / a0;
+    gain_ = pb[0] * pb[0];
 }
 
 // A 400 ms block ends every 100 ms, from the fourth on; those below the absolute gate
 // (-70 LUFS) are passed over.
-void LoudnessMeter::endSubBlock() {
-    subBlocks_[subBlocksSeen_ % 4] = sum_;
+void LoudnessMeter::endSubBlock(double sum) {
+    subBlocks_[subBlocksSeen_ % 4] = sum;
     ++subBlocksSeen_;
-    sum_ = 0;
-    framesInSubBlock_ = 0;
     if (subBlocksSeen_ < 4)
         return;
     const double energy =
@@ -155,73 +160,290 @@ void LoudnessMeter::endSubBlock() {
 
 namespace {
 
-// The K-weighted sum of squares of `n` frames of C channels, the filter's state carried in `state`
-// (four values a channel), and the largest sample's size. The channels run side by side, and the
-// newest state value enters each step last, so that the work of one sample waits on the last
-// one's only through one multiply and one subtraction.
-template <std::size_t C>
-double filterFrames(const std::int16_t* x, std::size_t n, const double* b, const double* a, double* state,
-                    int& largest) {
-    double v1[C], v2[C], v3[C], v4[C], sums[C];
-    for (std::size_t c = 0; c < C; ++c) {
-        v1[c] = state[c * 4];
-        v2[c] = state[c * 4 + 1];
-        v3[c] = state[c * 4 + 2];
-        v4[c] = state[c * 4 + 3];
-        sums[c] = 0;
-    }
-    int top = largest;
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t c = 0; c < C; ++c) {
-            const int sample = x[i * C + c];
-            top = std::max(top, std::abs(sample));
-            const double v0 = sample * (1.0 / 32768.0) - a[4] * v4[c] - a[3] * v3[c] - a[2] * v2[c] - a[1] * v1[c];
-            const double y = b[0] * v0 + b[1] * v1[c] + b[2] * v2[c] + b[3] * v3[c] + b[4] * v4[c];
-            sums[c] += y * y;
-            v4[c] = v3[c];
-            v3[c] = v2[c];
-            v2[c] = v1[c];
-            v1[c] = v0;
+constexpr std::size_t laneWidth = 4;
+using Lanes = double __attribute__((vector_size(laneWidth * sizeof(double))));
+
+std::int16_t swapped(std::int16_t sample) {
+    return static_cast<std::int16_t>(__builtin_bswap16(static_cast<std::uint16_t>(sample)));
+}
+
+// Four lanes of the K-weighting side by side, each from rest: lane l reads every `stride`th
+// sample from `lanes[l]` (its bytes swapped when `Swap`; lanes 0 and 1, and 2 and 3, next to each
+// other in memory when `Paired`, as a stereo segment's channels are); the first `warmUp` steps
+// only bring its filter up to date, then each `subBlock` steps' sum of squares goes to
+// sums[k * 4 + l]. The filter runs on the samples as integers (it is linear: the sums are scaled
+// after). Portable: the compiler makes what vectors the machine's baseline has of it.
+template <bool Swap, bool Paired>
+void filterLanes(const std::int16_t* const* lanes, std::size_t stride, std::size_t warmUp, std::size_t subBlock,
+                 std::size_t subBlocks, const double* coefficients, double* sums) {
+    using Samples = std::int16_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
+    using Bytes = std::uint8_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
+    using Pairs = std::uint32_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
+    using Ints = std::int32_t __attribute__((vector_size(laneWidth * sizeof(std::int32_t))));
+    const Lanes a1 = Lanes{} + coefficients[0], a2 = Lanes{} + coefficients[1], b1 = Lanes{} + coefficients[2],
+                b2 = Lanes{} + coefficients[3], c1 = Lanes{} + coefficients[4], c2 = Lanes{} + coefficients[5];
+    const std::int16_t *x0 = lanes[0], *x1 = lanes[1], *x2 = lanes[2], *x3 = lanes[3];
+    Lanes w1{}, w2{}, u1{}, u2{};
+    std::size_t at = 0;
+    // Piece 0 is the warm-up, whose sum is not kept.
+    for (std::size_t piece = 0; piece <= subBlocks; ++piece) {
+        const std::size_t end = warmUp + piece * subBlock;
+        Lanes sum{};
+        for (; at < end; ++at) {
+            const std::size_t i = at * stride;
+            Samples samples;
+            if constexpr (Paired) {
+                std::uint32_t first, second;
+                std::memcpy(&first, x0 + i, sizeof first);
+                std::memcpy(&second, x2 + i, sizeof second);
+                samples = reinterpret_cast<Samples>(Pairs{first, second});
+            } else {
+                samples = Samples{x0[i], x1[i], x2[i], x3[i]};
+            }
+            if constexpr (Swap)
+                samples = reinterpret_cast<Samples>(
+                    __builtin_shuffle(reinterpret_cast<Bytes>(samples), Bytes{1, 0, 3, 2, 5, 4, 7, 6}));
+            const Lanes x = __builtin_convertvector(__builtin_convertvector(samples, Ints), Lanes);
+            // The newest state values enter last, so that one step waits on the last only
+            // through a multiply-add or two.
+            const Lanes w0 = x - a2 * w2 - a1 * w1;
+            const Lanes shelved = w0 + b2 * w2 + b1 * w1;
+            const Lanes u0 = shelved - c2 * u2 - c1 * u1;
+            const Lanes y = u0 + u2 - 2.0 * u1;
+            sum += y * y;
+            w2 = w1;
+            w1 = w0;
+            u2 = u1;
+            u1 = u0;
         }
-    largest = top;
-    // Values too small to matter are flushed, as libebur128 does, so that silence after sound
-    // never runs into denormals.
-    const auto flush = [](double value) { return std::abs(value) < DBL_MIN ? 0.0 : value; };
-    double sum = 0;
-    for (std::size_t c = 0; c < C; ++c) {
-        state[c * 4] = flush(v1[c]);
-        state[c * 4 + 1] = flush(v2[c]);
-        state[c * 4 + 2] = flush(v3[c]);
-        state[c * 4 + 3] = flush(v4[c]);
-        sum += sums[c]; // left and right (and a mono channel) weigh 1
+        if (piece > 0)
+            for (std::size_t l = 0; l < laneWidth; ++l)
+                sums[(piece - 1) * laneWidth + l] = sum[l];
     }
-    return sum;
 }
 
-using FilterFrames = double (*)(const std::int16_t*, std::size_t, const double*, const double*, double*, int&);
-
-FilterFrames filterFor(int channels) {
-    static constexpr FilterFrames filters[] = {filterFrames<1>, filterFrames<2>, filterFrames<3>, filterFrames<4>,
-                                               filterFrames<5>, filterFrames<6>, filterFrames<7>, filterFrames<8>};
-    return filters[std::clamp(channels, 1, 8) - 1];
+// The largest and the smallest of `count` samples.
+template <bool Swap> void sampleRange(const std::int16_t* samples, std::size_t count, int& highest, int& lowest) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const int sample = Swap ? swapped(samples[i]) : samples[i];
+        highest = std::max(highest, sample);
+        lowest = std::min(lowest, sample);
+    }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// A step's samples for filterPairsAvx2: two frames, become four doubles.
+template <bool Swap>
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256d
+pairedSamples(const std::int16_t* first, const std::int16_t* second, __m128i swapBytes) {
+    std::int32_t one, other;
+    std::memcpy(&one, first, sizeof one);
+    std::memcpy(&other, second, sizeof other);
+    __m128i samples = _mm_insert_epi32(_mm_cvtsi32_si128(one), other, 1);
+    if constexpr (Swap)
+        samples = _mm_shuffle_epi8(samples, swapBytes);
+    return _mm256_cvtepi32_pd(_mm_cvtepi16_epi32(samples));
+}
+
+// filterLanes for the two channels of two segments, written for AVX2 and FMA: a step's samples
+// come in two 32-bit loads and become four doubles in three instructions.
+template <bool Swap>
+[[gnu::target("avx2,fma")]] void filterPairsAvx2(const std::int16_t* const* lanes, std::size_t stride,
+                                                 std::size_t warmUp, std::size_t subBlock, std::size_t subBlocks,
+                                                 const double* coefficients, double* sums) {
+    const __m256d a1 = _mm256_set1_pd(coefficients[0]), a2 = _mm256_set1_pd(coefficients[1]),
+                  b1 = _mm256_set1_pd(coefficients[2]), b2 = _mm256_set1_pd(coefficients[3]),
+                  c1 = _mm256_set1_pd(coefficients[4]), c2 = _mm256_set1_pd(coefficients[5]), two = _mm256_set1_pd(2.0);
+    const __m128i swapBytes = _mm_setr_epi8(1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14);
+    const std::int16_t *x0 = lanes[0], *x2 = lanes[2];
+    __m256d w1 = _mm256_setzero_pd(), w2 = w1, u1 = w1, u2 = w1;
+    // The warm-up needs the filter's state only, not its output.
+    for (std::size_t at = 0; at < warmUp; ++at) {
+        const __m256d w0 = _mm256_fnmadd_pd(
+            a1, w1, _mm256_fnmadd_pd(a2, w2, pairedSamples<Swap>(x0 + at * stride, x2 + at * stride, swapBytes)));
+        const __m256d shelved = _mm256_fmadd_pd(b1, w1, _mm256_fmadd_pd(b2, w2, w0));
+        const __m256d u0 = _mm256_fnmadd_pd(c1, u1, _mm256_fnmadd_pd(c2, u2, shelved));
+        w2 = w1;
+        w1 = w0;
+        u2 = u1;
+        u1 = u0;
+    }
+    for (std::size_t piece = 0, at = warmUp; piece < subBlocks; ++piece) {
+        __m256d sum = _mm256_setzero_pd();
+        for (const std::size_t end = at + subBlock; at < end; ++at) {
+            const __m256d w0 = _mm256_fnmadd_pd(
+                a1, w1, _mm256_fnmadd_pd(a2, w2, pairedSamples<Swap>(x0 + at * stride, x2 + at * stride, swapBytes)));
+            const __m256d shelved = _mm256_fmadd_pd(b1, w1, _mm256_fmadd_pd(b2, w2, w0));
+            const __m256d u0 = _mm256_fnmadd_pd(c1, u1, _mm256_fnmadd_pd(c2, u2, shelved));
+            const __m256d y = _mm256_fnmadd_pd(two, u1, _mm256_add_pd(u0, u2));
+            sum = _mm256_fmadd_pd(y, y, sum);
+            w2 = w1;
+            w1 = w0;
+            u2 = u1;
+            u1 = u0;
+        }
+        _mm256_storeu_pd(sums + piece * laneWidth, sum);
+    }
+}
+
+// sampleRange sixteen samples at a time.
+template <bool Swap>
+[[gnu::target("avx2")]] void sampleRangeAvx2(const std::int16_t* samples, std::size_t count, int& highest,
+                                             int& lowest) {
+    const __m256i swapBytes = _mm256_setr_epi8(1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14, 1, 0, 3, 2, 5, 4,
+                                               7, 6, 9, 8, 11, 10, 13, 12, 15, 14);
+    __m256i high = _mm256_set1_epi16(static_cast<std::int16_t>(highest)),
+            low = _mm256_set1_epi16(static_cast<std::int16_t>(lowest));
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        __m256i sixteen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + i));
+        if constexpr (Swap)
+            sixteen = _mm256_shuffle_epi8(sixteen, swapBytes);
+        high = _mm256_max_epi16(high, sixteen);
+        low = _mm256_min_epi16(low, sixteen);
+    }
+    alignas(32) std::int16_t highs[16], lows[16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highs), high);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
+    for (int l = 0; l < 16; ++l) {
+        highest = std::max<int>(highest, highs[l]);
+        lowest = std::min<int>(lowest, lows[l]);
+    }
+    sampleRange<Swap>(samples + i, count - i, highest, lowest);
+}
+
+bool haveAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return avx2;
+}
+#endif
+
+using FilterLanes = void (*)(const std::int16_t* const*, std::size_t, std::size_t, std::size_t, std::size_t,
+                             const double*, double*);
+using SampleRange = void (*)(const std::int16_t*, std::size_t, int&, int&);
+
+// The machine's fastest ways, or the portable ones.
+FilterLanes filterFor(bool swap, bool paired, bool portable) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (haveAvx2() && paired && !portable)
+        return swap ? filterPairsAvx2<true> : filterPairsAvx2<false>;
+#endif
+    return swap ? (paired ? filterLanes<true, true> : filterLanes<true, false>)
+                : (paired ? filterLanes<false, true> : filterLanes<false, false>);
+}
+
+SampleRange sampleRangeFor(bool swap, bool portable) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (haveAvx2() && !portable)
+        return swap ? sampleRangeAvx2<true> : sampleRangeAvx2<false>;
+#endif
+    return swap ? sampleRange<true> : sampleRange<false>;
+}
+
+// Values too small to matter are flushed while filtering (as libebur128 flushes its state), so
+// that silence after sound never runs into the slow arithmetic of denormal numbers.
+class FlushDenormals {
+public:
+#if defined(__x86_64__)
+    FlushDenormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040); }
+    ~FlushDenormals() { _mm_setcsr(saved_); }
+
+private:
+    unsigned saved_;
+#endif
+};
 
 } // namespace
 
 void LoudnessMeter::add(const std::int16_t* frames, std::size_t count) {
-    const std::size_t channels = static_cast<std::size_t>(channels_);
-    const FilterFrames filter = filterFor(channels_);
-    int largest = 0;
-    for (std::size_t done = 0; done < count;) {
-        // Up to the end of the 100 ms being filled.
-        const std::size_t n = std::min(count - done, framesPer100ms_ - framesInSubBlock_);
-        sum_ += filter(frames + done * channels, n, b_, a_, state_.data(), largest);
-        framesInSubBlock_ += n;
-        done += n;
-        if (framesInSubBlock_ == framesPer100ms_)
-            endSubBlock();
+    add(count, [&](std::int16_t* into, std::size_t) {
+        std::copy(frames, frames + count * channels_, into);
+        return true;
+    });
+}
+
+bool LoudnessMeter::add(std::size_t count, const std::function<bool(std::int16_t*, std::size_t)>& fill) {
+    holdRoom(heldSamples_ + count * channels_);
+    if (!fill(held_.data() + heldSamples_, count))
+        return false;
+    sampleRangeFor(swap_, filter_ == Filter::Portable)(held_.data() + heldSamples_, count * channels_, highest_,
+                                                       lowest_);
+    heldSamples_ += count * channels_;
+    const std::size_t chunk = segments_ * segmentBlocks_;
+    while ((heldSamples_ / channels_ - warmUp_) / framesPer100ms_ >= chunk)
+        measureHeld(chunk, segments_);
+    return true;
+}
+
+void LoudnessMeter::finish() {
+    const std::size_t left = (heldSamples_ / channels_ - warmUp_) / framesPer100ms_;
+    if (left > 0)
+        measureHeld(left, std::min(left, segments_));
+    heldSamples_ = 0;
+    if (spareBuffer().size() < held_.size())
+        spareBuffer() = std::move(held_);
+    held_ = {};
+}
+
+// Fresh memory for every track would cost the thread more than filtering a second of it: a
+// finished meter leaves its buffer to the thread's next one.
+std::vector<std::int16_t>& LoudnessMeter::spareBuffer() {
+    static thread_local std::vector<std::int16_t> spare;
+    return spare;
+}
+
+// The buffer grows, never shrinks, and what it grows by is written before it is read.
+void LoudnessMeter::holdRoom(std::size_t samples) {
+    if (held_.size() < samples)
+        held_.resize(std::max(samples, held_.size() * 3 / 2));
+}
+
+// Segment s covers the 100 ms pieces [first(s), first(s + 1)) of those held after the warm-up;
+// its lanes start filtering warm-up frames before it. Shorter segments (the last measure of a
+// track) run on into the next one's frames or zeros, and those sums are not kept. The frames of
+// the last warm-up before what is left stay held.
+void LoudnessMeter::measureHeld(std::size_t subBlocks, std::size_t segments) {
+    const std::size_t longest = (subBlocks + segments - 1) / segments;
+    const auto first = [&](std::size_t s) { return s * subBlocks / segments; };
+    const std::size_t lanes = segments * channels_, groups = (lanes + laneWidth - 1) / laneWidth;
+    const std::size_t heldFrames = heldSamples_ / channels_;
+    const std::size_t needed = first(segments - 1) * framesPer100ms_ + warmUp_ + longest * framesPer100ms_;
+    if (heldFrames < needed) {
+        holdRoom(needed * channels_);
+        std::fill(held_.begin() + static_cast<std::ptrdiff_t>(heldSamples_),
+                  held_.begin() + static_cast<std::ptrdiff_t>(needed * channels_), std::int16_t(0));
     }
-    peak_ = std::max(peak_, largest / 32768.0);
+    std::vector<double> sums(groups * laneWidth * longest);
+    {
+        FlushDenormals flushing;
+        for (std::size_t group = 0; group < groups; ++group) {
+            const std::int16_t* starts[laneWidth];
+            for (std::size_t l = 0; l < laneWidth; ++l) {
+                const std::size_t lane = std::min(group * laneWidth + l, lanes - 1); // spare lanes repeat one
+                starts[l] = held_.data() + first(lane / channels_) * framesPer100ms_ * channels_ + lane % channels_;
+            }
+            const bool paired = starts[1] == starts[0] + 1 && starts[3] == starts[2] + 1;
+            const FilterLanes filter = filterFor(swap_, paired, filter_ == Filter::Portable);
+            filter(starts, channels_, warmUp_, framesPer100ms_, longest, coefficients_,
+                   sums.data() + group * laneWidth * longest);
+        }
+    }
+    // The sums were of samples as integers (a power of two makes them full scale exactly), and
+    // of the shelf's output divided by its first coefficient.
+    const double scale = gain_ / (32768.0 * 32768.0);
+    for (std::size_t s = 0; s < segments; ++s)
+        for (std::size_t piece = 0; piece < first(s + 1) - first(s); ++piece) {
+            double sum = 0;
+            for (std::size_t c = 0; c < channels_; ++c) { // left and right (and a mono channel) weigh 1
+                const std::size_t lane = s * channels_ + c;
+                sum += sums[(lane / laneWidth) * laneWidth * longest + piece * laneWidth + lane % laneWidth];
+            }
+            endSubBlock(sum * scale);
+        }
+    const std::size_t measured = subBlocks * framesPer100ms_ * channels_;
+    std::copy(held_.begin() + static_cast<std::ptrdiff_t>(measured),
+              held_.begin() + static_cast<std::ptrdiff_t>(heldSamples_), held_.begin());
+    heldSamples_ -= measured;
 }
 
 namespace {
@@ -255,35 +477,34 @@ double gatedLoudness(const std::vector<const std::vector<double>*>& lists) {
 
 double LoudnessMeter::loudness() const { return gatedLoudness({&blocks_}); }
 
-double LoudnessMeter::peak() const { return peak_; }
+double LoudnessMeter::peak() const { return std::max(highest_, -lowest_) / 32768.0; }
 
 std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled,
                                             std::string* error) {
     const auto layout = readPcmLayout(path, error);
     if (!layout)
         return nullptr;
-    auto meter = std::make_unique<LoudnessMeter>(layout->channels, layout->rate);
+    const bool swap = layout->bigEndian != (std::endian::native == std::endian::big);
+    auto meter = std::make_unique<LoudnessMeter>(layout->channels, layout->rate, swap);
     std::ifstream in(path, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(layout->dataOffset));
     const std::size_t frameBytes = 2 * static_cast<std::size_t>(layout->channels);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(layout->channels) * 16384);
-    const bool swap = layout->bigEndian != (std::endian::native == std::endian::big);
-    for (std::uint64_t left = layout->dataBytes / frameBytes * frameBytes; left > 0;) {
+    const auto read = [&](std::int16_t* into, std::size_t frames) {
+        return static_cast<bool>(
+            in.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(frames * frameBytes)));
+    };
+    for (std::uint64_t left = layout->dataBytes / frameBytes; left > 0;) {
         if (cancelled && cancelled())
             return nullptr;
-        const std::size_t bytes = static_cast<std::size_t>(std::min<std::uint64_t>(left, samples.size() * 2));
-        if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(bytes))) {
+        const std::size_t frames = static_cast<std::size_t>(std::min<std::uint64_t>(left, 16384));
+        if (!meter->add(frames, read)) {
             if (error)
                 *error = "it could not be read to its end";
             return nullptr;
         }
-        if (swap)
-            for (std::size_t i = 0; i < bytes / 2; ++i)
-                samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(samples[i]) >> 8 |
-                                                       static_cast<std::uint16_t>(samples[i]) << 8);
-        meter->add(samples.data(), bytes / frameBytes);
-        left -= bytes;
+        left -= frames;
     }
+    meter->finish();
     return meter;
 }
 

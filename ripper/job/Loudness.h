@@ -12,7 +12,7 @@
 // Loudness as EBU R128 measures it (ITU-R BS.1770: K-weighting, 400 ms blocks every 100 ms, the
 // absolute and the relative gate) and the sample peak, of a track read from its AIFF or WAV file,
 // and the ReplayGain 2.0 and Opus (RFC 7845) fields made from it. The meter computes exactly what
-// libebur128 computes (its tests hold it to libebur128's figures), three times as fast, so that
+// libebur128 computes (its tests hold it to libebur128's figures) several times as fast, so that
 // measuring beside the encoders costs them little.
 
 namespace ripper {
@@ -27,13 +27,32 @@ struct PcmLayout {
 // None, with `error` saying why, for a file that is not 16-bit PCM AIFF or WAV.
 std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* error = nullptr);
 
-// One track's meter: frames go in as they are read; its blocks also count towards the album's.
+// One track's meter: frames go in as they are read, then `finish` measures what is left; its
+// blocks also count towards the album's.
+//
+// The K-weighting is a recursive filter, so one channel's samples cannot be filtered side by side
+// as they stand. The meter gathers a few seconds and cuts them into segments that are filtered at
+// once, each channel of each segment in a lane of its own; a segment's filter starts from rest
+// 200 ms before it, by when the filter has forgotten everything before those 200 ms (its slowest
+// pole is 0.9946 at 44.1 kHz: what it remembers after 200 ms is below 10^-19 of it), so each
+// segment gets what one filter run through the whole track gets.
 class LoudnessMeter {
 public:
-    LoudnessMeter(int channels, int rate);
+    // How the lanes are filtered: with the machine's widest vectors (AVX2 on a PC that has it), or
+    // with the plain code every machine runs (the tests hold both to the same figures).
+    enum class Filter { Fastest, Portable };
 
-    // Interleaved 16-bit frames in the machine's order.
+    // `swappedBytes`: the samples come in the other byte order than the machine's (AIFF's, on a PC).
+    LoudnessMeter(int channels, int rate, bool swappedBytes = false, Filter filter = Filter::Fastest);
+
+    // Interleaved 16-bit frames.
     void add(const std::int16_t* frames, std::size_t count);
+    // `count` frames read straight into the meter by `fill(into, count)`; false (and nothing
+    // added) when it fails.
+    bool add(std::size_t count, const std::function<bool(std::int16_t*, std::size_t)>& fill);
+    // Measures the frames still held. Call it once, after the last `add`; frames after the last
+    // whole 100 ms count for the peak only.
+    void finish();
     // LUFS; -inf for silence.
     double loudness() const;
     // The largest sample's size, 1.0 for full scale.
@@ -43,17 +62,26 @@ public:
     const std::vector<double>& blocks() const { return blocks_; }
 
 private:
-    void endSubBlock();
+    // Filters `subBlocks` 100 ms pieces held after the warm-up frames, cut into `segments`.
+    void measureHeld(std::size_t subBlocks, std::size_t segments);
+    void endSubBlock(double sum);
+    void holdRoom(std::size_t samples);
+    static std::vector<std::int16_t>& spareBuffer();
 
-    int channels_;
+    bool swap_;
+    Filter filter_;
+    std::size_t channels_;
     std::size_t framesPer100ms_;
-    double b_[5], a_[5];        // the K-weighting's two stages as one filter
-    std::vector<double> state_; // per channel, the filter's last four values
-    double subBlocks_[4] = {};  // the last four 100 ms sums of squares
+    std::size_t warmUp_;             // frames a segment's filter runs before it counts
+    std::size_t segments_;           // segments filtered at once
+    std::size_t segmentBlocks_;      // 100 ms pieces in a segment
+    double coefficients_[6];         // the K-weighting's two stages: the shelf's, then the high-pass's
+    double gain_;                    // what the sums are multiplied by
+    std::vector<std::int16_t> held_; // the last warm-up frames measured, then those not yet measured
+    std::size_t heldSamples_;        // of the buffer's, so many
+    double subBlocks_[4] = {};       // the last four 100 ms sums of squares
     int subBlocksSeen_ = 0;
-    double sum_ = 0; // of the 100 ms being filled
-    std::size_t framesInSubBlock_ = 0;
-    double peak_ = 0;
+    int highest_ = 0, lowest_ = 0; // of the samples
     std::vector<double> blocks_;
 };
 

@@ -65,8 +65,11 @@ TEST(Loudness, TheAlbumIsOneProgrammeNotAMeanOfGains) {
 }
 
 // The meter against libebur128 (non-histogram mode, the exact one) on signals that exercise the
-// filter (low and high tones, noise), both gates (a loud passage beside a quiet one, silence),
-// other rates and one channel, and an album measured as one programme.
+// filter (low and high tones, noise, a DC offset under a bass tone: the high-pass's hardest),
+// both gates (a loud passage beside a quiet one, silence), other rates and one channel, and an
+// album measured as one programme. Each signal goes through the fastest and the portable filter,
+// in the machine's byte order and swapped, in pieces of odd sizes as files are read; the longer
+// ones span several of the meter's measures, whose segments each start 200 ms early.
 TEST(Loudness, TheMeterComputesWhatLibebur128Computes) {
     std::mt19937 random(7);
     std::normal_distribution<double> noise(0, 3000);
@@ -90,37 +93,52 @@ TEST(Loudness, TheMeterComputesWhatLibebur128Computes) {
          signal(2, 44100, 12, [](double t, int) { return (t < 4 ? 25000 : 600) * std::sin(2 * M_PI * 440 * t); })},
         {"sound after silence", 2, 44100,
          signal(2, 44100, 6, [](double t, int) { return t < 3 ? 0.0 : 8000 * std::sin(2 * M_PI * 997 * t); })},
+        {"a DC offset under 30 Hz, with pauses", 2, 44100,
+         signal(2, 44100, 23.7,
+                [](double t, int c) {
+                    return std::fmod(t, 5) < 1 ? 0.0 : 9000 + (c ? 3000 : 20000) * std::sin(2 * M_PI * 30 * t);
+                })},
         {"48 kHz mono", 1, 48000,
          signal(1, 48000, 4, [](double t, int) { return 15000 * std::sin(2 * M_PI * 300 * t); })},
+        {"96 kHz, three channels", 3, 96000,
+         signal(3, 96000, 9.5,
+                [](double t, int c) { return (c + 1) * 5000 * std::sin(2 * M_PI * 150 * (c + 1) * t); })},
     };
     std::vector<std::unique_ptr<LoudnessMeter>> album;
     std::vector<ebur128_state*> references;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto meter = std::make_unique<LoudnessMeter>(c.channels, c.rate);
         ebur128_state* reference = ebur128_init(static_cast<unsigned>(c.channels), static_cast<unsigned long>(c.rate),
                                                 EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
-        // Fed in pieces of odd sizes, as files are read.
-        const std::size_t frames = c.pcm.size() / static_cast<std::size_t>(c.channels);
-        for (std::size_t at = 0, piece = 1; at < frames; at += piece, piece = piece * 3 % 9973 + 1) {
-            const std::size_t n = std::min(piece, frames - at);
-            meter->add(c.pcm.data() + at * static_cast<std::size_t>(c.channels), n);
-            ebur128_add_frames_short(reference, c.pcm.data() + at * static_cast<std::size_t>(c.channels), n);
-        }
+        ebur128_add_frames_short(reference, c.pcm.data(), c.pcm.size() / static_cast<std::size_t>(c.channels));
         double expected = 0, peak = 0, channelPeak = 0;
         ebur128_loudness_global(reference, &expected);
         for (unsigned channel = 0; channel < static_cast<unsigned>(c.channels); ++channel) {
             ebur128_sample_peak(reference, channel, &channelPeak);
             peak = std::max(peak, channelPeak);
         }
-        EXPECT_NEAR(meter->loudness(), expected, 0.001);
-        EXPECT_DOUBLE_EQ(meter->peak(), peak);
-        if (c.channels == 2 && c.rate == 44100) {
-            album.push_back(std::move(meter));
+        std::vector<std::int16_t> swapped(c.pcm);
+        for (auto& sample : swapped)
+            sample = static_cast<std::int16_t>(static_cast<std::uint16_t>(sample) >> 8 |
+                                               static_cast<std::uint16_t>(sample) << 8);
+        for (const auto filter : {LoudnessMeter::Filter::Fastest, LoudnessMeter::Filter::Portable})
+            for (const bool swap : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (filter == LoudnessMeter::Filter::Portable ? ", portable" : "") +
+                             (swap ? ", bytes swapped" : ""));
+                auto meter = std::make_unique<LoudnessMeter>(c.channels, c.rate, swap, filter);
+                const auto& pcm = swap ? swapped : c.pcm;
+                const std::size_t frames = pcm.size() / static_cast<std::size_t>(c.channels);
+                for (std::size_t at = 0, piece = 1; at < frames; at += piece, piece = piece * 3 % 99733 + 1)
+                    meter->add(pcm.data() + at * static_cast<std::size_t>(c.channels), std::min(piece, frames - at));
+                meter->finish();
+                EXPECT_NEAR(meter->loudness(), expected, 0.001);
+                EXPECT_DOUBLE_EQ(meter->peak(), peak);
+                if (c.channels == 2 && c.rate == 44100 && filter == LoudnessMeter::Filter::Fastest && swap)
+                    album.push_back(std::move(meter));
+            }
+        if (c.channels == 2 && c.rate == 44100)
             references.push_back(reference);
-        } else {
+        else
             ebur128_destroy(&reference);
-        }
     }
     double expected = 0;
     ebur128_loudness_global_multiple(references.data(), references.size(), &expected);
