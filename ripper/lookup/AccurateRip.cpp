@@ -1,0 +1,115 @@
+#include "ripper/lookup/AccurateRip.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ripper {
+namespace {
+
+// Frames a drive may read differently at the disc's start and end: five sectors of 588.
+constexpr std::uint64_t edgeFrames = 5 * 588;
+
+std::uint32_t le32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+} // namespace
+
+AccurateRipIds accurateRipIds(const std::vector<std::uint32_t>& trackStarts, std::uint32_t leadOut,
+                              std::uint32_t freedbId) {
+    AccurateRipIds ids;
+    ids.tracks = static_cast<int>(trackStarts.size());
+    ids.freedb = freedbId;
+    std::uint32_t track = 0;
+    for (const std::uint32_t start : trackStarts) {
+        ++track;
+        ids.id1 += start;
+        ids.id2 += std::max<std::uint32_t>(start, 1) * track;
+    }
+    ids.id1 += leadOut;
+    ids.id2 += leadOut * (track + 1);
+    return ids;
+}
+
+std::string accurateRipUrl(const std::string& server, const AccurateRipIds& ids) {
+    char path[96];
+    std::snprintf(path, sizeof path, "/accuraterip/%x/%x/%x/dBAR-%03d-%08x-%08x-%08x.bin", ids.id1 & 0xf,
+                  ids.id1 >> 4 & 0xf, ids.id1 >> 8 & 0xf, ids.tracks, ids.id1, ids.id2, ids.freedb);
+    std::string base = server;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    return base + path;
+}
+
+AccurateRipSummer::AccurateRipSummer(std::uint64_t trackFrames, bool firstTrack, bool lastTrack)
+    : from_(firstTrack ? edgeFrames : 1), to_(lastTrack ? (trackFrames > edgeFrames ? trackFrames - edgeFrames : 0)
+                                                        : trackFrames) {}
+
+void AccurateRipSummer::add(const std::uint32_t* frames, std::size_t count, bool swapped) {
+    // Only the frames counted, each with its place in the track as its multiplier.
+    const std::uint64_t first = std::max(position_ + 1, from_), last = std::min(position_ + count, to_);
+    std::uint32_t v1 = v1_, v2 = v2_;
+    for (std::uint64_t m = first; m <= last; ++m) {
+        std::uint32_t frame = frames[m - position_ - 1];
+        if (swapped)
+            frame = (frame & 0x00ff00ffu) << 8 | (frame & 0xff00ff00u) >> 8;
+        const std::uint64_t product = (m & 0xffffffffu) * frame;
+        v1 += static_cast<std::uint32_t>(product);
+        v2 += static_cast<std::uint32_t>(product) + static_cast<std::uint32_t>(product >> 32);
+    }
+    v1_ = v1;
+    v2_ = v2;
+    position_ += count;
+}
+
+std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::string& bytes,
+                                                                     const AccurateRipIds& ids, std::string* error) {
+    const auto fail = [&](const std::string& why) -> std::optional<std::vector<AccurateRipResponse>> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    if (bytes.empty())
+        return fail("it is empty");
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::vector<AccurateRipResponse> responses;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (bytes.size() - at < 13)
+            return fail("it ends inside a response's header");
+        AccurateRipResponse response;
+        response.ids.tracks = data[at];
+        response.ids.id1 = le32(data + at + 1);
+        response.ids.id2 = le32(data + at + 5);
+        response.ids.freedb = le32(data + at + 9);
+        at += 13;
+        if (response.ids.tracks != ids.tracks || response.ids.id1 != ids.id1 || response.ids.id2 != ids.id2 ||
+            response.ids.freedb != ids.freedb)
+            return fail("it is about another disc");
+        if (bytes.size() - at < 9 * static_cast<std::size_t>(response.ids.tracks))
+            return fail("it ends inside a response");
+        for (int t = 0; t < response.ids.tracks; ++t, at += 9)
+            response.tracks.push_back({data[at], le32(data + at + 1), le32(data + at + 5)});
+        responses.push_back(std::move(response));
+    }
+    return responses;
+}
+
+AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses, std::size_t track,
+                               const AccurateRipSums& sums) {
+    AccurateRipVerdict verdict;
+    for (const auto& response : responses) {
+        if (track >= response.tracks.size())
+            continue;
+        const auto& entry = response.tracks[track];
+        ++verdict.submissions;
+        const int version = entry.checksum == sums.v2 ? 2 : entry.checksum == sums.v1 ? 1 : 0;
+        if (version == 0)
+            continue;
+        verdict.accurate = true;
+        verdict.confidence = std::max(verdict.confidence, static_cast<int>(entry.confidence));
+        verdict.version = std::max(verdict.version, version);
+    }
+    return verdict;
+}
+
+} // namespace ripper

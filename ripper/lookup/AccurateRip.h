@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// AccurateRip: a database of checksums of tracks as many people's drives read them. A rip is
+// accurate when a track's checksum equals one the database holds for the disc; how many people
+// sent that checksum is its confidence.
+
+namespace ripper {
+
+// The three ids that name a disc in the database, and its count of audio tracks.
+struct AccurateRipIds {
+    int tracks = 0;
+    std::uint32_t id1 = 0, id2 = 0, freedb = 0;
+};
+
+// From the audio tracks' start sectors (from 0, without the 150 sectors of lead-in), the disc's
+// lead-out sector (the end of the last session: an enhanced CD's data track is not among the
+// tracks, yet the lead-out is the disc's end) and the freedb id.
+AccurateRipIds accurateRipIds(const std::vector<std::uint32_t>& trackStarts, std::uint32_t leadOut,
+                              std::uint32_t freedbId);
+
+// Where the disc's database file is on `server` (for example "http://www.accuraterip.com"):
+// "<server>/accuraterip/a/b/c/dBAR-012-0014e3f1-00d1f7b2-b10d7c0c.bin", a, b and c being id1's
+// lowest three hexadecimal digits, lowest first.
+std::string accurateRipUrl(const std::string& server, const AccurateRipIds& ids);
+
+// A track's two checksums. Samples are stereo frames as 32-bit little-endian words (left in the
+// low half); the multiplier counts every frame of the track from 1, but the first track leaves
+// out its first 2939 frames and the last track its last 2940 (drives cannot read the disc's
+// very start and end alike).
+struct AccurateRipSums {
+    std::uint32_t v1 = 0, v2 = 0;
+};
+
+// Takes a track's frames piece by piece.
+class AccurateRipSummer {
+public:
+    AccurateRipSummer(std::uint64_t trackFrames, bool firstTrack, bool lastTrack);
+    // `count` frames of the track, in order; their 16-bit samples' bytes swapped when `swapped`
+    // (as an AIFF file holds them).
+    void add(const std::uint32_t* frames, std::size_t count, bool swapped = false);
+    AccurateRipSums sums() const { return {v1_, v2_}; }
+
+private:
+    std::uint64_t position_ = 0; // frames taken so far
+    std::uint64_t from_, to_;    // the frames counted: positions from_ to to_ (from 1, inclusive)
+    std::uint32_t v1_ = 0, v2_ = 0;
+};
+
+// One submission's checksums for each track of the disc, as the database file holds them.
+struct AccurateRipResponse {
+    AccurateRipIds ids;
+    struct Track {
+        int confidence = 0;
+        std::uint32_t checksum = 0, frame450Checksum = 0;
+    };
+    std::vector<Track> tracks;
+};
+
+// Reads the database file of the disc `ids` names: one or more responses, each a 13-byte header
+// (track count, then id1, id2 and the freedb id as 32-bit little-endian numbers) and 9 bytes a
+// track (confidence, the checksum, the checksum of sector 450). None, with `error` saying why,
+// for a file that is empty, ends inside a response, or holds a header of another disc.
+std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::string& bytes,
+                                                                     const AccurateRipIds& ids,
+                                                                     std::string* error = nullptr);
+
+// What the database says of one track (0-based `track`).
+struct AccurateRipVerdict {
+    bool accurate = false;
+    int confidence = 0;  // of the response that matched, the highest when several did
+    int version = 0;     // 2 when v2 matched in any, else 1 when v1 did
+    int submissions = 0; // responses that hold the track, whatever their checksum
+};
+// Matches when v1 or v2 equals the track's checksum in any of the disc's responses.
+AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses, std::size_t track,
+                               const AccurateRipSums& sums);
+
+} // namespace ripper

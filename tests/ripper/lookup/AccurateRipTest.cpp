@@ -1,0 +1,161 @@
+// AccurateRip's disc ids, database address and checksums against the definitions written out
+// plainly here, on small synthetic tracks; its database files as the tests build them.
+#include "ripper/lookup/AccurateRip.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace ripper;
+
+namespace {
+
+TEST(AccurateRip, DiscIdsAndTheirAddress) {
+    const struct {
+        const char* what;
+        std::vector<std::uint32_t> starts;
+        std::uint32_t leadOut, freedb;
+    } cases[] = {
+        {"three tracks", {0, 13000, 27516}, 41322, 0x1f0a1003},
+        // The first track starts after a pre-gap: every start counts as it is.
+        {"a first track after a pre-gap", {33, 20000}, 30000, 0x0b019002},
+        {"one track", {0}, 225000, 0x77325001},
+        // An enhanced CD: two audio tracks, its data track left out, the lead-out the disc's end
+        // (after the data session), not the audio session's.
+        {"an enhanced CD", {0, 15000}, 120000, 0x4419f202},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t id1 = c.leadOut, id2 = c.leadOut * static_cast<std::uint32_t>(c.starts.size() + 1);
+        for (std::size_t i = 0; i < c.starts.size(); ++i) {
+            id1 += c.starts[i];
+            id2 += (c.starts[i] == 0 ? 1 : c.starts[i]) * static_cast<std::uint32_t>(i + 1);
+        }
+        const auto ids = accurateRipIds(c.starts, c.leadOut, c.freedb);
+        EXPECT_EQ(ids.tracks, static_cast<int>(c.starts.size()));
+        EXPECT_EQ(ids.id1, id1);
+        EXPECT_EQ(ids.id2, id2);
+        EXPECT_EQ(ids.freedb, c.freedb);
+    }
+    // 0 + 13000 + 27516 + 41322 = 81838 = 0x13fae; 1 + 26000 + 82548 + 4 * 41322 = 273837 = 0x42dad.
+    EXPECT_EQ(accurateRipUrl("http://www.accuraterip.com/", accurateRipIds({0, 13000, 27516}, 41322, 0x1f0a1003)),
+              "http://www.accuraterip.com/accuraterip/e/a/f/dBAR-003-00013fae-00042dad-1f0a1003.bin");
+}
+
+// v1 = Σ m·s, v2 = Σ (low + high half of the 64-bit m·s), m counting every frame from 1; the
+// first track leaves out frames 1 to 2939, the last the last 2940.
+AccurateRipSums definition(const std::vector<std::uint32_t>& frames, bool first, bool last) {
+    AccurateRipSums sums;
+    const std::uint64_t n = frames.size();
+    for (std::uint64_t m = 1; m <= n; ++m) {
+        if ((first && m < 2940) || (last && m > n - 2940))
+            continue;
+        const std::uint64_t product = m * frames[m - 1];
+        sums.v1 += static_cast<std::uint32_t>(m * frames[m - 1]);
+        sums.v2 += static_cast<std::uint32_t>(product & 0xffffffff) + static_cast<std::uint32_t>(product >> 32);
+    }
+    return sums;
+}
+
+TEST(AccurateRip, ChecksumsOfFirstMiddleLastAndOnlyTracks) {
+    std::mt19937 random(11);
+    std::vector<std::uint32_t> frames(7001);
+    for (auto& frame : frames)
+        frame = static_cast<std::uint32_t>(random());
+    // The same frames with each sample's bytes swapped, as an AIFF file holds them.
+    std::vector<std::uint32_t> swapped(frames);
+    for (auto& frame : swapped)
+        frame = (frame & 0x00ff00ffu) << 8 | (frame & 0xff00ff00u) >> 8;
+    const struct {
+        const char* what;
+        bool first, last;
+    } cases[] = {{"first track", true, false},
+                 {"middle track", false, false},
+                 {"last track", false, true},
+                 {"a one-track disc", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AccurateRipSums expected = definition(frames, c.first, c.last);
+        for (const bool bigEndian : {false, true}) {
+            AccurateRipSummer summer(frames.size(), c.first, c.last);
+            const auto& source = bigEndian ? swapped : frames;
+            // In pieces of odd sizes that fall on either side of the edges left out.
+            for (std::size_t at = 0, piece = 1; at < source.size(); at += piece, piece = piece * 7 % 1999 + 1)
+                summer.add(source.data() + at, std::min(piece, source.size() - at), bigEndian);
+            EXPECT_EQ(summer.sums().v1, expected.v1) << (bigEndian ? "swapped" : "");
+            EXPECT_EQ(summer.sums().v2, expected.v2) << (bigEndian ? "swapped" : "");
+        }
+    }
+    EXPECT_NE(definition(frames, true, false).v1, definition(frames, false, false).v1)
+        << "the frames left out make a difference";
+    // A track shorter than the edges counts nothing; it does not wrap around.
+    AccurateRipSummer tiny(100, false, true);
+    tiny.add(frames.data(), 100);
+    EXPECT_EQ(tiny.sums().v1, 0u);
+}
+
+// A database file as the service sends it: responses of a header and 9 bytes a track.
+std::string response(const AccurateRipIds& ids, const std::vector<AccurateRipResponse::Track>& tracks) {
+    std::string bytes(1, static_cast<char>(ids.tracks));
+    const auto put = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    put(ids.id1);
+    put(ids.id2);
+    put(ids.freedb);
+    for (const auto& track : tracks) {
+        bytes += static_cast<char>(track.confidence);
+        put(track.checksum);
+        put(track.frame450Checksum);
+    }
+    return bytes;
+}
+
+TEST(AccurateRip, DatabaseFilesAreReadAndTracksMatchedByEitherChecksum) {
+    const AccurateRipIds disc = accurateRipIds({0, 13000}, 30000, 0x0b019002);
+    const AccurateRipSums first{0x11111111, 0x22222222}, second{0x33333333, 0x44444444};
+    // One submission matched by v1 on track 1 (confidence 12), another by v2 (confidence 200).
+    const std::string file = response(disc, {{12, first.v1, 0}, {9, 0xdeadbeef, 0}}) +
+                             response(disc, {{200, 0x5555, 0}, {200, second.v2, 0}});
+    std::string error;
+    const auto responses = parseAccurateRipFile(file, disc, &error);
+    ASSERT_TRUE(responses) << error;
+    ASSERT_EQ(responses->size(), 2u);
+    EXPECT_EQ((*responses)[1].tracks[1].confidence, 200);
+
+    const auto one = verifyTrack(*responses, 0, first);
+    EXPECT_TRUE(one.accurate);
+    EXPECT_EQ(one.confidence, 12);
+    EXPECT_EQ(one.version, 1);
+    EXPECT_EQ(one.submissions, 2);
+    const auto two = verifyTrack(*responses, 1, second);
+    EXPECT_TRUE(two.accurate);
+    EXPECT_EQ(two.confidence, 200);
+    EXPECT_EQ(two.version, 2);
+    const auto wrong = verifyTrack(*responses, 1, first);
+    EXPECT_FALSE(wrong.accurate);
+    EXPECT_EQ(wrong.confidence, 0);
+    EXPECT_EQ(wrong.submissions, 2);
+    EXPECT_FALSE(verifyTrack(*responses, 2, second).accurate) << "a track the disc does not have";
+
+    const AccurateRipIds other = accurateRipIds({0, 13001}, 30000, 0x0b019002);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"empty", ""},
+        {"short of a header", file.substr(0, 10)},
+        {"short of its tracks", file.substr(0, 13 + 9 + 4)},
+        {"a second response cut short", file.substr(0, file.size() - 1)},
+        {"another disc's header", response(other, {{1, 1, 1}, {1, 1, 1}})},
+        {"a header of another track count", response({3, disc.id1, disc.id2, disc.freedb}, {{1, 1, 1}})},
+    };
+    for (const auto& d : damaged) {
+        std::string why;
+        EXPECT_FALSE(parseAccurateRipFile(d.bytes, disc, &why)) << d.what;
+        EXPECT_FALSE(why.empty()) << d.what;
+    }
+}
+
+} // namespace
