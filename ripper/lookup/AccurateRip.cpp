@@ -42,8 +42,8 @@ std::string accurateRipUrl(const std::string& server, const AccurateRipIds& ids)
 }
 
 AccurateRipSummer::AccurateRipSummer(std::uint64_t trackFrames, bool firstTrack, bool lastTrack)
-    : from_(firstTrack ? edgeFrames : 1), to_(lastTrack ? (trackFrames > edgeFrames ? trackFrames - edgeFrames : 0)
-                                                        : trackFrames) {}
+    : from_(firstTrack ? edgeFrames : 1),
+      to_(lastTrack ? (trackFrames > edgeFrames ? trackFrames - edgeFrames : 0) : trackFrames) {}
 
 void AccurateRipSummer::add(const std::uint32_t* frames, std::size_t count, bool swapped) {
     // Only the frames counted, each with its place in the track as its multiplier.
@@ -110,6 +110,52 @@ AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses
         verdict.version = std::max(verdict.version, version);
     }
     return verdict;
+}
+
+const std::vector<int>& commonReadOffsets() {
+    static const std::vector<int> offsets = {6,    48,   102,  667,   0,   30,  91,  97,  103, 116,  118,  120,
+                                             355,  594,  679,  685,   686, 702, 704, 733, 738, 1164, 1194, 1776,
+                                             -472, -491, -582, -1164, 12,  24,  99,  564, 592, 1858};
+    return offsets;
+}
+
+std::optional<int> findReadOffset(const std::vector<std::uint32_t>& disc,
+                                  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& tracks,
+                                  const std::vector<AccurateRipResponse>& responses,
+                                  const std::vector<int>& candidates) {
+    // The tracks the database has a checksum of, middle ones first: the first and last leave
+    // frames out, and a middle track's frames shifted either way are all on the disc.
+    std::vector<std::size_t> known;
+    for (std::size_t t = 0; t < tracks.size(); ++t)
+        if (std::any_of(responses.begin(), responses.end(), [&](const AccurateRipResponse& r) {
+                return t < r.tracks.size() && r.tracks[t].confidence > 0;
+            }))
+            known.push_back(t);
+    std::stable_partition(known.begin(), known.end(), [&](std::size_t t) { return t != 0 && t + 1 != tracks.size(); });
+    if (known.empty() || tracks.empty())
+        return std::nullopt;
+    const std::uint64_t origin = tracks.front().first;
+    // The track's checksums with the read shifted by `offset`: frames missing beyond the disc's
+    // ends count as silence.
+    const auto sumsAt = [&](std::size_t t, int offset) {
+        const auto [start, length] = tracks[t];
+        AccurateRipSummer summer(length, t == 0, t + 1 == tracks.size());
+        std::vector<std::uint32_t> frames(length, 0);
+        for (std::uint64_t i = 0; i < length; ++i) {
+            const std::int64_t at = static_cast<std::int64_t>(start - origin + i) + offset;
+            if (at >= 0 && static_cast<std::uint64_t>(at) < disc.size())
+                frames[i] = disc[static_cast<std::size_t>(at)];
+        }
+        summer.add(frames.data(), frames.size());
+        return summer.sums();
+    };
+    for (const int offset : candidates) {
+        if (!verifyTrack(responses, known[0], sumsAt(known[0], offset)).accurate)
+            continue;
+        if (known.size() < 2 || verifyTrack(responses, known[1], sumsAt(known[1], offset)).accurate)
+            return offset;
+    }
+    return std::nullopt;
 }
 
 } // namespace ripper

@@ -66,9 +66,8 @@ struct AccurateRipResponse {
 // (track count, then id1, id2 and the freedb id as 32-bit little-endian numbers) and 9 bytes a
 // track (confidence, the checksum, the checksum of sector 450). None, with `error` saying why,
 // for a file that is empty, ends inside a response, or holds a header of another disc.
-std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::string& bytes,
-                                                                     const AccurateRipIds& ids,
-                                                                     std::string* error = nullptr);
+std::optional<std::vector<AccurateRipResponse>>
+parseAccurateRipFile(const std::string& bytes, const AccurateRipIds& ids, std::string* error = nullptr);
 
 // What the database says of one track (0-based `track`).
 struct AccurateRipVerdict {
@@ -80,5 +79,20 @@ struct AccurateRipVerdict {
 // Matches when v1 or v2 equals the track's checksum in any of the disc's responses.
 AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses, std::size_t track,
                                const AccurateRipSums& sums);
+
+// Drives read a fixed number of frames late or early (a property of the model): what a drive
+// gives as frame k + offset is the disc's frame k. The offsets drives commonly have, the most
+// common first.
+const std::vector<int>& commonReadOffsets();
+
+// The read offset of the drive that read `disc` (every frame of the disc's audio as the drive
+// gave it, from the first track's start), found by trying `candidates` until a track the
+// database knows matches with that offset, and a second one too when the disc has another the
+// database knows. `tracks` are each track's first frame and length in frames, as the table of
+// contents gives them. None when no candidate makes a track match.
+std::optional<int> findReadOffset(const std::vector<std::uint32_t>& disc,
+                                  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& tracks,
+                                  const std::vector<AccurateRipResponse>& responses,
+                                  const std::vector<int>& candidates = commonReadOffsets());
 
 } // namespace ripper

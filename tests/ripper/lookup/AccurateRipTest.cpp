@@ -159,3 +159,62 @@ TEST(AccurateRip, DatabaseFilesAreReadAndTracksMatchedByEitherChecksum) {
 }
 
 } // namespace
+
+namespace {
+
+// A disc of three tracks of random frames, the database's checksums of them, and the disc as a
+// drive with a read offset gives it: its frame k + offset is the disc's frame k.
+struct ShiftedDisc {
+    std::vector<std::uint32_t> frames;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> tracks{{0, 9000}, {9000, 12000}, {21000, 8000}};
+    std::vector<AccurateRipResponse> responses;
+
+    std::vector<std::uint32_t> readWithOffset(int offset) const {
+        std::vector<std::uint32_t> read(frames.size(), 0);
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            const auto at = static_cast<std::int64_t>(k) + offset;
+            if (at >= 0 && at < static_cast<std::int64_t>(read.size()))
+                read[static_cast<std::size_t>(at)] = frames[k];
+        }
+        return read;
+    }
+};
+
+ShiftedDisc shiftedDisc() {
+    ShiftedDisc disc;
+    std::mt19937 random(5);
+    disc.frames.resize(29000);
+    for (auto& frame : disc.frames)
+        frame = static_cast<std::uint32_t>(random());
+    AccurateRipResponse response;
+    response.ids = {3, 1, 2, 3};
+    for (std::size_t t = 0; t < disc.tracks.size(); ++t) {
+        const auto [start, length] = disc.tracks[t];
+        AccurateRipSummer summer(length, t == 0, t == 2);
+        summer.add(disc.frames.data() + start, length);
+        response.tracks.push_back({5, summer.sums().v2, 0});
+    }
+    disc.responses = {response};
+    return disc;
+}
+
+TEST(AccurateRip, TheReadOffsetIsFoundAmongTheCommonOnes) {
+    const ShiftedDisc disc = shiftedDisc();
+    for (const int offset : {0, 48, 667, -582}) {
+        SCOPED_TRACE(offset);
+        const auto read = disc.readWithOffset(offset);
+        EXPECT_EQ(findReadOffset(read, disc.tracks, disc.responses), offset);
+        // Read without correcting it, the middle track is not accurate unless the offset is 0;
+        // corrected by one frame too few, it is not either.
+        for (const int tried : {0, offset - 1}) {
+            AccurateRipSummer summer(12000, false, false);
+            summer.add(read.data() + 9000 + tried, 12000);
+            EXPECT_EQ(verifyTrack(disc.responses, 1, summer.sums()).accurate, tried == offset);
+        }
+    }
+    EXPECT_FALSE(findReadOffset(disc.readWithOffset(49), disc.tracks, disc.responses))
+        << "an offset outside the candidates is not guessed";
+    EXPECT_FALSE(findReadOffset(disc.frames, disc.tracks, {})) << "a disc the database does not know";
+}
+
+} // namespace
