@@ -1,5 +1,7 @@
 #include "ripper/lookup/AccurateRip.h"
 
+#include "platform/core/Url.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -92,6 +94,35 @@ std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::
         responses.push_back(std::move(response));
     }
     return responses;
+}
+
+AccurateRipLookup fetchAccurateRip(const AccurateRipSettings& settings, const AccurateRipIds& ids) {
+    AccurateRipLookup lookup;
+    platform::HttpRequest request;
+    request.url = accurateRipUrl(settings.server, ids);
+    request.userAgent = settings.userAgent;
+    request.limits.connectTimeout = settings.timeout;
+    request.limits.totalTimeout = settings.timeout;
+    // A disc's file is a few kilobytes: a response for each pressing and drive offset seen.
+    request.limits.maxBytes = 1u << 20;
+    request.cancelled = settings.cancelled;
+    const auto response = platform::fetch(request);
+    if (response.cancelled) {
+        lookup.status = AccurateRipLookup::Status::Cancelled;
+    } else if (!response.answered) {
+        lookup.problem = response.tooLarge ? "AccurateRip sent more than a disc's file holds."
+                                           : "AccurateRip could not be reached: \u201c" + response.error + "\u201d.";
+    } else if (response.status == 404) {
+        lookup.status = AccurateRipLookup::Status::UnknownDisc;
+    } else if (response.status != 200) {
+        lookup.problem = "AccurateRip answered with HTTP status " + std::to_string(response.status) + ".";
+    } else if (std::string why; auto responses = parseAccurateRipFile(response.body, ids, &why)) {
+        lookup.status = AccurateRipLookup::Status::Found;
+        lookup.responses = std::move(*responses);
+    } else {
+        lookup.problem = "AccurateRip's file for the disc could not be read: " + why + ".";
+    }
+    return lookup;
 }
 
 AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses, std::size_t track,

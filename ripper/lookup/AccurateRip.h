@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +70,24 @@ struct AccurateRipResponse {
 // for a file that is empty, ends inside a response, or holds a header of another disc.
 std::optional<std::vector<AccurateRipResponse>>
 parseAccurateRipFile(const std::string& bytes, const AccurateRipIds& ids, std::string* error = nullptr);
+
+struct AccurateRipSettings {
+    std::string server = "http://www.accuraterip.com";
+    std::string userAgent;
+    std::chrono::milliseconds timeout{15000};
+    std::function<bool()> cancelled;
+};
+
+// The disc's database file, fetched and read.
+struct AccurateRipLookup {
+    enum class Status { Found, UnknownDisc, Unreadable, Cancelled };
+    Status status = Status::Unreadable;
+    std::vector<AccurateRipResponse> responses;
+    std::string problem; // why it could not be read, in a sentence for the user
+};
+// A 404 is a disc the database does not know; no answer, another status or a damaged file
+// cannot be read.
+AccurateRipLookup fetchAccurateRip(const AccurateRipSettings& settings, const AccurateRipIds& ids);
 
 // What the database says of one track (0-based `track`).
 struct AccurateRipVerdict {

@@ -1,12 +1,14 @@
 // AccurateRip's disc ids, database address and checksums against the definitions written out
 // plainly here, on small synthetic tracks; its database files as the tests build them.
 #include "ripper/lookup/AccurateRip.h"
+#include "tests/support/HttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace ripper;
+using testsupport::HttpServer;
 
 namespace {
 
@@ -215,6 +217,63 @@ TEST(AccurateRip, TheReadOffsetIsFoundAmongTheCommonOnes) {
     EXPECT_FALSE(findReadOffset(disc.readWithOffset(49), disc.tracks, disc.responses))
         << "an offset outside the candidates is not guessed";
     EXPECT_FALSE(findReadOffset(disc.frames, disc.tracks, {})) << "a disc the database does not know";
+}
+
+} // namespace
+
+namespace {
+
+// The database on loopback: the file, a disc it does not know (404), a damaged file, a busy
+// service, and nothing listening.
+TEST(AccurateRip, TheDiscsFileFromTheDatabase) {
+    const AccurateRipIds disc = accurateRipIds({0, 13000, 27516}, 41322, 0x1f0a1003);
+    const std::string file = response(disc, {{12, 1, 0}, {12, 2, 0}, {12, 3, 0}});
+    const struct {
+        const char* what;
+        HttpServer::Reply reply;
+        AccurateRipLookup::Status status;
+        std::string problem; // the start of it
+    } cases[] = {
+        {"the disc's file",
+         {200, file, "Content-Type: application/octet-stream\r\n"},
+         AccurateRipLookup::Status::Found,
+         ""},
+        {"a disc it does not know", {404, "Not Found"}, AccurateRipLookup::Status::UnknownDisc, ""},
+        {"a file cut short",
+         {200, file.substr(0, 30)},
+         AccurateRipLookup::Status::Unreadable,
+         "AccurateRip's file for the disc could not be read: it ends inside a response."},
+        {"an HTML page",
+         {200, "<html><body>busy</body></html>"},
+         AccurateRipLookup::Status::Unreadable,
+         "AccurateRip's file for the disc could not be read: it is about another disc."},
+        {"a busy service",
+         {503, "Service Unavailable"},
+         AccurateRipLookup::Status::Unreadable,
+         "AccurateRip answered with HTTP status 503."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpServer server([&](const std::string&) { return c.reply; }, 1);
+        AccurateRipSettings settings;
+        settings.server = server.base();
+        settings.userAgent = "Discwell/test";
+        const auto lookup = fetchAccurateRip(settings, disc);
+        server.join();
+        EXPECT_EQ(lookup.status, c.status);
+        EXPECT_EQ(lookup.problem.rfind(c.problem, 0), 0u) << lookup.problem;
+        EXPECT_EQ(lookup.problem.empty(), c.problem.empty()) << lookup.problem;
+        EXPECT_EQ(lookup.responses.size(), c.status == AccurateRipLookup::Status::Found ? 1u : 0u);
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].rfind("GET /accuraterip/e/a/f/dBAR-003-00013fae-00042dad-1f0a1003.bin HTTP/1.1", 0), 0u)
+            << requests[0];
+    }
+    AccurateRipSettings nowhere;
+    nowhere.server = "http://127.0.0.1:1";
+    const auto unreachable = fetchAccurateRip(nowhere, disc);
+    EXPECT_EQ(unreachable.status, AccurateRipLookup::Status::Unreadable);
+    EXPECT_EQ(unreachable.problem.rfind("AccurateRip could not be reached", 0), 0u) << unreachable.problem;
 }
 
 } // namespace
