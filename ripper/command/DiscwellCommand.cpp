@@ -1,4 +1,5 @@
 #include "ripper/command/DiscwellCommand.h"
+#include "ripper/job/RipLog.h"
 
 #include "platform/app/TerminationSignals.h"
 #include "platform/cd/AudioCd.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <thread>
@@ -65,6 +68,13 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
         if (arguments.size() > 1)
             return usage("\"discwell drives\" takes no arguments");
         command.kind = DiscwellCommand::Kind::Drives;
+        return command;
+    }
+    if (first == "verify-log") {
+        if (arguments.size() != 2 || arguments[1].empty())
+            return usage("\"discwell verify-log\" takes one log file");
+        command.kind = DiscwellCommand::Kind::VerifyLog;
+        command.logPath = arguments[1];
         return command;
     }
     if (first != "rip") {
@@ -212,6 +222,7 @@ std::string discwellHelp(const std::string& topic) {
     return "Usage: discwell                      start the window\n"
            "       discwell rip [OPTIONS] SOURCE\n"
            "       discwell drives\n"
+           "       discwell verify-log FILE\n"
            "       discwell --version | --help [rip]\n"
            "\n"
            "Discwell turns an audio CD into MP3 files. Without a command it opens its window.\n"
@@ -219,6 +230,9 @@ std::string discwellHelp(const std::string& topic) {
            "Commands:\n"
            "  rip      rip a drive, a disc image or a CD folder (discwell rip /dev/sr0)\n"
            "  drives   list the drives that hold an audio CD\n"
+           "  verify-log FILE\n"
+           "           check that a rip's log is as Discwell wrote it (its last line holds\n"
+           "           the SHA-256 of the lines above)\n"
            "\n"
            "Options:\n"
            "  -V, --version   print the version\n"
@@ -488,6 +502,25 @@ int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::os
         for (const auto& drive : drives)
             out << drive << "\n";
         return 0;
+    }
+    case DiscwellCommand::Kind::VerifyLog: {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(command.logPath, error) || !std::ifstream(command.logPath)) {
+            err << "discwell: the log \u201c" << command.logPath << "\u201d cannot be read.\n";
+            return 2;
+        }
+        switch (checkLog(platform::readFileStart(command.logPath, 64u << 20))) {
+        case LogCheck::Intact:
+            out << "The log is as Discwell wrote it.\n";
+            return 0;
+        case LogCheck::Altered:
+            out << "The log was changed after Discwell wrote it: its checksum does not match.\n";
+            return 1;
+        case LogCheck::Unsigned:
+            out << "The log has no checksum line at its end, so it cannot be checked.\n";
+            return 1;
+        }
+        return 1;
     }
     case DiscwellCommand::Kind::Rip:
         break;

@@ -27,11 +27,12 @@ struct RipOptions {
 
 // Discwell's command line: no arguments (or Qt's own single-dash options) start the window.
 struct DiscwellCommand {
-    enum class Kind { Window, Rip, Drives, Version, Help, Usage };
+    enum class Kind { Window, Rip, Drives, VerifyLog, Version, Help, Usage };
     Kind kind = Kind::Window;
     RipOptions rip;
     std::string topic;
     std::string message; // Usage: what is wrong
+    std::string logPath; // VerifyLog: the log to check
 };
 
 DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments);
@@ -43,8 +44,9 @@ std::optional<std::string> presetTitleNamed(const std::string& name);
 std::string discwellHelp(const std::string& topic);
 
 // Runs a command other than Window; `in` answers the question of which match to use, on a
-// terminal. Needs a QCoreApplication, never a display. Exit statuses: 0 done, 1 the job failed
-// or was stopped, 2 bad usage.
+// terminal. Needs a QCoreApplication, never a display. Exit statuses: 0 done (a log as Discwell
+// wrote it), 1 the job failed or was stopped (a log changed since, or without its checksum),
+// 2 bad usage (or a log that cannot be read).
 int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace ripper

@@ -1,4 +1,5 @@
 #include "platform/core/Text.h"
+#include "platform/core/Digest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,13 @@ TEST(Text, ByteCounts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::byteCountText(c.bytes), c.text) << c.bytes;
+}
+
+// The digests FIPS 180-2 gives for "abc" and the empty message, and one over a NUL byte.
+TEST(Digest, Sha256AsTheStandardGivesIt) {
+    EXPECT_EQ(platform::sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(platform::sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_NE(platform::sha256Hex(std::string("a\0b", 3)), platform::sha256Hex("a"));
 }
 
 } // namespace

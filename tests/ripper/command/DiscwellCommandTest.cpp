@@ -2,6 +2,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
 #include "ripper/app/PreferencesFile.h"
+#include "ripper/job/RipLog.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
@@ -374,6 +375,8 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"rip", "--fast", "x"}, "Unknown option --fast"},
         {{"rip", home.home.file("nothing.cue")}, "There is no " + home.home.file("nothing.cue")},
         {{"drives", "now"}, "\"discwell drives\" takes no arguments"},
+        {{"verify-log"}, "\"discwell verify-log\" takes one log file"},
+        {{"verify-log", "a.log", "b.log"}, "\"discwell verify-log\" takes one log file"},
         {{"burn"}, "Unknown command \"burn\""},
         {{"help", "burn"}, "There is no help on \"burn\""},
     };
@@ -415,6 +418,48 @@ TEST(DiscwellCommand, VersionHelpAndDrives) {
     const auto drives = runProcess({discwell, "drives"}, home.environment());
     EXPECT_EQ(drives.status, 0);
     EXPECT_FALSE(drives.out.empty());
+}
+
+// A log as Discwell writes it is intact; one changed afterwards, or without its checksum, is
+// not; a file that cannot be read is an error.
+TEST(DiscwellCommand, VerifyLogTellsAnIntactLogFromAnEditedOne) {
+    Home home;
+    const std::string log = signedLog("Discwell 2.0 rip log\n\nTrack  1  CRC32 1A2B3C4D  Accurate (confidence 12)\n"
+                                      "Track  2  CRC32 99AA00FF  Not accurate\n");
+    const struct {
+        const char* what;
+        std::string text;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"as written", log, 0, "The log is as Discwell wrote it."},
+        {"a result changed", std::string(log).replace(log.find("Not accurate"), 12, "Accurate    "), 1,
+         "The log was changed after Discwell wrote it"},
+        {"a line taken out", log.substr(0, log.find("Track  2")) + log.substr(log.find("SHA-256")), 1,
+         "The log was changed after Discwell wrote it"},
+        {"lines ending in CR LF, as an editor may save them",
+         [&] {
+             std::string crlf;
+             for (const char c : log)
+                 crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return crlf;
+         }(),
+         1, "The log was changed after Discwell wrote it"},
+        {"no checksum", "Discwell 2.0 rip log\n", 1, "The log has no checksum line at its end"},
+        {"empty", "", 1, "The log has no checksum line at its end"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = home.home.file("rip.log");
+        testsupport::writeFile(path, c.text);
+        const auto result = runProcess({discwell, "verify-log", path}, home.environment());
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_EQ(result.out.rfind(c.says, 0), 0u) << c.what << ": " << result.out;
+    }
+    for (const std::string& unreadable : {home.home.file("missing.log"), home.home.path()}) {
+        const auto result = runProcess({discwell, "verify-log", unreadable}, home.environment());
+        EXPECT_EQ(result.status, 2) << unreadable;
+        EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
+    }
 }
 
 TEST(DiscwellCommand, PresetNames) {
