@@ -27,7 +27,7 @@ LogCheck checkLog(const std::string& text) {
         return LogCheck::Unsigned;
     const std::string checksum = last.substr(checksumLabel.size());
     return checksum == platform::sha256Hex(std::string_view(text).substr(0, lineStart)) ? LogCheck::Intact
-                                                                                         : LogCheck::Altered;
+                                                                                        : LogCheck::Altered;
 }
 
 } // namespace ripper

@@ -1,6 +1,7 @@
 #include "ripper/lookup/AccurateRip.h"
 
 #include "platform/core/Url.h"
+#include "ripper/lookup/TableOfContents.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +32,16 @@ AccurateRipIds accurateRipIds(const std::vector<std::uint32_t>& trackStarts, std
     ids.id1 += leadOut;
     ids.id2 += leadOut * (track + 1);
     return ids;
+}
+
+AccurateRipIds accurateRipIds(const TableOfContents& toc) {
+    const auto sector = [](std::int64_t block) {
+        return static_cast<std::uint32_t>(std::max<std::int64_t>(block - 150, 0));
+    };
+    std::vector<std::uint32_t> starts;
+    for (std::int32_t t = 0; t < toc.firstSessionTracks && static_cast<std::size_t>(t) < toc.trackOffsets.size(); ++t)
+        starts.push_back(sector(toc.trackOffsets[static_cast<std::size_t>(t)]));
+    return accurateRipIds(starts, sector(toc.discLeadout), discIdentifier(toc));
 }
 
 std::string accurateRipUrl(const std::string& server, const AccurateRipIds& ids) {

@@ -26,6 +26,11 @@ struct AccurateRipIds {
 AccurateRipIds accurateRipIds(const std::vector<std::uint32_t>& trackStarts, std::uint32_t leadOut,
                               std::uint32_t freedbId);
 
+struct TableOfContents;
+// The ids of a disc by its table of contents: its first session's audio tracks, the disc's
+// lead-out and its freedb id; blocks there count the 150 of the lead-in, AccurateRip's do not.
+AccurateRipIds accurateRipIds(const TableOfContents& toc);
+
 // Where the disc's database file is on `server` (for example "http://www.accuraterip.com"):
 // "<server>/accuraterip/a/b/c/dBAR-012-0014e3f1-00d1f7b2-b10d7c0c.bin", a, b and c being id1's
 // lowest three hexadecimal digits, lowest first.

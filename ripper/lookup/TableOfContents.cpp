@@ -50,8 +50,8 @@ std::optional<TableOfContents> readTableOfContents(const std::string& volumePath
         const auto* session = sessionValue.dict();
         if (!session)
             continue;
-        toc.totalTime =
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(integerFor(*session, "Leadout Block")) / 75);
+        toc.discLeadout = integerFor(*session, "Leadout Block");
+        toc.totalTime = static_cast<std::int32_t>(static_cast<std::uint32_t>(toc.discLeadout) / 75);
         const bool first = &sessionValue == &sessions->front();
         std::int64_t dataStart = -1; // the first data track of the first session
         if (const auto* tracks = arrayFor(*session, "Track Array")) {

@@ -18,6 +18,8 @@ struct TableOfContents {
     // lead-out ends them. MusicBrainz describes a disc by these.
     std::int32_t firstSessionTracks = 0;
     std::int64_t firstSessionLeadout = 0;
+    // The last session's lead-out: the disc's end (AccurateRip counts an enhanced CD to it).
+    std::int64_t discLeadout = 0;
 };
 
 // Reads "<volumePath>/.TOC.plist"; none when it is missing or no property list. Entries that

@@ -1,5 +1,6 @@
 #include "ripper/lookup/TableOfContents.h"
 #include "platform/core/PropertyList.h"
+#include "ripper/lookup/AccurateRip.h"
 #include "ripper/lookup/FreedbAccess.h"
 #include "tests/support/TempDir.h"
 
@@ -126,7 +127,14 @@ TEST(TableOfContents, MusicBrainzDescribesTheAudioSession) {
     EXPECT_EQ(toc->numTracks, 3);
     EXPECT_EQ(toc->firstSessionTracks, 2);
     EXPECT_EQ(toc->firstSessionLeadout, 40000);
+    EXPECT_EQ(toc->discLeadout, 90000);
     EXPECT_EQ(musicBrainzDiscId(*toc), musicBrainzByHand({150, 20000}, 40000));
+    // AccurateRip counts the two audio tracks, from sector 0, to the disc's end.
+    const auto ids = accurateRipIds(*toc);
+    EXPECT_EQ(ids.tracks, 2);
+    EXPECT_EQ(ids.id1, 0u + 19850 + 89850);
+    EXPECT_EQ(ids.id2, 1u * 1 + 19850 * 2 + 89850 * 3);
+    EXPECT_EQ(ids.freedb, discIdentifier(*toc));
     EXPECT_EQ(musicBrainzToc(*toc), "1+2+40000+150+20000");
 
     // The same kind of disc as a drive lists it, one session with its data track last: the
