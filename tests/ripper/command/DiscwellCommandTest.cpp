@@ -91,6 +91,15 @@ std::string twoReleases() {
            "]}";
 }
 
+// MusicBrainz on loopback for one lookup, answering with the two releases.
+testsupport::HttpServer knowingTwoReleases() {
+    return testsupport::HttpServer(
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{200, twoReleases()};
+        },
+        1);
+}
+
 std::vector<std::string> names(const std::string& folder) { return platform::listDirectory(folder); }
 
 // The bit rates of an MPEG-1 Layer III file's frames, past its ID3v2 tag (lame resamples low
@@ -156,11 +165,7 @@ TEST(DiscwellCommand, RipsADiscImageWithItsFreedbTitlesAsTheSettingsSay) {
 // whole, each file listed as it is kept, the tags in each format's own way.
 TEST(DiscwellCommand, RipsIntoSeveralFormatsAtOnce) {
     Home home;
-    testsupport::HttpServer musicBrainz(
-        [](const std::string&) {
-            return testsupport::HttpServer::Reply{200, twoReleases()};
-        },
-        1);
+    testsupport::HttpServer musicBrainz = knowingTwoReleases();
     home.save([&](RipperPreferences& prefs) {
         prefs.musicBrainzServer = musicBrainz.base();
         prefs.freedbServer = "127.0.0.1:1";
@@ -230,11 +235,7 @@ TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Home home;
-        testsupport::HttpServer musicBrainz(
-            [](const std::string&) {
-                return testsupport::HttpServer::Reply{200, twoReleases()};
-            },
-            1);
+        testsupport::HttpServer musicBrainz = knowingTwoReleases();
         home.save([&](RipperPreferences& prefs) {
             prefs.musicBrainzServer = musicBrainz.base();
             prefs.freedbServer = "127.0.0.1:1";
