@@ -1,5 +1,7 @@
 #include "platform/core/OggPages.h"
 
+#include "platform/core/Bytes.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -8,10 +10,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t headerBytes = 27;
-
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
 
 // Tables for eight bytes at a time: table k is the checksum step of a byte followed by k zeros.
 using ChecksumTables = std::array<std::array<std::uint32_t, 256>, 8>;

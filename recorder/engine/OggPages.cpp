@@ -1,5 +1,7 @@
 #include "recorder/engine/OggPages.h"
 
+#include "platform/core/Bytes.h"
+
 #include "recorder/engine/StationTitle.h"
 
 #include <algorithm>
@@ -10,12 +12,10 @@
 namespace recorder {
 namespace {
 
+using platform::le32;
+
 // A comment header larger than this (pictures in it) names no song here.
 constexpr std::size_t maxHeaderPacket = 1 << 20;
-
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
 
 std::string upper(std::string_view text) {
     std::string result(text);

@@ -1,5 +1,7 @@
 #include "ripper/job/Loudness.h"
 
+#include "platform/core/Bytes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -16,12 +18,9 @@
 namespace ripper {
 namespace {
 
-std::uint32_t be32(const unsigned char* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-}
+using platform::be32;
+using platform::le32;
+
 int be16(const unsigned char* p) { return p[0] << 8 | p[1]; }
 int le16(const unsigned char* p) { return p[1] << 8 | p[0]; }
 

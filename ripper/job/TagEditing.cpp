@@ -1,5 +1,6 @@
 #include "ripper/job/TagEditing.h"
 
+#include "platform/core/Bytes.h"
 #include "platform/core/OggPages.h"
 
 #include <algorithm>
@@ -11,14 +12,11 @@
 namespace ripper {
 namespace {
 
+using platform::be32;
+using platform::le32;
+
 using Bytes = std::string;
 
-std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-}
-std::uint32_t be32(const unsigned char* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
 std::uint32_t be24(const unsigned char* p) { return std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]; }
 void putLe32(Bytes& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)

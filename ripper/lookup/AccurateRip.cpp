@@ -1,5 +1,7 @@
 #include "ripper/lookup/AccurateRip.h"
 
+#include "platform/core/Bytes.h"
+
 #include "platform/core/Url.h"
 #include "ripper/lookup/TableOfContents.h"
 
@@ -9,12 +11,10 @@
 namespace ripper {
 namespace {
 
+using platform::le32;
+
 // Frames a drive may read differently at the disc's start and end: five sectors of 588.
 constexpr std::uint64_t edgeFrames = 5 * 588;
-
-std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
 
 } // namespace
 
