@@ -4,7 +4,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "ripper/app/JobRunner.h"
-#include "ripper/app/LoudnessAnalysis.h"
+#include "ripper/app/TrackAnalysis.h"
 #include "ripper/job/TagEditing.h"
 #include "ripper/lookup/CoverArt.h"
 #include "ripper/lookup/EditedTitles.h"
@@ -75,7 +75,11 @@ RipSession::~RipSession() {
         *finishCancel_ = true;
     if (finisher_.joinable())
         finisher_.join();
-    loudness_.reset();
+    analysis_.reset();
+    if (verification_)
+        *verification_->cancel = true;
+    if (verificationThread_.joinable())
+        verificationThread_.join();
     if (runner_) {
         runner_->disconnect(this);
         delete runner_; // its runs end with it, their hidden files removed
@@ -126,6 +130,7 @@ bool RipSession::chooseItems(const std::vector<std::string>& items) {
     typedTitles_.clear();
     readFraction_.clear();
     endedEncoded_.clear();
+    endedVerified_.clear();
     emit sourceChanged();
     return true;
 }
@@ -142,6 +147,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
     typedTitles_.clear();
     readFraction_.clear();
     endedEncoded_.clear();
+    endedVerified_.clear();
     const int reading = ++reading_;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     readCancel_ = cancel;
@@ -278,6 +284,7 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
     preferences_ = preferences;
     job_ = {};
     endedEncoded_.clear();
+    endedVerified_.clear();
     discId_.clear();
     pendingChoice_ = nullptr;
     startedAt_ = std::chrono::steady_clock::now();
@@ -311,6 +318,9 @@ void RipSession::begin() {
         jobTracks_ = tracks_;
     const auto toc = readTableOfContents(cdFolder_);
     discId_ = toc ? musicBrainzDiscId(*toc) : std::string();
+    verification_.reset();
+    if (toc && preferences_.verifyAccurateRip)
+        startVerification(*toc);
     if (!toc) { // a folder of tracks without a table of contents: nothing to look up
         albumKnown(std::nullopt);
         return;
@@ -322,6 +332,94 @@ void RipSession::begin() {
         return;
     }
     startLookup(*toc);
+}
+
+// AccurateRip's answer for the disc is fetched beside the lookup; the tracks' checksums are taken
+// as they are encoded, and each is held against it once both are there.
+void RipSession::startVerification(const TableOfContents& toc) {
+    if (verificationThread_.joinable()) // an earlier job's, ended: it has posted its last words
+        verificationThread_.join();
+    Verification verification;
+    verification.ids = accurateRipIds(toc);
+    verification.discTracks = verification.ids.tracks;
+    verification.cancel = std::make_shared<std::atomic<bool>>(false);
+    if (verification.discTracks <= 0)
+        return;
+    AccurateRipSettings settings;
+    settings.server = preferences_.accurateRipServer;
+    settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
+    settings.timeout = std::min<std::chrono::milliseconds>(lookupTimeout_, std::chrono::seconds(15));
+    settings.cancelled = [cancel = verification.cancel] { return cancel->load(); };
+    const AccurateRipIds ids = verification.ids;
+    auto cancel = verification.cancel;
+    verification_ = std::move(verification);
+    verificationThread_ = std::thread([this, settings, ids, cancel] {
+        AccurateRipLookup answer = fetchAccurateRip(settings, ids);
+        mailbox_->post([this, answer = std::move(answer), cancel] {
+            if (*cancel || !verification_ || verification_->cancel != cancel)
+                return;
+            if (verificationThread_.joinable())
+                verificationThread_.join();
+            if (answer.status != AccurateRipLookup::Status::Found)
+                platform::log("Discwell: AccurateRip: " +
+                              (answer.problem.empty() ? std::string("the disc is not known") : answer.problem));
+            verification_->answer = answer;
+            emit progressed();
+            finishWhenReady();
+        });
+    });
+}
+
+std::string RipSession::verdict(const std::string& track) const {
+    if (!verification_ || !verification_->answer)
+        return {};
+    const int number = trackNumberOfName(track);
+    if (number < 1 || number > verification_->discTracks)
+        return {};
+    switch (verification_->answer->status) {
+    case AccurateRipLookup::Status::Cancelled:
+        return {};
+    case AccurateRipLookup::Status::UnknownDisc:
+        return "Disc not in AccurateRip";
+    case AccurateRipLookup::Status::Unreadable:
+        return "AccurateRip could not be read";
+    case AccurateRipLookup::Status::Found:
+        break;
+    }
+    const auto sums = analysis_ ? analysis_->checksums(platform::joinPath(cdFolder_, track)) : std::nullopt;
+    if (!sums)
+        return analysis_ && analysis_->done() ? "Not checked: the track could not be read" : std::string();
+    const auto result = verifyTrack(verification_->answer->responses, static_cast<std::size_t>(number - 1), *sums);
+    if (!result.accurate)
+        return result.submissions > 0 ? "Not accurate" : "Not in AccurateRip";
+    return "Accurate (confidence " + std::to_string(result.confidence) + ")";
+}
+
+// One sentence on the job's tracks as AccurateRip found them.
+std::optional<std::string> RipSession::verificationNote() const {
+    if (!verification_ || !verification_->answer)
+        return std::nullopt;
+    const auto& answer = *verification_->answer;
+    if (answer.status == AccurateRipLookup::Status::UnknownDisc)
+        return "The disc is not in AccurateRip: the rip could not be verified.";
+    if (answer.status == AccurateRipLookup::Status::Unreadable)
+        return "The rip could not be verified: " + answer.problem;
+    if (answer.status != AccurateRipLookup::Status::Found)
+        return std::nullopt;
+    int checked = 0, accurate = 0;
+    for (const auto& track : jobTracks_) {
+        const std::string said = verdict(track);
+        if (said.empty())
+            continue;
+        ++checked;
+        accurate += said.rfind("Accurate", 0) == 0;
+    }
+    if (checked == 0)
+        return std::nullopt;
+    if (accurate == checked)
+        return checked == 1 ? "AccurateRip: the track is accurate."
+                            : "AccurateRip: all " + std::to_string(checked) + " tracks are accurate.";
+    return "AccurateRip: " + std::to_string(checked - accurate) + " of " + tracksWord(checked) + " not accurate.";
 }
 
 void RipSession::startLookup(const TableOfContents& toc) {
@@ -601,17 +699,22 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
         }
     });
     encodersDone_ = false;
-    if (gains) {
-        std::vector<std::string> paths;
-        for (const auto& track : jobTracks_)
-            paths.push_back(platform::joinPath(cdFolder_, track));
+    gains_ = gains;
+    if (gains || verification_) {
+        std::vector<TrackAnalysis::Track> tracks;
+        for (const auto& track : jobTracks_) {
+            const int number = trackNumberOfName(track);
+            const bool onDisc = verification_ && number >= 1 && number <= verification_->discTracks;
+            tracks.push_back({platform::joinPath(cdFolder_, track), onDisc, onDisc && number == 1,
+                              onDisc && number == verification_->discTracks});
+        }
         stillReading_ = std::make_shared<std::atomic<bool>>(isReading());
-        loudness_ = std::make_unique<LoudnessAnalysis>(
-            paths, [reading = stillReading_] { return reading->load(); },
+        analysis_ = std::make_unique<TrackAnalysis>(
+            tracks, gains, [reading = stillReading_] { return reading->load(); },
             [this] {
                 mailbox_->post([this] {
-                    if (encodersDone_ && loudness_ && loudness_->done() && !finisher_.joinable())
-                        startFinishing();
+                    emit progressed();
+                    finishWhenReady();
                 });
             });
     }
@@ -623,14 +726,20 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
 // track is measured.
 void RipSession::encodersDone() {
     encodersDone_ = true;
-    if (!afterEncoding_) {
-        end(State::Done, {});
+    if (analysis_ && !analysis_->done())
+        platform::log("Discwell: the encoders are done; waiting for the tracks' analysis");
+    finishWhenReady();
+}
+
+void RipSession::finishWhenReady() {
+    if (!encodersDone_ || state_ != State::Encoding || finisher_.joinable())
         return;
-    }
-    if (!loudness_ || loudness_->done())
+    if ((analysis_ && !analysis_->done()) || (verification_ && !verification_->answer))
+        return;
+    if (afterEncoding_)
         startFinishing();
     else
-        platform::log("Discwell: the encoders are done; waiting for the tracks' loudness");
+        end(State::Done, {});
 }
 
 // The gains (and what lame cannot write) go into the kept files on a worker: each edit rewrites
@@ -642,9 +751,9 @@ void RipSession::startFinishing() {
         FinishingTags tags;
     };
     std::vector<Edit> edits;
-    const std::optional<Gain> album = loudness_ ? std::optional<Gain>(loudness_->albumGain()) : std::nullopt;
+    const std::optional<Gain> album = analysis_ && gains_ ? std::optional<Gain>(analysis_->albumGain()) : std::nullopt;
     const auto trackGain = [this](const std::string& path) {
-        return loudness_ ? loudness_->trackGain(path) : std::nullopt;
+        return analysis_ ? analysis_->trackGain(path) : std::nullopt;
     };
     for (std::size_t run = 0; run < job_.runs.size(); ++run) {
         const RipRun& r = job_.runs[run];
@@ -662,7 +771,7 @@ void RipSession::startFinishing() {
                 edits.push_back({file, r.format, {trackGain(platform::joinPath(cdFolder_, track)), album, {}}});
         }
     }
-    std::vector<std::string> problems = loudness_ ? loudness_->problems() : std::vector<std::string>{};
+    std::vector<std::string> problems = analysis_ && gains_ ? analysis_->problems() : std::vector<std::string>{};
     // The cover beside the files, in each album folder that has some.
     std::vector<std::string> coverCopies;
     if (cover_ && coverSavedAsFile(preferences_.coverArt))
@@ -816,6 +925,14 @@ void RipSession::end(State state, std::string message) {
         else
             message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
     }
+    if (state == State::Done)
+        if (const auto note = verificationNote())
+            notes_.push_back(*note);
+    for (const auto& track : jobTracks_)
+        if (const std::string said = verdict(track); !said.empty()) {
+            report.verified.emplace_back(trackNumberOfName(track), said);
+            endedVerified_[track] = said;
+        }
     report.notes = notes_;
     report.message = std::move(message);
     for (const auto& n : notes_)
@@ -827,7 +944,12 @@ void RipSession::end(State state, std::string message) {
     stopping_ = false;
     encodersDone_ = false;
     finishCancel_.reset();
-    loudness_.reset(); // its worker ends with it
+    analysis_.reset(); // its worker ends with it
+    if (verification_) {
+        *verification_->cancel = true;
+        if (verificationThread_.joinable())
+            cancelledLookups_.push_back(std::move(verificationThread_)); // joined when the session goes
+    }
     pendingChoice_ = nullptr;
     setState(state);
     emit finished(report);
@@ -847,6 +969,10 @@ std::vector<RipSession::TrackProgress> RipSession::trackProgress() const {
         else
             t.read = !reading || platform::fileExists(platform::joinPath(cdFolder_, t.name)) ? 1 : 0;
         t.inJob = isRunning() && std::find(jobTracks_.begin(), jobTracks_.end(), t.name) != jobTracks_.end();
+        if (const auto ended = endedVerified_.find(t.name); ended != endedVerified_.end())
+            t.verified = ended->second;
+        else if (t.inJob)
+            t.verified = verdict(t.name);
         if (const auto ended = endedEncoded_.find(t.name); ended != endedEncoded_.end())
             t.encoded = ended->second;
         tracks.push_back(t);

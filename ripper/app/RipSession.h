@@ -2,6 +2,7 @@
 
 #include "ripper/app/RipperPreferences.h"
 #include "ripper/job/RipJob.h"
+#include "ripper/lookup/AccurateRip.h"
 #include "ripper/lookup/DiscLookup.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ class Mailbox;
 namespace ripper {
 
 class JobRunner;
-class LoudnessAnalysis;
+class TrackAnalysis;
 
 // One Discwell job from its source to finished files, written once for the window and for
 // `discwell rip`, which only show what it reports and answer what it asks.
@@ -51,6 +52,7 @@ public:
         double encoded = 0;    // 0 to 1: how far its encoder run is (1 once kept)
         bool inJob = false;    // among the tracks the running job rips
         bool encoding = false; // its encoder run is going
+        std::string verified;  // what AccurateRip says of it ("Accurate (confidence 12)"); "" while unknown
     };
 
     // How a job ended.
@@ -61,9 +63,10 @@ public:
         int tracksFinished = 0; // encoder runs kept under their final names (one a track and format)
         int tracksTotal = 0;
         std::vector<std::string> keptFiles;
-        std::vector<std::string> failedTracks; // each with the encoder's last words
-        std::string message;                   // one or two sentences for the user, the notes after them
-        std::vector<std::string> notes;        // what the job went on without ("No cover art: ...")
+        std::vector<std::string> failedTracks;             // each with the encoder's last words
+        std::string message;                               // one or two sentences for the user, the notes after them
+        std::vector<std::string> notes;                    // what the job went on without ("No cover art: ...")
+        std::vector<std::pair<int, std::string>> verified; // each track's number and what AccurateRip said
     };
 
     // The album's front cover while a job uses it: an image the user chose, or one fetched.
@@ -178,6 +181,12 @@ private:
     void end(State state, std::string message);
     void encodersDone();
     void startFinishing();
+    // Once the encoders, the analysis and AccurateRip's answer are all done: the job ends, or
+    // goes on to put what came after the encoders into the files.
+    void finishWhenReady();
+    void startVerification(const TableOfContents& toc);
+    std::string verdict(const std::string& track) const;
+    std::optional<std::string> verificationNote() const;
     std::string trackOfRun(std::size_t run) const;
 
     std::string cacheFolder_;
@@ -210,9 +219,21 @@ private:
     RipJob job_;
     JobRunner* runner_ = nullptr;
     std::map<std::string, double> endedEncoded_; // the last job's tracks as it left them
+    std::map<std::string, std::string> endedVerified_;
     std::chrono::steady_clock::time_point startedAt_;
-    // The gains: measured beside the encoders, written into the files once both are done.
-    std::unique_ptr<LoudnessAnalysis> loudness_;
+    // The gains and the checksums: taken beside the encoders, the gains written into the files once
+    // both are done.
+    std::unique_ptr<TrackAnalysis> analysis_;
+    bool gains_ = false;
+    // AccurateRip's answer for the disc, fetched while the job looks up titles and encodes.
+    struct Verification {
+        AccurateRipIds ids;
+        int discTracks = 0; // the first session's audio tracks
+        std::optional<AccurateRipLookup> answer;
+        std::shared_ptr<std::atomic<bool>> cancel;
+    };
+    std::optional<Verification> verification_;
+    std::thread verificationThread_;
     std::shared_ptr<std::atomic<bool>> stillReading_;
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end

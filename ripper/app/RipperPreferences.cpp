@@ -39,6 +39,9 @@ constexpr Key keys[] = {
     {"CoverArtServer", Kind::Text},
     {"FLACCompression", Kind::Count, 0, 8},
     {"OpusBitrate", Kind::Count, minimumOpusBitrate, maximumOpusBitrate},
+    {"AccurateRip", Kind::Option},
+    {"AccurateRipServer", Kind::Text},
+    {"ReadOffset", Kind::Count, -RipperPreferences::maximumReadOffset, RipperPreferences::maximumReadOffset},
 };
 
 bool readable(const platform::PlistValue& value, const Key& key) {
@@ -155,6 +158,10 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     coverArtServer = covers.empty() ? defaultCoverArtServer : covers;
     quality.flacCompression = count("FLACCompression", FormatQuality{}.flacCompression);
     quality.opusBitrate = count("OpusBitrate", FormatQuality{}.opusBitrate);
+    verifyAccurateRip = option(values, "AccurateRip");
+    const std::string accurateRip = text(values, "AccurateRipServer");
+    accurateRipServer = accurateRip.empty() ? defaultAccurateRipServer : accurateRip;
+    readOffset = count("ReadOffset", 0);
     return unreadable;
 }
 
@@ -185,6 +192,9 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"CoverArtServer", coverArtServer},
         {"FLACCompression", std::int64_t{quality.flacCompression}},
         {"OpusBitrate", std::int64_t{quality.opusBitrate}},
+        {"AccurateRip", flag(verifyAccurateRip)},
+        {"AccurateRipServer", accurateRipServer},
+        {"ReadOffset", std::int64_t{readOffset}},
     };
 }
 

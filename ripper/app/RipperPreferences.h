@@ -45,11 +45,18 @@ struct RipperPreferences {
     std::string musicBrainzServer;
     std::vector<AudioFormat> formats{AudioFormat::Mp3}; // written in this order, each into its album folder
     FormatQuality quality;                              // FLAC's compression level, Opus's bit rate
+    bool verifyAccurateRip = false;                     // each track's checksums held against AccurateRip's
+    std::string accurateRipServer;
+    // The drive's read offset in samples: what it gives as sample k + offset is the disc's sample k.
+    int readOffset = 0;
 
     // gnudb asks clients to use CDDB over HTTP.
     static inline const char* defaultFreedbServer = "http://gnudb.gnudb.org/~cddb/cddb.cgi";
     static inline const char* defaultMusicBrainzServer = "https://musicbrainz.org";
     static inline const char* defaultCoverArtServer = "https://coverartarchive.org";
+    static inline const char* defaultAccurateRipServer = "http://www.accuraterip.com";
+    // Drives' offsets lie within some hundreds of samples; ten sectors' worth is far beyond any.
+    static constexpr int maximumReadOffset = 5880;
 
     // Reads a stored dictionary over `freshInstall` (the defaults resource, "Default.cfg"): each
     // key whose stored value can be read takes it, an option stored as 0 or false is off, one

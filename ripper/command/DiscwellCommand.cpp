@@ -459,6 +459,9 @@ int RipCommand::run() {
 
     for (const std::string& failed : report.failedTracks)
         fail("The encoder failed on " + failed);
+    // What AccurateRip says of each track, whatever it says: a mismatch does not fail the job.
+    for (const auto& [number, verdict] : report.verified)
+        err_ << "discwell: track " << number << ": " << verdict << "\n";
     if (report.state == RipSession::State::Done && !terminal_)
         for (const std::string& note : report.notes)
             err_ << "discwell: " << note << "\n";

@@ -477,32 +477,52 @@ double LoudnessMeter::loudness() const { return gatedLoudness({&blocks_}); }
 
 double LoudnessMeter::peak() const { return std::max(highest_, -lowest_) / 32768.0; }
 
-std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled,
-                                            std::string* error) {
+bool readTrack(const std::string& path, std::unique_ptr<LoudnessMeter>* meter,
+               const std::function<FrameSink(const PcmLayout&)>& alsoTo, const std::function<bool()>& cancelled,
+               std::string* error) {
     const auto layout = readPcmLayout(path, error);
     if (!layout)
-        return nullptr;
+        return false;
     const bool swap = layout->bigEndian != (std::endian::native == std::endian::big);
-    auto meter = std::make_unique<LoudnessMeter>(layout->channels, layout->rate, swap);
+    if (meter)
+        *meter = std::make_unique<LoudnessMeter>(layout->channels, layout->rate, swap);
+    const FrameSink sink = alsoTo ? alsoTo(*layout) : FrameSink();
     std::ifstream in(path, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(layout->dataOffset));
     const std::size_t frameBytes = 2 * static_cast<std::size_t>(layout->channels);
     const auto read = [&](std::int16_t* into, std::size_t frames) {
-        return static_cast<bool>(
-            in.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(frames * frameBytes)));
+        if (!in.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(frames * frameBytes)))
+            return false;
+        if (sink)
+            sink(into, frames);
+        return true;
     };
+    constexpr std::size_t piece = 16384;
+    std::vector<std::int16_t> own(meter ? 0 : piece * layout->channels); // without a meter to read into
     for (std::uint64_t left = layout->dataBytes / frameBytes; left > 0;) {
-        if (cancelled && cancelled())
-            return nullptr;
-        const std::size_t frames = static_cast<std::size_t>(std::min<std::uint64_t>(left, 16384));
-        if (!meter->add(frames, read)) {
+        if (cancelled && cancelled()) {
+            if (error)
+                *error = "cancelled";
+            return false;
+        }
+        const std::size_t frames = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece));
+        if (meter ? !(*meter)->add(frames, read) : !read(own.data(), frames)) {
             if (error)
                 *error = "it could not be read to its end";
-            return nullptr;
+            return false;
         }
         left -= frames;
     }
-    meter->finish();
+    if (meter)
+        (*meter)->finish();
+    return true;
+}
+
+std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled,
+                                            std::string* error) {
+    std::unique_ptr<LoudnessMeter> meter;
+    if (!readTrack(path, &meter, {}, cancelled, error))
+        return nullptr;
     return meter;
 }
 

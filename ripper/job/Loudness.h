@@ -85,6 +85,16 @@ private:
     std::vector<double> blocks_;
 };
 
+// Where a track's frames go as they are read: interleaved 16-bit samples, in the file's byte order.
+using FrameSink = std::function<void(const std::int16_t* frames, std::size_t count)>;
+// Reads a track file once for whoever needs its frames: measured into `*meter` (made for the
+// file) when `meter` is given, and each piece handed to the sink `alsoTo` makes for the file's
+// layout. False, with `error` saying why, for a file that is no 16-bit PCM file, cannot be read
+// to its end, or when `cancelled` says so.
+bool readTrack(const std::string& path, std::unique_ptr<LoudnessMeter>* meter,
+               const std::function<FrameSink(const PcmLayout&)>& alsoTo, const std::function<bool()>& cancelled = {},
+               std::string* error = nullptr);
+
 // Measures a track file; none when it is no 16-bit PCM file, cannot be read, or `cancelled` says so.
 std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled = {},
                                             std::string* error = nullptr);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace ripper {
 namespace {
@@ -58,12 +59,14 @@ AccurateRipSummer::AccurateRipSummer(std::uint64_t trackFrames, bool firstTrack,
     : from_(firstTrack ? edgeFrames : 1),
       to_(lastTrack ? (trackFrames > edgeFrames ? trackFrames - edgeFrames : 0) : trackFrames) {}
 
-void AccurateRipSummer::add(const std::uint32_t* frames, std::size_t count, bool swapped) {
+void AccurateRipSummer::add(const void* frames, std::size_t count, bool swapped) {
+    const auto* bytes = static_cast<const unsigned char*>(frames);
     // Only the frames counted, each with its place in the track as its multiplier.
     const std::uint64_t first = std::max(position_ + 1, from_), last = std::min(position_ + count, to_);
     std::uint32_t v1 = v1_, v2 = v2_;
     for (std::uint64_t m = first; m <= last; ++m) {
-        std::uint32_t frame = frames[m - position_ - 1];
+        std::uint32_t frame;
+        std::memcpy(&frame, bytes + 4 * (m - position_ - 1), 4);
         if (swapped)
             frame = (frame & 0x00ff00ffu) << 8 | (frame & 0xff00ff00u) >> 8;
         const std::uint64_t product = (m & 0xffffffffu) * frame;

@@ -48,9 +48,9 @@ struct AccurateRipSums {
 class AccurateRipSummer {
 public:
     AccurateRipSummer(std::uint64_t trackFrames, bool firstTrack, bool lastTrack);
-    // `count` frames of the track, in order; their 16-bit samples' bytes swapped when `swapped`
-    // (as an AIFF file holds them).
-    void add(const std::uint32_t* frames, std::size_t count, bool swapped = false);
+    // `count` frames of the track, in order (16-bit stereo, 4 bytes a frame, in the machine's byte
+    // order; in the other when `swapped`, as an AIFF file holds them).
+    void add(const void* frames, std::size_t count, bool swapped = false);
     AccurateRipSums sums() const { return {v1_, v2_}; }
 
 private:

@@ -54,11 +54,11 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
         connect(field, &QLineEdit::textChanged, this, changed);
     for (QCheckBox* box : {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster,
                            ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished,
-                           ui_.replayGain, ui_.formatMp3, ui_.formatFlac, ui_.formatOpus})
+                           ui_.replayGain, ui_.formatMp3, ui_.formatFlac, ui_.formatOpus, ui_.verifyAccurateRip})
         connect(box, &QCheckBox::toggled, this, changed);
     for (QComboBox* box : {ui_.lookupOrder, ui_.coverArt, ui_.coverArtSize})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
-    for (QSpinBox* box : {ui_.encoderJobs, ui_.flacCompression, ui_.opusBitrate})
+    for (QSpinBox* box : {ui_.encoderJobs, ui_.flacCompression, ui_.opusBitrate, ui_.readOffset})
         connect(box, &QSpinBox::valueChanged, this, changed);
     // A job writes at least one format: the last one checked stays checked.
     for (QCheckBox* box : {ui_.formatMp3, ui_.formatFlac, ui_.formatOpus})
@@ -110,6 +110,8 @@ void PreferencesForm::show(const RipperPreferences& prefs) {
     ui_.flacCompression->setValue(prefs.quality.flacCompression);
     ui_.opusBitrate->setValue(prefs.quality.opusBitrate);
     ui_.replayGain->setChecked(prefs.replayGain);
+    ui_.verifyAccurateRip->setChecked(prefs.verifyAccurateRip);
+    ui_.readOffset->setValue(prefs.readOffset);
     ui_.coverArt->setCurrentIndex(static_cast<int>(prefs.coverArt));
     ui_.coverArtSize->setCurrentIndex(prefs.coverArtSize == 250 ? 0 : prefs.coverArtSize == 1200 ? 2 : 1);
     showFormats();
@@ -147,6 +149,8 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
     prefs.quality.flacCompression = ui_.flacCompression->value();
     prefs.quality.opusBitrate = ui_.opusBitrate->value();
     prefs.replayGain = ui_.replayGain->isChecked();
+    prefs.verifyAccurateRip = ui_.verifyAccurateRip->isChecked();
+    prefs.readOffset = ui_.readOffset->value();
     prefs.coverArt = static_cast<CoverArtMode>(ui_.coverArt->currentIndex());
     static constexpr int sizes[] = {250, 500, 1200};
     prefs.coverArtSize = sizes[std::clamp(ui_.coverArtSize->currentIndex(), 0, 2)];

@@ -60,9 +60,11 @@ TrackList::TrackList(QTreeWidget& view, RipSession& session, QObject* parent)
     view_.setItemDelegateForColumn(Number, new ReadOnlyDelegate(&view_));
     view_.setItemDelegateForColumn(Length, new ReadOnlyDelegate(&view_));
     view_.setItemDelegateForColumn(Progress, new ProgressDelegate(&view_));
+    view_.setItemDelegateForColumn(Verified, new ReadOnlyDelegate(&view_));
     view_.header()->setStretchLastSection(false);
     view_.header()->setSectionResizeMode(Title, QHeaderView::Stretch);
     view_.header()->resizeSection(Progress, 150);
+    view_.header()->resizeSection(Verified, 190);
     view_.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::SelectedClicked);
     connect(&view_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
@@ -156,6 +158,14 @@ void TrackList::showProgress() {
         }
         if (row->text(Progress) != text)
             row->setText(Progress, text);
+        const QString verified = found != tracks.end() ? QString::fromStdString(found->verified) : QString();
+        if (row->text(Verified) != verified) {
+            row->setText(Verified, verified);
+            row->setToolTip(Verified, verified == tr("Not accurate")
+                                          ? tr("Other people's drives read this track differently. Check the disc "
+                                               "for scratches, and the drive's read offset in Preferences.")
+                                          : QString());
+        }
         if (row->data(Progress, fractionRole) != fraction)
             row->setData(Progress, fractionRole, fraction);
     }

@@ -11,13 +11,14 @@ class QTreeWidget;
 
 namespace ripper {
 
-// The track list: one row per track of the source (checkbox, number, title, length, progress).
+// The track list: one row per track of the source (checkbox, number, title, length, progress,
+// and what AccurateRip said of it).
 // Its checked tracks are the ones a job rips; a title typed in a row goes to the session, where
 // it stands over the lookup's. The progress column shows each track's reading and encoding.
 class TrackList : public QObject {
     Q_OBJECT
 public:
-    enum Column { Number, Title, Length, Progress };
+    enum Column { Number, Title, Length, Progress, Verified };
 
     TrackList(QTreeWidget& view, RipSession& session, QObject* parent = nullptr);
 

@@ -2,6 +2,7 @@
 // encodes, lookups on loopback, and the ends a job can have.
 #include "ripper/app/RipSession.h"
 #include "platform/core/Files.h"
+#include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 
 using namespace ripper;
+using testsupport::HttpServer;
 using testsupport::waitUntil;
 
 namespace {
@@ -490,6 +492,102 @@ TEST(RipSession, StopInSeveralFormatsLeavesNoHalfWrittenFile) {
                         (file.find(".opus") != std::string::npos ? 48000 : 44100),
                     20.0, 0.05)
             << file;
+}
+
+// Every track held against a loopback AccurateRip whose database file the test builds from the
+// image's own audio: a mismatch or a database that cannot help never fails the job, and each
+// track's verdict stays in the list after it.
+TEST(RipSession, EachTrackIsVerifiedAgainstAccurateRip) {
+    std::vector<std::string> pcm;
+    testsupport::TempDir images;
+    const std::string cue = testsupport::makeDiscImage(images.path(), {330, 440, 550}, 5.0, &pcm);
+    ASSERT_EQ(pcm.size(), 3u);
+    std::vector<AccurateRipSums> sums;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        sums.push_back(testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()));
+    // The file's header repeats the ids its name holds, as the real database's do.
+    const auto idsOf = [](const std::string& target) {
+        AccurateRipIds ids;
+        const auto at = target.find("dBAR-");
+        if (at == std::string::npos)
+            return ids;
+        ids.tracks = std::stoi(target.substr(at + 5, 3));
+        ids.id1 = static_cast<std::uint32_t>(std::stoul(target.substr(at + 9, 8), nullptr, 16));
+        ids.id2 = static_cast<std::uint32_t>(std::stoul(target.substr(at + 18, 8), nullptr, 16));
+        ids.freedb = static_cast<std::uint32_t>(std::stoul(target.substr(at + 27, 8), nullptr, 16));
+        return ids;
+    };
+    using Tracks = std::vector<AccurateRipResponse::Track>;
+    const struct Case {
+        const char* what;
+        std::function<HttpServer::Reply(const AccurateRipIds&)> answer;
+        std::vector<std::string> verdicts;
+        std::string note;
+    } cases[] = {
+        {"accurate by v1",
+         [&](const AccurateRipIds& ids) {
+             return HttpServer::Reply{200,
+                                      testsupport::accurateRipResponse(
+                                          ids, Tracks{{12, sums[0].v1, 0}, {12, sums[1].v1, 0}, {7, sums[2].v1, 0}})};
+         },
+         {"Accurate (confidence 12)", "Accurate (confidence 12)", "Accurate (confidence 7)"},
+         "AccurateRip: all 3 tracks are accurate."},
+        {"v2 in one submission, one track not accurate",
+         [&](const AccurateRipIds& ids) {
+             return HttpServer::Reply{
+                 200, testsupport::accurateRipResponse(ids, Tracks{{3, 1, 0}, {3, 2, 0}, {3, 3, 0}}) +
+                          testsupport::accurateRipResponse(
+                              ids, Tracks{{40, sums[0].v2, 0}, {40, sums[1].v1 ^ 1, 0}, {40, sums[2].v2, 0}})};
+         },
+         {"Accurate (confidence 40)", "Not accurate", "Accurate (confidence 40)"},
+         "AccurateRip: 1 of 3 tracks not accurate."},
+        {"an unknown disc",
+         [](const AccurateRipIds&) {
+             return HttpServer::Reply{404, "Not Found"};
+         },
+         {"Disc not in AccurateRip", "Disc not in AccurateRip", "Disc not in AccurateRip"},
+         "The disc is not in AccurateRip: the rip could not be verified."},
+        {"a file cut short",
+         [](const AccurateRipIds& ids) {
+             return HttpServer::Reply{200, testsupport::accurateRipResponse(ids, Tracks{{1, 1, 0}}).substr(0, 20)};
+         },
+         {"AccurateRip could not be read", "AccurateRip could not be read", "AccurateRip could not be read"},
+         "The rip could not be verified: AccurateRip's file for the disc could not be read"},
+        {"another disc's file",
+         [](AccurateRipIds ids) {
+             ids.id1 += 1;
+             return HttpServer::Reply{200,
+                                      testsupport::accurateRipResponse(ids, Tracks{{1, 1, 0}, {1, 2, 0}, {1, 3, 0}})};
+         },
+         {"AccurateRip could not be read", "AccurateRip could not be read", "AccurateRip could not be read"},
+         "The rip could not be verified: AccurateRip's file for the disc could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpServer database([&](const std::string& target) { return c.answer(idsOf(target)); }, 1);
+        Session s;
+        s.prefs.verifyAccurateRip = true;
+        s.prefs.accurateRipServer = database.base();
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(s.report->tracksFinished, 3);
+        ASSERT_EQ(database.requests().size(), 1u);
+        EXPECT_EQ(database.requests()[0].rfind("GET /accuraterip/", 0), 0u) << database.requests()[0];
+        EXPECT_NE(database.requests()[0].find("/dBAR-003-"), std::string::npos) << database.requests()[0];
+        std::vector<std::pair<int, std::string>> expected;
+        for (std::size_t i = 0; i < c.verdicts.size(); ++i)
+            expected.emplace_back(static_cast<int>(i + 1), c.verdicts[i]);
+        EXPECT_EQ(s.report->verified, expected);
+        ASSERT_FALSE(s.report->notes.empty());
+        EXPECT_EQ(s.report->notes.back().rfind(c.note, 0), 0u) << s.report->notes.back();
+        EXPECT_NE(s.report->message.find(c.note), std::string::npos) << s.report->message;
+        std::vector<std::string> shown;
+        for (const auto& track : s.session.trackProgress())
+            shown.push_back(track.verified);
+        EXPECT_EQ(shown, c.verdicts) << "the list keeps what was found";
+    }
 }
 
 } // namespace

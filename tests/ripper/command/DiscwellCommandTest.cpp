@@ -3,6 +3,7 @@
 #include "platform/core/PropertyList.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/job/RipLog.h"
+#include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
@@ -44,6 +45,7 @@ struct Home {
         prefs.outputDirectory = home.file("Music/Audio CD");
         prefs.encoderJobs = 2;
         prefs.soundAlertWhenFinished = false;
+        prefs.verifyAccurateRip = false; // the tests that verify give a loopback database
         change(prefs);
         platform::createDirectory(home.file(".config"));
         platform::createDirectory(home.file(".config/Discwell"));
@@ -281,6 +283,45 @@ TEST(DiscwellCommand, NoTitlesFoundKeepsTheTrackNamesAndSaysWhy) {
     ASSERT_EQ(files.size(), 3u) << result.out;
     EXPECT_EQ(files[0], "1 Audio Track.mp3");
     EXPECT_EQ(frameBitRates(folder + "/" + files[0]), std::set<int>{96});
+}
+
+// Each track's verdict on a line of its own, a mismatch among them, and the job still a success.
+TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
+    Home home;
+    std::vector<std::string> pcm;
+    platform::createDirectory(home.home.file("images"));
+    const std::string cue = testsupport::makeDiscImage(home.home.file("images"), {330, 440, 550}, 2.0, &pcm);
+    std::vector<AccurateRipResponse::Track> tracks;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        tracks.push_back({9, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1 + (i == 1), 0});
+    testsupport::HttpServer database(
+        [&](const std::string& target) {
+            // The header holds the ids the file's name gives.
+            const auto at = target.find("dBAR-");
+            if (at == std::string::npos)
+                return testsupport::HttpServer::Reply{404};
+            const auto hex = [&](std::size_t from) {
+                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+            };
+            return testsupport::HttpServer::Reply{
+                200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
+        },
+        1);
+    home.save([&](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:1";
+        prefs.lookupOrder = "freedb";
+        prefs.verifyAccurateRip = true;
+        prefs.accurateRipServer = database.base();
+    });
+    const auto result = runProcess({discwell, "rip", cue}, home.environment());
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("discwell: track 1: Accurate (confidence 9)\n"
+                              "discwell: track 2: Not accurate\n"
+                              "discwell: track 3: Accurate (confidence 9)\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("discwell: AccurateRip: 1 of 3 tracks not accurate.\n"), std::string::npos) << result.err;
+    EXPECT_EQ(names(home.home.file("Music/Audio CD")).size(), 3u);
 }
 
 // A settings file cut short: the rip goes on with a fresh install's values where they could not

@@ -102,7 +102,10 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_EQ(prefs.coverArt, CoverArtMode::Both) << "embedded and cover.jpg";
     EXPECT_EQ(prefs.coverArtSize, 500);
     EXPECT_EQ(prefs.coverArtServer, "https://coverartarchive.org");
-    EXPECT_EQ(prefs.dictionary().size(), 24u);
+    EXPECT_TRUE(prefs.verifyAccurateRip) << "a rip is proven accurate where the database can";
+    EXPECT_EQ(prefs.accurateRipServer, "http://www.accuraterip.com");
+    EXPECT_EQ(prefs.readOffset, 0) << "a disc image is read as it is";
+    EXPECT_EQ(prefs.dictionary().size(), 27u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {
@@ -173,14 +176,23 @@ TEST(RipperPreferences, FormatsAndTheirQualityAreReadOrRefused) {
     EXPECT_EQ(prefs.quality.flacCompression, 8);
     EXPECT_EQ(prefs.quality.opusBitrate, 96);
     EXPECT_EQ(*prefs.dictionary().at("Formats").string(), "flac,opus");
+    // A drive that reads 667 samples late, and one that reads 48 early.
+    for (const int offset : {667, -48}) {
+        EXPECT_TRUE(prefs.load({{"ReadOffset", offset}}, freshInstall(), "/home/u").empty());
+        EXPECT_EQ(prefs.readOffset, offset);
+        EXPECT_EQ(*prefs.dictionary().at("ReadOffset").integer(), offset);
+    }
     // A format the program does not know, a level flac has not, a bit rate Opus has not.
     EXPECT_EQ(prefs.load({{"Formats", "wav"},
                           {"FLACCompression", 9},
                           {"OpusBitrate", 512},
                           {"CoverArt", "poster"},
-                          {"CoverArtSize", 600}},
+                          {"CoverArtSize", 600},
+                          {"ReadOffset", 100000}},
                          freshInstall(), "/home/u"),
-              (std::vector<std::string>{"Formats", "CoverArt", "CoverArtSize", "FLACCompression", "OpusBitrate"}));
+              (std::vector<std::string>{"Formats", "CoverArt", "CoverArtSize", "FLACCompression", "OpusBitrate",
+                                        "ReadOffset"}));
+    EXPECT_EQ(prefs.readOffset, 0);
     EXPECT_EQ(prefs.coverArt, CoverArtMode::Both);
     EXPECT_EQ(prefs.coverArtSize, 500);
     EXPECT_EQ(prefs.formats, std::vector{AudioFormat::Mp3});

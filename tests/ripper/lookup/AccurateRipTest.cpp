@@ -1,6 +1,7 @@
 // AccurateRip's disc ids, database address and checksums against the definitions written out
 // plainly here, on small synthetic tracks; its database files as the tests build them.
 #include "ripper/lookup/AccurateRip.h"
+#include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/support/HttpServer.h"
 
 #include <gtest/gtest.h>
@@ -44,19 +45,8 @@ TEST(AccurateRip, DiscIdsAndTheirAddress) {
               "http://www.accuraterip.com/accuraterip/e/a/f/dBAR-003-00013fae-00042dad-1f0a1003.bin");
 }
 
-// v1 = Σ m·s, v2 = Σ (low + high half of the 64-bit m·s), m counting every frame from 1; the
-// first track leaves out frames 1 to 2939, the last the last 2940.
 AccurateRipSums definition(const std::vector<std::uint32_t>& frames, bool first, bool last) {
-    AccurateRipSums sums;
-    const std::uint64_t n = frames.size();
-    for (std::uint64_t m = 1; m <= n; ++m) {
-        if ((first && m < 2940) || (last && m > n - 2940))
-            continue;
-        const std::uint64_t product = m * frames[m - 1];
-        sums.v1 += static_cast<std::uint32_t>(m * frames[m - 1]);
-        sums.v2 += static_cast<std::uint32_t>(product & 0xffffffff) + static_cast<std::uint32_t>(product >> 32);
-    }
-    return sums;
+    return testsupport::accurateRipDefinition(frames, first, last);
 }
 
 TEST(AccurateRip, ChecksumsOfFirstMiddleLastAndOnlyTracks) {
@@ -96,22 +86,8 @@ TEST(AccurateRip, ChecksumsOfFirstMiddleLastAndOnlyTracks) {
     EXPECT_EQ(tiny.sums().v1, 0u);
 }
 
-// A database file as the service sends it: responses of a header and 9 bytes a track.
 std::string response(const AccurateRipIds& ids, const std::vector<AccurateRipResponse::Track>& tracks) {
-    std::string bytes(1, static_cast<char>(ids.tracks));
-    const auto put = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes += static_cast<char>(v >> (8 * i) & 0xff);
-    };
-    put(ids.id1);
-    put(ids.id2);
-    put(ids.freedb);
-    for (const auto& track : tracks) {
-        bytes += static_cast<char>(track.confidence);
-        put(track.checksum);
-        put(track.frame450Checksum);
-    }
-    return bytes;
+    return testsupport::accurateRipResponse(ids, tracks);
 }
 
 TEST(AccurateRip, DatabaseFilesAreReadAndTracksMatchedByEitherChecksum) {

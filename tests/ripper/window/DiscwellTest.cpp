@@ -7,6 +7,7 @@
 #include "ripper/window/DragDestView.h"
 #include "ripper/window/TrackInfo.h"
 #include "ripper/window/TrackList.h"
+#include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
@@ -101,7 +102,10 @@ struct Discwell {
     std::string cd;
     QStringList statusLines;
 
-    Discwell() {
+    // `stored`: settings saved before the window opens (AccurateRip is off unless they say otherwise).
+    explicit Discwell(const platform::PlistDict& stored = {}) {
+        if (!stored.empty())
+            platform::writePropertyList(home.file("prefs.plist"), stored);
         cd = home.file("Audio CD");
         platform::createDirectory(cd);
         platform::createDirectory(home.file("Music"));
@@ -121,6 +125,8 @@ struct Discwell {
         ui().encoderJobs->setValue(1);        // one track after the other, unless a test says otherwise
         ui().lookupOrder->setCurrentIndex(1); // freedb only, unless a test says otherwise
         controller->setCdCacheFolder(QString::fromStdString(home.file("cache")));
+        if (!stored.count("AccurateRip"))
+            ui().verifyAccurateRip->setChecked(false);
     }
     Ui::MainWindow& ui() { return controller->ui(); }
     void useServer(const CddbServer& server) {
@@ -195,6 +201,43 @@ TEST(Discwell, APerTrackJobWithTags) {
     // The end of the job says what happened, with the album folder.
     EXPECT_EQ(discwell.controller->ui().ptl->text().toStdString(), "Done: 3 tracks in \u201c" + folder + "\u201d.");
     EXPECT_FALSE(discwell.ui().jobProgress->isVisible());
+}
+
+// The Verified column says what AccurateRip found for each track; a track other people read
+// differently says so with a hint, and the job is still done.
+TEST(Discwell, TheTrackListShowsWhatAccurateRipSays) {
+    std::vector<ripper::AccurateRipResponse::Track> tracks;
+    for (int t = 1; t <= 3; ++t) {
+        const auto samples = testsupport::synthesise({{2.0, 220.0 * t}});
+        const std::string pcm(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+        tracks.push_back({4, testsupport::accurateRipDefinition(pcm, t == 1, t == 3).v1 + (t == 2), 0});
+    }
+    testsupport::HttpServer database(
+        [&](const std::string& target) {
+            const auto at = target.find("dBAR-");
+            if (at == std::string::npos)
+                return testsupport::HttpServer::Reply{404};
+            const auto hex = [&](std::size_t from) {
+                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+            };
+            return testsupport::HttpServer::Reply{
+                200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
+        },
+        1);
+    Discwell discwell({{"AccurateRip", 1}, {"AccurateRipServer", database.base()}, {"FreedbServer", "127.0.0.1:1"}});
+    ASSERT_TRUE(discwell.ui().verifyAccurateRip->isChecked());
+    ASSERT_TRUE(discwell.runJob());
+    QTreeWidget* list = discwell.ui().trackList;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->headerItem()->text(TrackList::Verified), "Verified");
+    EXPECT_EQ(list->topLevelItem(0)->text(TrackList::Verified), "Accurate (confidence 4)");
+    EXPECT_EQ(list->topLevelItem(1)->text(TrackList::Verified), "Not accurate");
+    EXPECT_EQ(list->topLevelItem(2)->text(TrackList::Verified), "Accurate (confidence 4)");
+    EXPECT_TRUE(list->topLevelItem(1)->toolTip(TrackList::Verified).contains("read offset"));
+    EXPECT_TRUE(list->topLevelItem(0)->toolTip(TrackList::Verified).isEmpty());
+    const QString said = discwell.ui().ptl->text();
+    EXPECT_TRUE(said.startsWith("Done: 3 tracks")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("AccurateRip: 1 of 3 tracks not accurate.")) << said.toStdString();
 }
 
 TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
@@ -470,11 +513,13 @@ TEST(Discwell, PreferencesRoundTrip) {
         first.ui().replayGain->setChecked(false);
         first.ui().coverArt->setCurrentIndex(2); // as cover.jpg only
         first.ui().coverArtSize->setCurrentIndex(2);
+        first.ui().readOffset->setValue(667);
+        first.ui().verifyAccurateRip->setChecked(false);
         first.applicationShouldTerminate();
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 24u);
+    EXPECT_EQ(stored->size(), 27u);
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
     EXPECT_EQ(*stored->at("MusicBrainzServer").string(), "https://musicbrainz.org");
@@ -487,6 +532,8 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(*stored->at("ReplayGain").integer(), 0);
     EXPECT_EQ(*stored->at("CoverArt").string(), "file");
     EXPECT_EQ(*stored->at("CoverArtSize").integer(), 1200);
+    EXPECT_EQ(*stored->at("ReadOffset").integer(), 667);
+    EXPECT_EQ(*stored->at("AccurateRip").integer(), 0);
     Recorder second(desktop, path);
     second.awakeFromNib();
     EXPECT_TRUE(second.preferences().ripAsSingleTrack);
@@ -501,6 +548,8 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(second.ui().opusBitrate->value(), 96);
     EXPECT_EQ(second.ui().coverArt->currentIndex(), 2);
     EXPECT_FALSE(second.ui().replayGain->isChecked());
+    EXPECT_EQ(second.ui().readOffset->value(), 667);
+    EXPECT_FALSE(second.ui().verifyAccurateRip->isChecked());
     second.ui().presetExpert->click();
     second.ui().addID3Tags->setChecked(false);
     second.ui().soundAlertWhenFinished->setChecked(false);

@@ -1,0 +1,107 @@
+#include "ripper/app/TrackAnalysis.h"
+
+#include "platform/core/Files.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace ripper {
+
+TrackAnalysis::TrackAnalysis(std::vector<Track> tracks, bool measure, std::function<bool()> stillReading,
+                             std::function<void()> analysed)
+    : tracks_(std::move(tracks)), results_(tracks_.size()) {
+    worker_ = std::thread([this, measure, stillReading = std::move(stillReading), analysed = std::move(analysed)] {
+        // The encoders come first: the worker takes what processor time they leave, and all of it
+        // once they are done.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+        const auto cancelled = [this] { return cancelled_.load(); };
+        for (std::size_t i = 0; i < tracks_.size() && !cancelled(); ++i) {
+            const Track& track = tracks_[i];
+            while (!platform::fileExists(track.path) && stillReading() && !cancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::unique_ptr<LoudnessMeter> meter;
+            std::optional<AccurateRipSummer> summer;
+            const auto sumFrames = [&](const PcmLayout& layout) -> FrameSink {
+                // AccurateRip knows CD audio only: 16-bit stereo at 44.1 kHz.
+                if (!track.checksums || layout.channels != 2 || layout.rate != 44100)
+                    return {};
+                summer.emplace(layout.dataBytes / 4, track.firstOnDisc, track.lastOnDisc);
+                const bool swapped = layout.bigEndian != (std::endian::native == std::endian::big);
+                return [&summer, swapped](const std::int16_t* frames, std::size_t count) {
+                    summer->add(frames, count, swapped);
+                };
+            };
+            std::string error;
+            const bool read = (measure || track.checksums) &&
+                              readTrack(track.path, measure ? &meter : nullptr, sumFrames, cancelled, &error);
+            {
+                std::lock_guard lock(mutex_);
+                if (read) {
+                    results_[i].meter = std::move(meter);
+                    if (summer)
+                        results_[i].sums = summer->sums();
+                } else if (!cancelled() && (measure || track.checksums)) {
+                    problems_.push_back("\u201c" + platform::lastPathComponent(track.path) + "\u201d: " + error);
+                }
+            }
+            if (i + 1 == tracks_.size())
+                done_ = true;
+            if (!cancelled() && analysed)
+                analysed();
+        }
+        if (tracks_.empty())
+            done_ = true;
+    });
+}
+
+TrackAnalysis::~TrackAnalysis() {
+    cancelled_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+std::vector<std::string> TrackAnalysis::problems() const {
+    std::lock_guard lock(mutex_);
+    return problems_;
+}
+
+std::optional<std::size_t> TrackAnalysis::indexOf(const std::string& trackPath) const {
+    const auto found =
+        std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.path == trackPath; });
+    if (found == tracks_.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - tracks_.begin());
+}
+
+std::optional<Gain> TrackAnalysis::trackGain(const std::string& trackPath) const {
+    std::lock_guard lock(mutex_);
+    const auto i = indexOf(trackPath);
+    if (!i || !results_[*i].meter)
+        return std::nullopt;
+    return Gain{results_[*i].meter->loudness(), results_[*i].meter->peak()};
+}
+
+std::optional<AccurateRipSums> TrackAnalysis::checksums(const std::string& trackPath) const {
+    std::lock_guard lock(mutex_);
+    const auto i = indexOf(trackPath);
+    return i ? results_[*i].sums : std::nullopt;
+}
+
+Gain TrackAnalysis::albumGain() const {
+    std::lock_guard lock(mutex_);
+    std::vector<const LoudnessMeter*> meters;
+    Gain album;
+    for (const auto& result : results_)
+        if (result.meter) {
+            meters.push_back(result.meter.get());
+            album.peak = std::max(album.peak, result.meter->peak());
+        }
+    album.loudness = albumLoudness(meters);
+    return album;
+}
+
+} // namespace ripper

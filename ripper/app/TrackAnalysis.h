@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ripper/job/Loudness.h"
+#include "ripper/lookup/AccurateRip.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ripper {
+
+// What a job learns from its tracks' audio beside the encoders, on a worker thread reading each
+// track file once as soon as it is whole (a disc still being read brings them one by one), in
+// order: their loudness for the gains, and their AccurateRip checksums. A track that never comes
+// (the reading ended without it) or cannot be read has neither.
+class TrackAnalysis {
+public:
+    struct Track {
+        std::string path;
+        bool checksums = false; // AccurateRip's, of a track of a disc
+        bool firstOnDisc = false, lastOnDisc = false;
+    };
+    // `measure`: the tracks' loudness. `stillReading` says whether missing tracks may yet come;
+    // `analysed` is told (on the worker) after each track.
+    TrackAnalysis(std::vector<Track> tracks, bool measure, std::function<bool()> stillReading,
+                  std::function<void()> analysed);
+    // Cancels and waits for the worker (it ends within one block of reading).
+    ~TrackAnalysis();
+    TrackAnalysis(const TrackAnalysis&) = delete;
+    TrackAnalysis& operator=(const TrackAnalysis&) = delete;
+
+    bool done() const { return done_; }
+    // Once done: why a track could not be read.
+    std::vector<std::string> problems() const;
+    // The track's and the album's gains; none for a track without a meter.
+    std::optional<Gain> trackGain(const std::string& trackPath) const;
+    Gain albumGain() const;
+    // The track's AccurateRip checksums, once it was read whole.
+    std::optional<AccurateRipSums> checksums(const std::string& trackPath) const;
+
+private:
+    struct Result {
+        std::shared_ptr<LoudnessMeter> meter;
+        std::optional<AccurateRipSums> sums;
+    };
+    std::optional<std::size_t> indexOf(const std::string& trackPath) const;
+
+    std::vector<Track> tracks_;
+    std::vector<Result> results_;
+    std::vector<std::string> problems_;
+    mutable std::mutex mutex_;
+    std::atomic<bool> cancelled_{false}, done_{false};
+    std::thread worker_;
+};
+
+} // namespace ripper

@@ -1,0 +1,44 @@
+#include "tests/ripper/lookup/AccurateRipData.h"
+
+namespace testsupport {
+
+ripper::AccurateRipSums accurateRipDefinition(const std::vector<std::uint32_t>& frames, bool first, bool last) {
+    ripper::AccurateRipSums sums;
+    const std::uint64_t n = frames.size();
+    for (std::uint64_t m = 1; m <= n; ++m) {
+        if ((first && m < 2940) || (last && m > n - 2940))
+            continue;
+        const std::uint64_t product = m * frames[m - 1];
+        sums.v1 += static_cast<std::uint32_t>(m * frames[m - 1]);
+        sums.v2 += static_cast<std::uint32_t>(product & 0xffffffff) + static_cast<std::uint32_t>(product >> 32);
+    }
+    return sums;
+}
+
+ripper::AccurateRipSums accurateRipDefinition(const std::string& pcm, bool first, bool last) {
+    std::vector<std::uint32_t> frames(pcm.size() / 4);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        for (int b = 0; b < 4; ++b)
+            frames[i] |= static_cast<std::uint32_t>(static_cast<unsigned char>(pcm[4 * i + b])) << (8 * b);
+    return accurateRipDefinition(frames, first, last);
+}
+
+std::string accurateRipResponse(const ripper::AccurateRipIds& ids,
+                                const std::vector<ripper::AccurateRipResponse::Track>& tracks) {
+    std::string bytes(1, static_cast<char>(ids.tracks));
+    const auto put = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    put(ids.id1);
+    put(ids.id2);
+    put(ids.freedb);
+    for (const auto& track : tracks) {
+        bytes += static_cast<char>(track.confidence);
+        put(track.checksum);
+        put(track.frame450Checksum);
+    }
+    return bytes;
+}
+
+} // namespace testsupport
