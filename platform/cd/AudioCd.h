@@ -40,9 +40,12 @@ public:
     // Called with sectors done and sectors in all; false asks to stop.
     using Progress = std::function<bool(long done, long total)>;
 
-    // Writes the track as a 16-bit stereo 44.1 kHz AIFF file. False with the reason when the
-    // track cannot be read or written, or when `progress` asked to stop; the file is then removed.
-    bool extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error);
+    // Writes the track as a 16-bit stereo 44.1 kHz AIFF file, read with the drive's read offset
+    // (in frames: what the drive gives as frame k + offset is the disc's frame k). False with the
+    // reason when the track cannot be read or written, or when `progress` asked to stop; the file
+    // is then removed.
+    bool extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
+                      int offset = 0);
 
 private:
     struct Handles;

@@ -122,6 +122,7 @@ bool RipSession::chooseItems(const std::vector<std::string>& items) {
     if (!source)
         return false;
     cancelReading();
+    fromDisc_ = false;
     sourcePath_ = items.size() == 1 ? items.front() : source->cdFolder;
     cdFolder_ = source->cdFolder;
     chosenTracks_ = visible(source->chosenTracks);
@@ -140,6 +141,8 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
         return false;
     cancelReading();
     sourcePath_ = deviceOrImage;
+    fromDisc_ = true;
+    offsetRead_ = readOffset_;
     droppedCover_.reset();
     cdFolder_.clear();
     tracks_.clear();
@@ -159,7 +162,8 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
         });
     };
     emit sourceChanged();
-    reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_, limit = readLimit_] {
+    reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_, limit = readLimit_,
+                           offset = readOffset_] {
         std::string error;
         std::vector<std::string> names; // the audio tracks, in the order they are read
         int shown = -1;
@@ -210,7 +214,8 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
                         runner_->startRuns();
                     emit progressed();
                 });
-            });
+            },
+            offset);
         const bool ok = folder.has_value(), cancelled = cancel->load();
         post([this, ok, cancelled, error] { readingDone(ok, cancelled, error); });
     });
@@ -281,6 +286,16 @@ void RipSession::setTrackTitle(int number, const std::string& title) {
 bool RipSession::start(const RipperPreferences& preferences, std::vector<std::string> tracks) {
     if (isRunning())
         return false;
+    // A disc read with another read offset than the preferences now give is read again.
+    readOffset_ = preferences.readOffset;
+    if (fromDisc_ && offsetRead_ != readOffset_) {
+        platform::log("Discwell: the read offset is now " + std::to_string(readOffset_) + "; reading the disc again");
+        const auto typed = typedTitles_;
+        const auto cover = droppedCover_;
+        readDisc(sourcePath_);
+        typedTitles_ = typed;
+        droppedCover_ = cover;
+    }
     preferences_ = preferences;
     job_ = {};
     endedEncoded_.clear();

@@ -88,6 +88,9 @@ public:
     // Reads a disc no faster than this many bytes a second (0: as fast as it comes). A disc image
     // read at a drive's pace shows what a real drive's job does; the benchmark uses it.
     void setReadLimit(double bytesPerSecond) { readLimit_ = bytesPerSecond; }
+    // The drive's read offset in frames, for the readings that start from now on (a job started
+    // with other preferences reads the disc again with theirs).
+    void setReadOffset(int frames) { readOffset_ = frames; }
 
     // The source. Both are refused (false) while a job runs; a reading still going is cancelled.
     // A drive or a disc image: read into the cache on a worker; `sourceChanged` names its tracks
@@ -193,6 +196,9 @@ private:
     QString encoderPath_;
     std::chrono::milliseconds lookupTimeout_{30000};
     double readLimit_ = 0;
+    int readOffset_ = 0;    // for the next reading
+    int offsetRead_ = 0;    // the source's reading's
+    bool fromDisc_ = false; // the source is a drive or an image, read into the cache
     platform::Mailbox* mailbox_;
 
     // The source.

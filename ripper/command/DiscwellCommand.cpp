@@ -420,6 +420,7 @@ int RipCommand::run() {
         }
 
     session_.setCacheFolder(defaultCdCacheFolder().toStdString());
+    session_.setReadOffset(prefs.readOffset);
     QEventLoop loop;
     RipSession::Report report;
     QObject::connect(&session_, &RipSession::progressed, &loop, [this] { showProgress(); });

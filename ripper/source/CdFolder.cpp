@@ -13,7 +13,7 @@ std::optional<std::string>
 prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
                 const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
                 const std::function<void(const std::string&, const std::vector<std::string>&)>& folderReady,
-                const std::function<void(const std::string&)>& trackDone) {
+                const std::function<void(const std::string&)>& trackDone, int readOffset) {
     const auto cd = platform::AudioCd::open(deviceOrImage, error);
     if (!cd)
         return std::nullopt;
@@ -65,6 +65,20 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         return std::nullopt;
     }
 
+    // Tracks read earlier with another read offset are not the disc's audio as this one reads it:
+    // they go, and the folder says which offset its tracks were read with (none said: 0).
+    const std::string offsetFile = platform::joinPath(folder, ".read-offset");
+    const std::string offsetText = std::to_string(readOffset) + "\n";
+    const std::string readWith = platform::readFileStart(offsetFile, 32);
+    if (readWith != offsetText && !(readWith.empty() && readOffset == 0)) {
+        for (const auto& track : toc.tracks)
+            platform::removePath(platform::joinPath(folder, std::to_string(track.number) + " Audio Track.aiff"));
+        if (!platform::writeFileAtomically(offsetFile, offsetText)) {
+            *error = "Cannot write in \"" + folder + "\".";
+            return std::nullopt;
+        }
+    }
+
     int audioTracks = 0;
     std::vector<std::string> names{".TOC.plist"};
     for (const auto& track : toc.tracks)
@@ -94,7 +108,7 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
             [&](long sectorsDone, long sectorsTotal) {
                 return !progress || progress({done, audioTracks, sectorsDone, sectorsTotal});
             },
-            error);
+            error, readOffset);
         if (!ok)
             return std::nullopt;
         std::error_code renamed;

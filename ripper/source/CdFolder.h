@@ -22,10 +22,12 @@ struct CdFolderProgress {
 // `folderReady`, when given, is told the folder and the names its tracks will have as soon as the
 // table of contents is written, before any track is read: a job may start on the tracks as they
 // come. `trackDone` is told each track's name once it is whole.
+// `readOffset`: the drive's, in frames (see AudioCd::extractTrack); tracks an earlier reading left
+// with another offset are read again.
 std::optional<std::string> prepareCdFolder(
     const std::string& deviceOrImage, const std::string& cacheRoot,
     const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
     const std::function<void(const std::string& folder, const std::vector<std::string>& tracks)>& folderReady = {},
-    const std::function<void(const std::string& track)>& trackDone = {});
+    const std::function<void(const std::string& track)>& trackDone = {}, int readOffset = 0);
 
 } // namespace ripper

@@ -442,6 +442,7 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
         runAlertWithTitle(tr("A job is running"), tr("Stop the job before choosing another CD."));
         return false;
     }
+    session_->setReadOffset(preferences_.readOffset);
     return session_->readDisc(deviceOrImage.toStdString());
 }
 

@@ -76,6 +76,40 @@ TEST(AudioCd, TheCdFolderHoldsTheTracksExactlyAndItsIdentifier) {
     EXPECT_EQ(calls, 0);
 }
 
+// A drive that reads late or early: each track is read that many frames on, across the edges of
+// sectors and tracks, silence where the disc's audio ends.
+TEST(AudioCd, TheReadOffsetShiftsEveryTrackAcrossSectorTrackAndDiscEdges) {
+    TempDir dir;
+    std::vector<std::string> pcm;
+    const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 1.0, &pcm);
+    std::string disc;
+    std::vector<std::size_t> starts; // each track's first byte in the disc
+    for (const auto& track : pcm) {
+        starts.push_back(disc.size());
+        disc += track;
+    }
+    std::string error;
+    const auto cd = platform::AudioCd::open(cue, &error);
+    ASSERT_TRUE(cd) << error;
+    for (const int offset : {0, 6, -48, 667, 588, -700, 30000, -30000}) {
+        for (std::size_t t = 0; t < pcm.size(); ++t) {
+            SCOPED_TRACE("offset " + std::to_string(offset) + ", track " + std::to_string(t + 1));
+            // The disc's bytes from 4 · offset on, silence outside it.
+            std::string expected(pcm[t].size(), '\0');
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const long long at = static_cast<long long>(starts[t] + i) + 4LL * offset;
+                if (at >= 0 && at < static_cast<long long>(disc.size()))
+                    expected[i] = disc[static_cast<std::size_t>(at)];
+            }
+            const std::string aiff = dir.file("track.aiff");
+            ASSERT_TRUE(cd->extractTrack(static_cast<int>(t + 1), aiff, {}, &error, offset)) << error;
+            const std::string read = pcmOfAiff(aiff);
+            ASSERT_EQ(read.size(), expected.size());
+            EXPECT_TRUE(read == expected);
+        }
+    }
+}
+
 TEST(AudioCd, ACancelLeavesNoHalfWrittenTrack) {
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0);

@@ -590,4 +590,47 @@ TEST(RipSession, EachTrackIsVerifiedAgainstAccurateRip) {
     }
 }
 
+// A drive that reads 48 frames late, as an image of what it gave: AccurateRip's checksums (of
+// the disc as pressed) match only once the read offset corrects it, and a job started with a new
+// offset reads the disc again.
+TEST(RipSession, TheReadOffsetMakesALateDrivesRipAccurate) {
+    testsupport::TempDir images;
+    std::vector<std::string> pcm;
+    testsupport::makeDiscImage(images.path(), {330, 440, 550}, 3.0, &pcm);
+    std::vector<AccurateRipResponse::Track> tracks;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        tracks.push_back({21, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1, 0});
+    // What the drive gives: the disc's frame k as its frame k + 48.
+    const std::string disc = testsupport::readFile(images.file("disc.bin"));
+    platform::createDirectory(images.file("late"));
+    testsupport::writeFile(images.file("late/disc.bin"),
+                           std::string(4 * 48, '\0') + disc.substr(0, disc.size() - 4 * 48));
+    testsupport::writeFile(images.file("late/disc.cue"), testsupport::readFile(images.file("disc.cue")));
+    HttpServer database(
+        [&](const std::string& target) {
+            const auto at = target.find("dBAR-");
+            if (at == std::string::npos)
+                return HttpServer::Reply{404};
+            const auto hex = [&](std::size_t from) {
+                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+            };
+            return HttpServer::Reply{200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
+        },
+        2);
+    Session s;
+    s.prefs.verifyAccurateRip = true;
+    s.prefs.accurateRipServer = database.base();
+    ASSERT_TRUE(s.session.readDisc(images.file("late/disc.cue")));
+    for (const int offset : {0, 48}) {
+        SCOPED_TRACE("read offset " + std::to_string(offset));
+        s.report.reset();
+        s.prefs.readOffset = offset;
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        const std::string said = offset == 0 ? "Not accurate" : "Accurate (confidence 21)";
+        EXPECT_EQ(s.report->verified, (std::vector<std::pair<int, std::string>>{{1, said}, {2, said}, {3, said}}));
+    }
+}
+
 } // namespace
