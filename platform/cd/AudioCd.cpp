@@ -118,6 +118,73 @@ AudioCd::AudioCd(std::unique_ptr<Handles> handles, Toc toc) : handles_(std::move
 
 AudioCd::~AudioCd() = default;
 
+bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink& sink, const Progress& progress,
+                         std::string* error) {
+    // Whole sectors are read, from the one that holds the first frame; frames outside the disc's
+    // audio (before its start, after its last audio sector) cannot be read: they are silence, as
+    // every drive gives them.
+    const long long firstSector =
+        firstFrame >= 0 ? firstFrame / samplesPerSector : -((-firstFrame + samplesPerSector - 1) / samplesPerSector);
+    long long toSkip = firstFrame - firstSector * samplesPerSector; // frames read before the first wanted
+    long long toGive = frames;
+    const long readSectors = static_cast<long>((toSkip + frames + samplesPerSector - 1) / samplesPerSector);
+    const long long lastReadable = cdio_cddap_disc_lastsector(handles_->drive);
+
+    // A drive is read through cdparanoia, a sector at a time, its errors corrected; an image is
+    // read as it is, many sectors at a time.
+    constexpr long batch = 64;
+    const bool image = handles_->image;
+    cdrom_paranoia_t* paranoia = image ? nullptr : cdio_paranoia_init(handles_->drive);
+    if (paranoia) {
+        cdio_paranoia_modeset(paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+        cdio_paranoia_seek(paranoia, static_cast<int32_t>(std::max<long long>(firstSector, 0)), SEEK_SET);
+    }
+    std::vector<std::int16_t> chunk(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW / 2));
+    bool ok = true;
+    for (long s = 0; s < readSectors && ok;) {
+        const long long sector = firstSector + s;
+        const bool readable = sector >= 0 && sector <= lastReadable;
+        long n = 1;
+        const std::int16_t* samples = nullptr;
+        if (!readable) {
+            std::fill(chunk.begin(), chunk.begin() + CDIO_CD_FRAMESIZE_RAW / 2, std::int16_t{0});
+            samples = chunk.data();
+        } else if (image) {
+            n = static_cast<long>(std::min<long long>({batch, readSectors - s, lastReadable - sector + 1}));
+            if (cdio_read_audio_sectors(handles_->cdio, chunk.data(), static_cast<lsn_t>(sector),
+                                        static_cast<std::uint32_t>(n)) == DRIVER_OP_SUCCESS)
+                samples = chunk.data();
+        } else {
+            samples = cdio_paranoia_read_limited(paranoia, nullptr, 5);
+        }
+        if (!samples) {
+            // The drive's messages are its own allocation, handed over and freed here.
+            char* problem = image ? nullptr : cdio_cddap_errors(handles_->drive);
+            *error = "The disc cannot be read at sector " + std::to_string(sector) +
+                     (problem ? std::string(": ") + problem : std::string("."));
+            if (problem)
+                cdio_cddap_free_messages(problem);
+            ok = false;
+            break;
+        }
+        const long long got = static_cast<long long>(n) * samplesPerSector;
+        const long long skipped = std::min(toSkip, got);
+        toSkip -= skipped;
+        const long long given = std::min(toGive, got - skipped);
+        toGive -= given;
+        if (given > 0 && !sink(samples + 2 * skipped, static_cast<std::size_t>(given)))
+            ok = false;
+        s += n;
+        if (ok && progress && !progress(s, readSectors)) {
+            *error = "Cancelled.";
+            ok = false;
+        }
+    }
+    if (paranoia)
+        cdio_paranoia_free(paranoia);
+    return ok;
+}
+
 bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
                            int offset) {
     const lsn_t first = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
@@ -151,44 +218,14 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
     bool ok = writeAll(head.data(), head.size());
 
     // The drive gives the disc's frame k as its frame k + offset: the track's audio is read from
-    // that many frames later (or earlier), across a sector edge when the offset is no whole
-    // number of sectors. Frames beyond the disc's audio (before its start, after its last audio
-    // sector) cannot be read: they are silence, as every drive gives them.
-    const long long startFrame = static_cast<long long>(first) * samplesPerSector + offset;
-    const long long firstSector =
-        startFrame >= 0 ? startFrame / samplesPerSector : -((-startFrame + samplesPerSector - 1) / samplesPerSector);
-    long long toSkip = startFrame - firstSector * samplesPerSector; // frames read before the track's first
-    long long toWrite = static_cast<long long>(sectors) * samplesPerSector;
-    const long readSectors = sectors + (toSkip > 0 ? 1 : 0);
-    const long long lastReadable = cdio_cddap_disc_lastsector(handles_->drive);
-
-    // A drive is read through cdparanoia, a sector at a time, its errors corrected; an image is
-    // read as it is, many sectors at a time. Either way the samples are written in large blocks.
-    constexpr long batch = 64;
-    const bool image = handles_->image;
-    cdrom_paranoia_t* paranoia = image ? nullptr : cdio_paranoia_init(handles_->drive);
-    const long long readableFrom = std::max<long long>(firstSector, 0);
-    if (paranoia) {
-        cdio_paranoia_modeset(paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
-        cdio_paranoia_seek(paranoia, static_cast<int32_t>(readableFrom), SEEK_SET);
-    }
-    std::vector<std::int16_t> chunk(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW / 2));
-    std::vector<char> big(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW));
+    // that many frames on. The samples go out in AIFF's big-endian order, in large blocks.
+    std::vector<char> big(64 * CDIO_CD_FRAMESIZE_RAW);
     std::size_t filled = 0;
-    // Takes `frames` frames read in a row: those before the track's first are passed over, the
-    // track's go out in AIFF's big-endian order.
-    const auto take = [&](const std::int16_t* samples, long long frames) {
-        const long long skipped = std::min(toSkip, frames);
-        toSkip -= skipped;
-        const long long kept = std::min(toWrite, frames - skipped);
-        toWrite -= kept;
-        for (long long f = 0; f < kept; ++f) {
-            const std::int16_t* frame = samples + 2 * (skipped + f);
-            for (int c = 0; c < 2; ++c) {
-                const auto v = static_cast<std::uint16_t>(frame[c]);
-                big[filled++] = static_cast<char>(v >> 8);
-                big[filled++] = static_cast<char>(v & 0xff);
-            }
+    const auto write = [&](const std::int16_t* samples, std::size_t frames) {
+        for (std::size_t i = 0; i < 2 * frames; ++i) {
+            const auto v = static_cast<std::uint16_t>(samples[i]);
+            big[filled++] = static_cast<char>(v >> 8);
+            big[filled++] = static_cast<char>(v & 0xff);
             if (filled == big.size()) {
                 if (!writeAll(big.data(), filled))
                     return false;
@@ -197,45 +234,12 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
         }
         return true;
     };
-    for (long s = 0; s < readSectors && ok;) {
-        const long long sector = firstSector + s;
-        const bool readable = sector >= 0 && sector <= lastReadable;
-        long n = 1;
-        const std::int16_t* samples = nullptr;
-        if (!readable) {
-            std::fill(chunk.begin(), chunk.begin() + CDIO_CD_FRAMESIZE_RAW / 2, std::int16_t{0});
-            samples = chunk.data();
-        } else if (image) {
-            n = static_cast<long>(std::min<long long>({batch, readSectors - s, lastReadable - sector + 1}));
-            if (cdio_read_audio_sectors(handles_->cdio, chunk.data(), static_cast<lsn_t>(sector),
-                                        static_cast<std::uint32_t>(n)) == DRIVER_OP_SUCCESS)
-                samples = chunk.data();
-        } else {
-            samples = cdio_paranoia_read_limited(paranoia, nullptr, 5);
-        }
-        if (!samples) {
-            // The drive's messages are its own allocation, handed over and freed here.
-            char* problem = image ? nullptr : cdio_cddap_errors(handles_->drive);
-            *error = "Track " + std::to_string(number) + " cannot be read at sector " + std::to_string(sector) +
-                     (problem ? std::string(": ") + problem : std::string("."));
-            if (problem)
-                cdio_cddap_free_messages(problem);
-            ok = false;
-            break;
-        }
-        ok = take(samples, static_cast<long long>(n) * samplesPerSector);
-        s += n;
-        if (ok && s == readSectors && filled > 0) {
-            ok = writeAll(big.data(), filled);
-            filled = 0;
-        }
-        if (ok && progress && !progress(std::min(s, sectors), sectors)) {
-            *error = "Cancelled.";
-            ok = false;
-        }
-    }
-    if (paranoia)
-        cdio_paranoia_free(paranoia);
+    const long long frames = static_cast<long long>(sectors) * samplesPerSector;
+    ok = ok &&
+         readFrames(
+             static_cast<long long>(first) * samplesPerSector + offset, frames, write,
+             [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error) &&
+         writeAll(big.data(), filled);
     if (ok && ::fsync(fd) != 0) {
         *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);
         ok = false;

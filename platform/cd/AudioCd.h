@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,15 @@ public:
 
     // Called with sectors done and sectors in all; false asks to stop.
     using Progress = std::function<bool(long done, long total)>;
+
+    // Interleaved 16-bit stereo frames in the machine's byte order; false asks to stop.
+    using FrameSink = std::function<bool(const std::int16_t* frames, std::size_t count)>;
+    // Reads `frames` frames of the disc's audio from frame `firstFrame` (counted from the first
+    // track's start, 588 a sector) to `sink`, in pieces; frames outside the disc's audio are
+    // silence. `progress` counts sectors. False with the reason when a sector cannot be read, or
+    // when `sink` or `progress` asked to stop.
+    bool readFrames(long long firstFrame, long long frames, const FrameSink& sink, const Progress& progress,
+                    std::string* error);
 
     // Writes the track as a 16-bit stereo 44.1 kHz AIFF file, read with the drive's read offset
     // (in frames: what the drive gives as frame k + offset is the disc's frame k). False with the

@@ -9,6 +9,7 @@
 #include "platform/core/Version.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/app/RipSession.h"
+#include "ripper/source/DriveOffset.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,6 +76,18 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
             return usage("\"discwell verify-log\" takes one log file");
         command.kind = DiscwellCommand::Kind::VerifyLog;
         command.logPath = arguments[1];
+        return command;
+    }
+    if (first == "offset") {
+        command.kind = DiscwellCommand::Kind::Offset;
+        for (std::size_t i = 1; i < arguments.size(); ++i) {
+            if (arguments[i] == "--save")
+                command.saveOffset = true;
+            else if (!arguments[i].empty() && arguments[i][0] != '-' && command.offsetSource.empty())
+                command.offsetSource = arguments[i];
+            else
+                return usage("\"discwell offset\" takes a drive or a disc image, and --save");
+        }
         return command;
     }
     if (first != "rip") {
@@ -223,6 +236,7 @@ std::string discwellHelp(const std::string& topic) {
            "       discwell rip [OPTIONS] SOURCE\n"
            "       discwell drives\n"
            "       discwell verify-log FILE\n"
+           "       discwell offset [DRIVE] [--save]\n"
            "       discwell --version | --help [rip]\n"
            "\n"
            "Discwell turns an audio CD into MP3 files. Without a command it opens its window.\n"
@@ -233,6 +247,10 @@ std::string discwellHelp(const std::string& topic) {
            "  verify-log FILE\n"
            "           check that a rip's log is as Discwell wrote it (its last line holds\n"
            "           the SHA-256 of the lines above)\n"
+           "  offset [DRIVE] [--save]\n"
+           "           find the drive's read offset from a disc AccurateRip knows (the first\n"
+           "           drive with an audio CD unless one is named); --save keeps it in the\n"
+           "           settings, where every rip uses it\n"
            "\n"
            "Options:\n"
            "  -V, --version   print the version\n"
@@ -488,6 +506,51 @@ int RipCommand::run() {
 
 } // namespace
 
+// `discwell offset`: the drive's read offset from a disc AccurateRip knows; kept in the
+// settings with --save.
+static int findOffset(const DiscwellCommand& command, std::ostream& out, std::ostream& err) {
+    std::string source = command.offsetSource;
+    if (source.empty()) {
+        const auto drives = platform::AudioCd::audioCdDrives();
+        if (drives.empty()) {
+            err << "discwell: No drive holds an audio CD. Put in a disc many people own, then try again.\n";
+            return 1;
+        }
+        source = drives.front();
+    }
+    const QString preferencesPath = defaultPreferencesPath();
+    auto loaded = readPreferencesFile(preferencesPath);
+    if (loaded.damaged)
+        err << "discwell: " << loaded.damageNotice.toStdString() << "\n";
+    AccurateRipSettings settings;
+    settings.server = loaded.preferences.accurateRipServer;
+    settings.userAgent = musicBrainzUserAgent(loaded.preferences.emailAddress);
+    err << "discwell: reading " << source << " and asking AccurateRip\u2026\n";
+    const DriveOffsetSearch search = findDriveOffset(source, settings);
+    if (!search.offset) {
+        err << "discwell: " << (search.problem.empty() ? std::string("The search was cancelled.") : search.problem)
+            << "\n";
+        return 1;
+    }
+    std::string tracks;
+    for (std::size_t i = 0; i < search.tracks.size(); ++i)
+        tracks += (i == 0 ? "" : " and ") + std::to_string(search.tracks[i]);
+    out << "The read offset of " << source << " is " << (*search.offset > 0 ? "+" : "") << *search.offset
+        << " samples (track" << (search.tracks.size() > 1 ? "s " : " ") << tracks << " match AccurateRip with it).\n";
+    if (command.saveOffset) {
+        RipperPreferences prefs = loaded.preferences;
+        prefs.readOffset = *search.offset;
+        platform::createDirectory(std::filesystem::path(preferencesPath.toStdString()).parent_path().string());
+        if (!platform::writePropertyList(preferencesPath.toStdString(), prefs.dictionary())) {
+            err << "discwell: the settings could not be saved in \u201c" << preferencesPath.toStdString()
+                << "\u201d.\n";
+            return 1;
+        }
+        out << "Saved in Discwell's settings.\n";
+    }
+    return 0;
+}
+
 int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::ostream& out, std::ostream& err) {
     switch (command.kind) {
     case DiscwellCommand::Kind::Window:
@@ -526,6 +589,8 @@ int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::os
         }
         return 1;
     }
+    case DiscwellCommand::Kind::Offset:
+        return findOffset(command, out, err);
     case DiscwellCommand::Kind::Rip:
         break;
     }

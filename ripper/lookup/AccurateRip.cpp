@@ -164,34 +164,40 @@ const std::vector<int>& commonReadOffsets() {
     return offsets;
 }
 
-std::optional<int> findReadOffset(const std::vector<std::uint32_t>& disc,
-                                  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& tracks,
-                                  const std::vector<AccurateRipResponse>& responses,
-                                  const std::vector<int>& candidates) {
+std::vector<std::size_t> offsetTestTracks(std::size_t tracks, const std::vector<AccurateRipResponse>& responses) {
     // The tracks the database has a checksum of, middle ones first: the first and last leave
     // frames out, and a middle track's frames shifted either way are all on the disc.
     std::vector<std::size_t> known;
-    for (std::size_t t = 0; t < tracks.size(); ++t)
+    for (std::size_t t = 0; t < tracks; ++t)
         if (std::any_of(responses.begin(), responses.end(), [&](const AccurateRipResponse& r) {
                 return t < r.tracks.size() && r.tracks[t].confidence > 0;
             }))
             known.push_back(t);
-    std::stable_partition(known.begin(), known.end(), [&](std::size_t t) { return t != 0 && t + 1 != tracks.size(); });
-    if (known.empty() || tracks.empty())
+    std::stable_partition(known.begin(), known.end(), [&](std::size_t t) { return t != 0 && t + 1 != tracks; });
+    if (known.size() > 2)
+        known.resize(2);
+    return known;
+}
+
+std::optional<int> findReadOffset(const std::vector<std::uint32_t>& frames, std::int64_t framesFrom,
+                                  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& tracks,
+                                  const std::vector<AccurateRipResponse>& responses,
+                                  const std::vector<int>& candidates) {
+    const auto known = offsetTestTracks(tracks.size(), responses);
+    if (known.empty())
         return std::nullopt;
-    const std::uint64_t origin = tracks.front().first;
-    // The track's checksums with the read shifted by `offset`: frames missing beyond the disc's
-    // ends count as silence.
+    // The track's checksums with the read shifted by `offset`: frames missing beyond what was
+    // read count as silence.
     const auto sumsAt = [&](std::size_t t, int offset) {
         const auto [start, length] = tracks[t];
         AccurateRipSummer summer(length, t == 0, t + 1 == tracks.size());
-        std::vector<std::uint32_t> frames(length, 0);
+        std::vector<std::uint32_t> shifted(length, 0);
         for (std::uint64_t i = 0; i < length; ++i) {
-            const std::int64_t at = static_cast<std::int64_t>(start - origin + i) + offset;
-            if (at >= 0 && static_cast<std::uint64_t>(at) < disc.size())
-                frames[i] = disc[static_cast<std::size_t>(at)];
+            const std::int64_t at = static_cast<std::int64_t>(start + i) - framesFrom + offset;
+            if (at >= 0 && static_cast<std::uint64_t>(at) < frames.size())
+                shifted[i] = frames[static_cast<std::size_t>(at)];
         }
-        summer.add(frames.data(), frames.size());
+        summer.add(shifted.data(), shifted.size());
         return summer.sums();
     };
     for (const int offset : candidates) {

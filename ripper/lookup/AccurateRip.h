@@ -110,12 +110,17 @@ AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses
 // common first.
 const std::vector<int>& commonReadOffsets();
 
-// The read offset of the drive that read `disc` (every frame of the disc's audio as the drive
-// gave it, from the first track's start), found by trying `candidates` until a track the
-// database knows matches with that offset, and a second one too when the disc has another the
-// database knows. `tracks` are each track's first frame and length in frames, as the table of
+// The tracks (0-based, at most two) whose checksums tell a drive's read offset: those the
+// database knows, middle ones first (the first and last tracks leave frames out).
+std::vector<std::size_t> offsetTestTracks(std::size_t tracks, const std::vector<AccurateRipResponse>& responses);
+
+// The read offset of the drive that gave `frames` (the disc's audio as the drive read it, from
+// frame `framesFrom` on, frames counted from the first track's start), found by trying
+// `candidates` until the first of `offsetTestTracks` matches with that offset, and the second
+// too when there is one; `frames` must hold those tracks and as many frames around them as the
+// largest candidate. `tracks` are each track's first frame and length in frames, as the table of
 // contents gives them. None when no candidate makes a track match.
-std::optional<int> findReadOffset(const std::vector<std::uint32_t>& disc,
+std::optional<int> findReadOffset(const std::vector<std::uint32_t>& frames, std::int64_t framesFrom,
                                   const std::vector<std::pair<std::uint64_t, std::uint64_t>>& tracks,
                                   const std::vector<AccurateRipResponse>& responses,
                                   const std::vector<int>& candidates = commonReadOffsets());

@@ -9,25 +9,16 @@
 #include <filesystem>
 
 namespace ripper {
-std::optional<std::string>
-prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
-                const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
-                const std::function<void(const std::string&, const std::vector<std::string>&)>& folderReady,
-                const std::function<void(const std::string&)>& trackDone, int readOffset) {
-    const auto cd = platform::AudioCd::open(deviceOrImage, error);
-    if (!cd)
-        return std::nullopt;
-    const auto& toc = cd->toc();
-
+TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::PlistArray* trackArray) {
     TableOfContents identity;
     identity.numSessions = 1;
     identity.numTracks = static_cast<std::int32_t>(toc.tracks.size());
     identity.totalTime = static_cast<std::int32_t>(toc.leadoutBlock / 75);
-    platform::PlistArray trackArray;
     for (const auto& track : toc.tracks) {
         identity.trackOffsets.push_back(track.startBlock);
-        trackArray.push_back(
-            platform::PlistDict{{"Start Block", track.startBlock}, {"Point", track.number}, {"Data", !track.audio}});
+        if (trackArray)
+            trackArray->push_back(platform::PlistDict{
+                {"Start Block", track.startBlock}, {"Point", track.number}, {"Data", !track.audio}});
     }
     // MusicBrainz counts the audio tracks ahead of a data track (an enhanced CD) and ends them
     // where that session's lead-out began: 11,400 blocks before the data track.
@@ -40,6 +31,21 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
     }
     if (identity.firstSessionTracks == identity.numTracks)
         identity.firstSessionLeadout = toc.leadoutBlock;
+    identity.discLeadout = toc.leadoutBlock;
+    return identity;
+}
+
+std::optional<std::string>
+prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
+                const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
+                const std::function<void(const std::string&, const std::vector<std::string>&)>& folderReady,
+                const std::function<void(const std::string&)>& trackDone, int readOffset) {
+    const auto cd = platform::AudioCd::open(deviceOrImage, error);
+    if (!cd)
+        return std::nullopt;
+    const auto& toc = cd->toc();
+    platform::PlistArray trackArray;
+    const TableOfContents identity = tableOfContentsOf(toc, &trackArray);
     // The folder is the disc's: its MusicBrainz id tells discs apart by their whole table of
     // contents, where freedb's 32 bits are shared by many discs.
     std::string id = musicBrainzDiscId(identity);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/cd/AudioCd.h"
+#include "platform/core/PropertyList.h"
+#include "ripper/lookup/TableOfContents.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +22,10 @@ struct CdFolderProgress {
     long sectorsDone; // of this track
     long sectorsTotal;
 };
+
+// The disc's table of contents as a CD folder keeps it; `trackArray`, when given, gets its
+// tracks as the ".TOC.plist" lists them.
+TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::PlistArray* trackArray = nullptr);
 
 // `folderReady`, when given, is told the folder and the names its tracks will have as soon as the
 // table of contents is written, before any track is read: a job may start on the tracks as they

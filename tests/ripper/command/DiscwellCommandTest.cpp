@@ -324,6 +324,51 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
     EXPECT_EQ(names(home.home.file("Music/Audio CD")).size(), 3u);
 }
 
+// A drive that reads 667 frames late, as an image of what it gave, and a disc AccurateRip knows:
+// the offset is found, and kept with --save; a disc it does not know says so.
+TEST(DiscwellCommand, FindsTheDrivesReadOffsetAndKeepsIt) {
+    Home home;
+    std::vector<std::string> pcm;
+    platform::createDirectory(home.home.file("images"));
+    testsupport::makeDiscImage(home.home.file("images"), {330, 440, 550, 660}, 3.0, &pcm);
+    std::vector<AccurateRipResponse::Track> tracks;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        tracks.push_back({30, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v2, 0});
+    const std::string disc = testsupport::readFile(home.home.file("images/disc.bin"));
+    platform::createDirectory(home.home.file("late"));
+    testsupport::writeFile(home.home.file("late/disc.bin"),
+                           std::string(4 * 667, '\0') + disc.substr(0, disc.size() - 4 * 667));
+    testsupport::writeFile(home.home.file("late/disc.cue"), testsupport::readFile(home.home.file("images/disc.cue")));
+    bool known = true;
+    testsupport::HttpServer database(
+        [&](const std::string& target) {
+            const auto at = target.find("dBAR-");
+            if (!known || at == std::string::npos)
+                return testsupport::HttpServer::Reply{404};
+            const auto hex = [&](std::size_t from) {
+                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+            };
+            return testsupport::HttpServer::Reply{
+                200, testsupport::accurateRipResponse({4, hex(9), hex(18), hex(27)}, tracks)};
+        },
+        2);
+    home.save([&](RipperPreferences& prefs) { prefs.accurateRipServer = database.base(); });
+    const auto found = runProcess({discwell, "offset", home.home.file("late/disc.cue"), "--save"}, home.environment());
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out, "The read offset of " + home.home.file("late/disc.cue") +
+                             " is +667 samples (tracks 2 and 3 match AccurateRip with it).\nSaved in Discwell's "
+                             "settings.\n");
+    const auto stored = platform::readPropertyList(home.preferencesFile());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored->at("ReadOffset").integer(), 667);
+
+    known = false;
+    const auto unknown = runProcess({discwell, "offset", home.home.file("images/disc.cue")}, home.environment());
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("AccurateRip does not know this disc"), std::string::npos) << unknown.err;
+}
+
 // A settings file cut short: the rip goes on with a fresh install's values where they could not
 // be read, the old file is kept aside, and the notice is the one both programs give.
 TEST(DiscwellCommand, DamagedSettingsAreKeptAsideAndToldInTheOneWording) {
@@ -415,6 +460,8 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"rip", "--opus-bitrate", "5", "x"}, "The option --opus-bitrate takes kbit/s from 6 to 256, not \"5\""},
         {{"rip", "--format", "flac", "--style", "same.flac", home.cue}, "The file names would collide"},
         {{"rip", "--fast", "x"}, "Unknown option --fast"},
+        {{"offset", "/dev/sr0", "/dev/sr1"}, "\"discwell offset\" takes a drive or a disc image, and --save"},
+        {{"offset", "--fast"}, "\"discwell offset\" takes a drive or a disc image, and --save"},
         {{"rip", home.home.file("nothing.cue")}, "There is no " + home.home.file("nothing.cue")},
         {{"drives", "now"}, "\"discwell drives\" takes no arguments"},
         {{"verify-log"}, "\"discwell verify-log\" takes one log file"},

@@ -181,7 +181,7 @@ TEST(AccurateRip, TheReadOffsetIsFoundAmongTheCommonOnes) {
     for (const int offset : {0, 48, 667, -582}) {
         SCOPED_TRACE(offset);
         const auto read = disc.readWithOffset(offset);
-        EXPECT_EQ(findReadOffset(read, disc.tracks, disc.responses), offset);
+        EXPECT_EQ(findReadOffset(read, 0, disc.tracks, disc.responses), offset);
         // Read without correcting it, the middle track is not accurate unless the offset is 0;
         // corrected by one frame too few, it is not either.
         for (const int tried : {0, offset - 1}) {
@@ -190,9 +190,15 @@ TEST(AccurateRip, TheReadOffsetIsFoundAmongTheCommonOnes) {
             EXPECT_EQ(verifyTrack(disc.responses, 1, summer.sums()).accurate, tried == offset);
         }
     }
-    EXPECT_FALSE(findReadOffset(disc.readWithOffset(49), disc.tracks, disc.responses))
+    // The middle track first, then the first: read from frame 500 to 2000 frames past the middle
+    // track is enough, the rest of the disc unread.
+    EXPECT_EQ(offsetTestTracks(3, disc.responses), (std::vector<std::size_t>{1, 0}));
+    const auto read = disc.readWithOffset(667);
+    const std::vector<std::uint32_t> window(read.begin() + 500, read.begin() + 21000 + 2000);
+    EXPECT_EQ(findReadOffset(window, 500, disc.tracks, disc.responses), 667);
+    EXPECT_FALSE(findReadOffset(disc.readWithOffset(49), 0, disc.tracks, disc.responses))
         << "an offset outside the candidates is not guessed";
-    EXPECT_FALSE(findReadOffset(disc.frames, disc.tracks, {})) << "a disc the database does not know";
+    EXPECT_FALSE(findReadOffset(disc.frames, 0, disc.tracks, {})) << "a disc the database does not know";
 }
 
 } // namespace
