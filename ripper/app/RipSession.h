@@ -99,6 +99,8 @@ public:
     // A CD folder, or some of its track files (what was chosen in a dialog or dropped).
     bool chooseItems(const std::vector<std::string>& items);
     bool hasSource() const { return !sourcePath_.empty(); }
+    // The source is a drive or a disc image (read into the cache), not a CD folder.
+    bool sourceIsDisc() const { return fromDisc_ && hasSource(); }
     const std::string& sourcePath() const { return sourcePath_; } // as the user chose it
     const std::string& cdFolder() const { return cdFolder_; }
     // The CD folder's track names (hidden ones left out), those still to be read included.

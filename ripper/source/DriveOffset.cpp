@@ -40,8 +40,8 @@ DriveOffsetSearch findDriveOffset(const std::string& deviceOrImage, const Accura
     std::vector<std::pair<std::uint64_t, std::uint64_t>> tracks;
     const std::int64_t origin = 150;
     for (std::size_t t = 0; t < static_cast<std::size_t>(ids.tracks); ++t) {
-        const std::int64_t end = t + 1 < static_cast<std::size_t>(ids.tracks) ? toc.trackOffsets[t + 1]
-                                                                             : toc.firstSessionLeadout;
+        const std::int64_t end =
+            t + 1 < static_cast<std::size_t>(ids.tracks) ? toc.trackOffsets[t + 1] : toc.firstSessionLeadout;
         tracks.emplace_back(static_cast<std::uint64_t>(toc.trackOffsets[t] - origin) * 588,
                             static_cast<std::uint64_t>(end - toc.trackOffsets[t]) * 588);
     }

@@ -1,4 +1,6 @@
 #include "ripper/window/AppController.h"
+#include "ripper/app/OffsetFinder.h"
+#include "ripper/lookup/MusicBrainz.h"
 
 #include "platform/app/UserDefaults.h"
 #include "platform/cd/AudioCd.h"
@@ -104,6 +106,30 @@ void AppController::awakeFromNib() {
     trackInfo_ = new TrackInfo(window_);
     matches_ = new FreedbAlbumMatchesController(window_);
     connect(form_, &PreferencesForm::edited, this, &AppController::preferencesEdited);
+    offsetFinder_ = new OffsetFinder(this);
+    connect(ui_->findReadOffset, &QPushButton::clicked, this, &AppController::findReadOffset);
+    connect(offsetFinder_, &OffsetFinder::progressed, this, [this](double fraction) {
+        ui_->readOffsetStatus->setText(tr("Reading the disc\u2026 %1%").arg(static_cast<int>(100 * fraction)));
+    });
+    connect(offsetFinder_, &OffsetFinder::finished, this, [this](const DriveOffsetSearch& search) {
+        ui_->findReadOffset->setText(tr("Find\u2026"));
+        if (search.offset) {
+            ui_->readOffset->setValue(*search.offset);
+            QStringList tracks;
+            for (const int t : search.tracks)
+                tracks << QString::number(t);
+            const QString matched = tracks.size() > 1 ? tr("tracks %1 of the disc match").arg(tracks.join(tr(" and ")))
+                                                      : tr("track %1 of the disc matches").arg(tracks.join(QString()));
+            ui_->readOffsetStatus->setText(
+                tr("The drive reads %1 samples %2: with that offset, %3 AccurateRip. Every rip now uses it.")
+                    .arg(std::abs(*search.offset))
+                    .arg(*search.offset >= 0 ? tr("late") : tr("early"))
+                    .arg(matched));
+        } else {
+            ui_->readOffsetStatus->setText(search.cancelled ? tr("The search was cancelled; the offset is as it was.")
+                                                            : QString::fromStdString(search.problem));
+        }
+    });
 
     // The job panel.
     connect(ui_->startButton, &QPushButton::clicked, this, &AppController::start);
@@ -235,6 +261,26 @@ int AppController::savePreferences() {
 }
 
 void AppController::preferencesEdited() { preferences_ = form_->apply(preferences_); }
+
+void AppController::findReadOffset() {
+    ui_->readOffsetStatus->show();
+    if (offsetFinder_->isRunning()) {
+        offsetFinder_->cancel();
+        return;
+    }
+    if (!session_->sourceIsDisc()) {
+        ui_->readOffsetStatus->setText(
+            tr("Put a disc many people own in the drive and choose it as the source, then press Find."));
+        return;
+    }
+    AccurateRipSettings settings;
+    settings.server = preferences_.accurateRipServer;
+    settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
+    if (offsetFinder_->start(session_->sourcePath(), settings)) {
+        ui_->findReadOffset->setText(tr("Cancel"));
+        ui_->readOffsetStatus->setText(tr("Asking AccurateRip about the disc\u2026"));
+    }
+}
 
 QString AppController::getChosenOutputDirectory() const { return QString::fromStdString(preferences_.outputDirectory); }
 

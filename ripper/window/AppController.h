@@ -26,6 +26,7 @@ namespace ripper {
 
 class CoverWell;
 class FreedbAlbumMatchesController;
+class OffsetFinder;
 class PreferencesForm;
 class TrackInfo;
 class TrackList;
@@ -110,6 +111,8 @@ private:
     void showProgress();
     void jobEnded(const RipSession::Report& report);
     void preferencesEdited();
+    // Find… in the preferences: the drive's read offset from the disc in it, or Cancel.
+    void findReadOffset();
 
     platform::Desktop& desktop_;
     QString preferencesPath_;
@@ -122,6 +125,7 @@ private:
     CoverWell* coverWell_ = nullptr;
     TrackInfo* trackInfo_ = nullptr;
     FreedbAlbumMatchesController* matches_ = nullptr;
+    OffsetFinder* offsetFinder_ = nullptr;
     QDialog* helpWindow_ = nullptr;
     QDialog* preferencesWindow_ = nullptr;
     QMessageBox* aboutBox_ = nullptr;

@@ -240,6 +240,51 @@ TEST(Discwell, TheTrackListShowsWhatAccurateRipSays) {
     EXPECT_TRUE(said.endsWith("AccurateRip: 1 of 3 tracks not accurate.")) << said.toStdString();
 }
 
+// Find… in the preferences: the offset of the drive (here an image of what a drive reading 48
+// samples late gave) from a disc AccurateRip knows, found while the window stays live; without a
+// disc it says what to do.
+TEST(Discwell, FindTheReadOffsetFromTheDiscInTheDrive) {
+    testsupport::TempDir images;
+    std::vector<std::string> pcm;
+    testsupport::makeDiscImage(images.path(), {330, 440, 550}, 3.0, &pcm);
+    std::vector<ripper::AccurateRipResponse::Track> tracks;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        tracks.push_back({12, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1, 0});
+    const std::string disc = testsupport::readFile(images.file("disc.bin"));
+    platform::createDirectory(images.file("late"));
+    testsupport::writeFile(images.file("late/disc.bin"),
+                           std::string(4 * 48, '\0') + disc.substr(0, disc.size() - 4 * 48));
+    testsupport::writeFile(images.file("late/disc.cue"), testsupport::readFile(images.file("disc.cue")));
+    testsupport::HttpServer database(
+        [&](const std::string& target) {
+            const auto at = target.find("dBAR-");
+            if (at == std::string::npos)
+                return testsupport::HttpServer::Reply{404};
+            const auto hex = [&](std::size_t from) {
+                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+            };
+            return testsupport::HttpServer::Reply{
+                200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
+        },
+        1);
+    Discwell discwell({{"AccurateRipServer", database.base()}});
+    // The source is a CD folder: there is no disc to read.
+    discwell.ui().findReadOffset->click();
+    EXPECT_TRUE(discwell.ui().readOffsetStatus->text().startsWith("Put a disc"))
+        << discwell.ui().readOffsetStatus->text().toStdString();
+    EXPECT_EQ(discwell.ui().readOffset->value(), 0);
+
+    ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(images.file("late/disc.cue"))));
+    discwell.ui().findReadOffset->click();
+    EXPECT_EQ(discwell.ui().findReadOffset->text(), "Cancel") << "the window does not wait for the search";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return discwell.ui().findReadOffset->text() != "Cancel"; }, 30000));
+    EXPECT_EQ(discwell.ui().readOffset->value(), 48);
+    EXPECT_EQ(discwell.ui().readOffsetStatus->text(),
+              "The drive reads 48 samples late: with that offset, tracks 1 and 2 of the disc match AccurateRip. Every "
+              "rip now uses it.");
+    EXPECT_EQ(discwell.controller->preferences().readOffset, 48);
+}
+
 TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
     Discwell discwell;
     // A fresh account: no Music folder, and the field as a first start shows it.
