@@ -4,9 +4,12 @@
 #include <cdio/cdio.h>
 
 #include <cdio/cd_types.h>
+#include <cdio/cdtext.h>
 #include <cdio/logging.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
+
+#include "platform/core/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +53,47 @@ std::string aiffHeader(std::uint32_t frames) {
 }
 
 void quiet(cdio_log_level_t, const char*) {}
+
+// A string libcdio hands over (its own allocation), taken and freed.
+std::string taken(char* text) {
+    std::string kept = text ? text : "";
+    cdio_free(text);
+    return kept;
+}
+
+// libcdio takes CD-Text (and a cue sheet's titles) as Latin-1 and gives it as UTF-8; a cue
+// sheet written in UTF-8, as most are now, comes out encoded twice ("Ã‰toile"). Such text is
+// taken back to the bytes it was; Latin-1 text that is no UTF-8 stays as libcdio gave it.
+std::string undoneDoubleEncoding(const std::string& text) {
+    std::string bytes;
+    bool wide = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
+            bytes += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+            wide = true;
+        } else {
+            return text; // a character beyond Latin-1: not encoded twice
+        }
+    }
+    return wide && isValidUtf8(bytes) ? bytes : text;
+}
+
+// What the disc says, as text: at most `limit` bytes, control characters and what follows them
+// left out (a disc's fields are fixed-size, padded with anything).
+std::string printable(const std::string& text, std::size_t limit) {
+    std::string kept;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || kept.size() == limit)
+            break;
+        kept += c;
+    }
+    while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();
+    return kept;
+}
 
 } // namespace
 
@@ -99,7 +143,29 @@ std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::st
             *error = "The table of contents of \"" + deviceOrImage + "\" cannot be read.";
             return nullptr;
         }
-        toc.tracks.push_back({t, start, cdio_get_track_format(handles->cdio, t) == TRACK_FORMAT_AUDIO});
+        Track track;
+        track.number = t;
+        track.startBlock = start;
+        track.audio = cdio_get_track_format(handles->cdio, t) == TRACK_FORMAT_AUDIO;
+        const lba_t pregap = cdio_get_track_pregap_lba(handles->cdio, t);
+        if (pregap != CDIO_INVALID_LBA && pregap < start)
+            track.pregapBlock = pregap;
+        track.isrc = printable(taken(cdio_get_track_isrc(handles->cdio, t)), 12);
+        toc.tracks.push_back(track);
+    }
+    toc.mcn = printable(taken(cdio_get_mcn(handles->cdio)), 13);
+    // CD-Text: block 0 is the album's, block t the track's.
+    if (cdtext_t* text = cdio_get_cdtext(handles->cdio)) {
+        const auto field = [&](cdtext_field_t which, track_t t) {
+            const char* value = cdtext_get_const(text, which, t);
+            return value ? undoneDoubleEncoding(printable(value, 160)) : std::string();
+        };
+        toc.title = field(CDTEXT_FIELD_TITLE, 0);
+        toc.performer = field(CDTEXT_FIELD_PERFORMER, 0);
+        for (auto& track : toc.tracks) {
+            track.title = field(CDTEXT_FIELD_TITLE, static_cast<track_t>(track.number));
+            track.performer = field(CDTEXT_FIELD_PERFORMER, static_cast<track_t>(track.number));
+        }
     }
     toc.leadoutBlock = cdio_get_track_lba(handles->cdio, CDIO_CDROM_LEADOUT_TRACK);
     if (toc.leadoutBlock == CDIO_INVALID_LBA || toc.leadoutBlock <= toc.tracks.back().startBlock) {

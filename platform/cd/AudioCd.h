@@ -18,13 +18,18 @@ namespace platform {
 class AudioCd {
 public:
     struct Track {
-        int number;
-        std::int64_t startBlock;
-        bool audio;
+        int number = 0;
+        std::int64_t startBlock = 0; // INDEX 01
+        bool audio = true;
+        std::int64_t pregapBlock = -1; // INDEX 00, where the disc has one before INDEX 01
+        std::string isrc;              // the recording's code, where the disc holds one
+        std::string title, performer;  // its CD-Text
     };
     struct Toc {
         std::vector<Track> tracks;
         std::int64_t leadoutBlock = 0;
+        std::string mcn;              // the disc's catalogue number (its barcode), where it holds one
+        std::string title, performer; // the album's CD-Text
     };
 
     // The drives that hold an audio CD now (device paths).

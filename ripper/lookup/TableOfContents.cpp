@@ -24,6 +24,11 @@ const platform::PlistArray* arrayFor(const platform::PlistDict& dict, const char
     return found == dict.end() ? nullptr : found->second.array();
 }
 
+std::string textFor(const platform::PlistDict& dict, const char* key) {
+    const auto found = dict.find(key);
+    return found != dict.end() && found->second.string() ? *found->second.string() : std::string();
+}
+
 bool isDataTrack(const platform::PlistDict& track) {
     const auto found = track.find("Data");
     if (found == track.end())
@@ -46,11 +51,15 @@ std::optional<TableOfContents> readTableOfContents(const std::string& volumePath
     if (!sessions)
         return toc;
     toc.numSessions = static_cast<std::int32_t>(sessions->size());
+    toc.cdText.album = textFor(*root, "CD-Text Album");
+    toc.cdText.artist = textFor(*root, "CD-Text Artist");
     for (const auto& sessionValue : *sessions) {
         const auto* session = sessionValue.dict();
         if (!session)
             continue;
         toc.discLeadout = integerFor(*session, "Leadout Block");
+        if (toc.mcn.empty())
+            toc.mcn = textFor(*session, "MCN");
         toc.totalTime = static_cast<std::int32_t>(static_cast<std::uint32_t>(toc.discLeadout) / 75);
         const bool first = &sessionValue == &sessions->front();
         std::int64_t dataStart = -1; // the first data track of the first session
@@ -58,6 +67,13 @@ std::optional<TableOfContents> readTableOfContents(const std::string& volumePath
             for (const auto& track : *tracks) {
                 const std::int64_t start = track.dict() ? integerFor(*track.dict(), "Start Block") : 0;
                 toc.trackOffsets.push_back(start);
+                const platform::PlistDict none;
+                const platform::PlistDict& fields = track.dict() ? *track.dict() : none;
+                const std::int64_t pregap = fields.count("Pre-gap Block") ? integerFor(fields, "Pre-gap Block") : -1;
+                toc.pregaps.push_back(pregap >= 0 && pregap < start ? pregap : -1);
+                toc.isrcs.push_back(textFor(fields, "ISRC"));
+                toc.cdText.titles.push_back(textFor(fields, "CD-Text Title"));
+                toc.cdText.performers.push_back(textFor(fields, "CD-Text Performer"));
                 if (first && dataStart < 0 && track.dict() && isDataTrack(*track.dict()))
                     dataStart = start;
                 else if (first && dataStart < 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,21 @@ struct TableOfContents {
     std::int64_t firstSessionLeadout = 0;
     // The last session's lead-out: the disc's end (AccurateRip counts an enhanced CD to it).
     std::int64_t discLeadout = 0;
+    // What the disc itself says, where it says it; one entry for each of `trackOffsets`.
+    std::vector<std::int64_t> pregaps; // the block of INDEX 00, -1 where the track has no pre-gap
+    std::vector<std::string> isrcs;    // "" where the disc holds no ISRC
+    std::string mcn;                   // the catalogue number (barcode)
+    struct CdText {
+        std::string album, artist;
+        std::vector<std::string> titles, performers;
+        bool empty() const {
+            return album.empty() && artist.empty() &&
+                   std::all_of(titles.begin(), titles.end(), [](const std::string& t) { return t.empty(); });
+        }
+    } cdText;
+    // The track's pre-gap block, ISRC and CD-Text title (0-based `track`); -1 or "" where none.
+    std::int64_t pregapOf(std::size_t track) const { return track < pregaps.size() ? pregaps[track] : -1; }
+    std::string isrcOf(std::size_t track) const { return track < isrcs.size() ? isrcs[track] : std::string(); }
 };
 
 // Reads "<volumePath>/.TOC.plist"; none when it is missing or no property list. Entries that

@@ -16,9 +16,21 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
     identity.totalTime = static_cast<std::int32_t>(toc.leadoutBlock / 75);
     for (const auto& track : toc.tracks) {
         identity.trackOffsets.push_back(track.startBlock);
-        if (trackArray)
-            trackArray->push_back(platform::PlistDict{
-                {"Start Block", track.startBlock}, {"Point", track.number}, {"Data", !track.audio}});
+        identity.pregaps.push_back(track.pregapBlock);
+        identity.isrcs.push_back(track.isrc);
+        identity.cdText.titles.push_back(track.title);
+        identity.cdText.performers.push_back(track.performer);
+        if (!trackArray)
+            continue;
+        platform::PlistDict entry{{"Start Block", track.startBlock}, {"Point", track.number}, {"Data", !track.audio}};
+        if (track.pregapBlock >= 0)
+            entry["Pre-gap Block"] = track.pregapBlock;
+        for (const auto& [key, value] : {std::pair<const char*, const std::string*>{"ISRC", &track.isrc},
+                                         {"CD-Text Title", &track.title},
+                                         {"CD-Text Performer", &track.performer}})
+            if (!value->empty())
+                entry[key] = *value;
+        trackArray->push_back(std::move(entry));
     }
     // MusicBrainz counts the audio tracks ahead of a data track (an enhanced CD) and ends them
     // where that session's lead-out began: 11,400 blocks before the data track.
@@ -32,6 +44,9 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
     if (identity.firstSessionTracks == identity.numTracks)
         identity.firstSessionLeadout = toc.leadoutBlock;
     identity.discLeadout = toc.leadoutBlock;
+    identity.mcn = toc.mcn;
+    identity.cdText.album = toc.title;
+    identity.cdText.artist = toc.performer;
     return identity;
 }
 
@@ -61,11 +76,17 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         *error = "Cannot make the folder \"" + folder + "\": " + made.message();
         return std::nullopt;
     }
-    const platform::PlistDict tocPlist{
-        {"Sessions", platform::PlistArray{platform::PlistDict{{"Track Array", trackArray},
-                                                              {"Leadout Block", toc.leadoutBlock},
-                                                              {"First Track", toc.tracks.front().number},
-                                                              {"Last Track", toc.tracks.back().number}}}}};
+    platform::PlistDict session{{"Track Array", trackArray},
+                                {"Leadout Block", toc.leadoutBlock},
+                                {"First Track", toc.tracks.front().number},
+                                {"Last Track", toc.tracks.back().number}};
+    if (!toc.mcn.empty())
+        session["MCN"] = toc.mcn;
+    platform::PlistDict tocPlist{{"Sessions", platform::PlistArray{session}}};
+    if (!toc.title.empty())
+        tocPlist["CD-Text Album"] = toc.title;
+    if (!toc.performer.empty())
+        tocPlist["CD-Text Artist"] = toc.performer;
     if (!platform::writePropertyList(platform::joinPath(folder, ".TOC.plist"), tocPlist)) {
         *error = "Cannot write the table of contents in \"" + folder + "\".";
         return std::nullopt;

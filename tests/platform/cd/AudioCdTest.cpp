@@ -110,6 +110,53 @@ TEST(AudioCd, TheReadOffsetShiftsEveryTrackAcrossSectorTrackAndDiscEdges) {
     }
 }
 
+// What a disc says of itself (its catalogue number, each track's ISRC and pre-gap, CD-Text) read
+// from a CUE image and kept with the CD folder's table of contents; fields padded as discs pad
+// them are cut at the padding, and text comes out as UTF-8 whether the sheet was written in UTF-8
+// or in Latin-1.
+TEST(AudioCd, TheDiscsOwnWordsAreKeptInTheCdFolder) {
+    TempDir dir;
+    testsupport::writeFile(dir.file("disc.bin"), std::string(2352 * 75 * 8, '\x01'));
+    testsupport::writeFile(dir.file("disc.cue"), "CATALOG 0724384260620\n"
+                                                 "PERFORMER \"Ensemble \xC3\x89toile\"\n"
+                                                 "TITLE \"Night Lines\"\n"
+                                                 "FILE \"disc.bin\" BINARY\n"
+                                                 "  TRACK 01 AUDIO\n"
+                                                 "    TITLE \"Harbour\"\n"
+                                                 "    ISRC GBAYE0601498\n"
+                                                 "    INDEX 01 00:00:00\n"
+                                                 "  TRACK 02 AUDIO\n"
+                                                 "    TITLE \"Lamps   \"\n"
+                                                 "    PERFORMER \"Caf\xE9 Guest\"\n" // Latin-1, as older sheets are
+                                                 "    INDEX 00 00:03:00\n"
+                                                 "    INDEX 01 00:05:00\n"
+                                                 "  TRACK 03 AUDIO\n"
+                                                 "    ISRC GBAYE0601500\n"
+                                                 "    INDEX 01 00:07:00\n");
+    std::string error;
+    const auto folder = ripper::prepareCdFolder(dir.file("disc.cue"), dir.file("cache"), {}, &error);
+    ASSERT_TRUE(folder) << error;
+    const auto toc = ripper::readTableOfContents(*folder);
+    ASSERT_TRUE(toc);
+    EXPECT_EQ(toc->trackOffsets, (std::vector<std::int64_t>{150, 525, 675}));
+    EXPECT_EQ(toc->mcn, "0724384260620");
+    EXPECT_EQ(toc->isrcs, (std::vector<std::string>{"GBAYE0601498", "", "GBAYE0601500"}));
+    EXPECT_EQ(toc->pregaps, (std::vector<std::int64_t>{-1, 375, -1})) << "track 2's INDEX 00 at 3 s";
+    EXPECT_EQ(toc->cdText.album, "Night Lines");
+    EXPECT_EQ(toc->cdText.artist, "Ensemble \xC3\x89toile");
+    EXPECT_EQ(toc->cdText.titles, (std::vector<std::string>{"Harbour", "Lamps", ""}));
+    EXPECT_EQ(toc->cdText.performers, (std::vector<std::string>{"", "Caf\xC3\xA9 Guest", ""}));
+    // A disc that says nothing: nothing is made up.
+    const std::string plain = testsupport::makeDiscImage(dir.path(), {440}, 1.0);
+    const auto plainFolder = ripper::prepareCdFolder(plain, dir.file("cache"), {}, &error);
+    ASSERT_TRUE(plainFolder) << error;
+    const auto plainToc = ripper::readTableOfContents(*plainFolder);
+    ASSERT_TRUE(plainToc);
+    EXPECT_TRUE(plainToc->mcn.empty());
+    EXPECT_TRUE(plainToc->cdText.empty());
+    EXPECT_EQ(plainToc->pregaps, std::vector<std::int64_t>{-1});
+}
+
 TEST(AudioCd, ACancelLeavesNoHalfWrittenTrack) {
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0);
