@@ -300,6 +300,7 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
     job_ = {};
     endedEncoded_.clear();
     endedVerified_.clear();
+    titlesNote_.clear();
     discId_.clear();
     pendingChoice_ = nullptr;
     startedAt_ = std::chrono::steady_clock::now();
@@ -383,6 +384,26 @@ void RipSession::startVerification(const TableOfContents& toc) {
             finishWhenReady();
         });
     });
+}
+
+std::optional<AlbumEntry> RipSession::discTitles() const {
+    const auto toc = readTableOfContents(cdFolder_);
+    if (!toc || toc->cdText.empty())
+        return std::nullopt;
+    AlbumEntry entry;
+    const auto& text = toc->cdText;
+    entry.info = {text.artist.empty() ? "Unknown Artist" : text.artist,
+                  text.album.empty() ? "Unknown Album" : text.album};
+    const auto tracks = static_cast<std::size_t>(std::max(0, toc->firstSessionTracks));
+    for (std::size_t t = 0; t < tracks; ++t) {
+        const std::string title = t < text.titles.size() ? text.titles[t] : std::string();
+        entry.info.push_back(title.empty() ? "Track " + std::to_string(t + 1) : title);
+        const std::string performer = t < text.performers.size() ? text.performers[t] : std::string();
+        entry.trackArtists.push_back(performer == text.artist ? std::string() : performer);
+    }
+    if (std::all_of(entry.trackArtists.begin(), entry.trackArtists.end(), [](const auto& a) { return a.empty(); }))
+        entry.trackArtists.clear();
+    return entry;
 }
 
 std::string RipSession::verdict(const std::string& track) const {
@@ -492,9 +513,15 @@ void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
         lookupThread_.join();
     lookup_.reset();
     if (outcome.releases.empty()) {
-        if (!outcome.failureText.empty())
+        // No service knows the disc: its own titles (CD-Text), where it has some, say so once.
+        const auto disc = discTitles();
+        if (disc)
+            titlesNote_ =
+                "The titles are the disc's own (CD-Text): " +
+                (outcome.failureText.empty() ? std::string("no service knows the disc.") : outcome.failureText);
+        else if (!outcome.failureText.empty())
             emit lookupFailed(QString::fromStdString(outcome.failureText));
-        albumKnown(std::nullopt);
+        albumKnown(disc);
         return;
     }
     if (outcome.releases.size() == 1) {
@@ -523,7 +550,7 @@ void RipSession::cancelLookup() {
     if (state_ != State::LookingUp && state_ != State::ChoosingMatch)
         return;
     endLookup();
-    albumKnown(std::nullopt); // the job goes on with the tracks' names
+    albumKnown(discTitles()); // the job goes on with the disc's own titles, or the tracks' names
 }
 
 void RipSession::albumKnown(std::optional<AlbumEntry> album) {
@@ -585,6 +612,8 @@ void RipSession::confirmTitles(std::vector<std::string> info) {
 void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     cover_ = droppedCover_;
     notes_.clear();
+    if (!titlesNote_.empty())
+        notes_.push_back(titlesNote_);
     const bool wanted = preferences_.coverArt != CoverArtMode::None;
     if (!wanted || cover_ || !album || album->ids.release.empty()) {
         planAndRun(std::move(album));
@@ -672,6 +701,10 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     request.cdPath = cdFolder_;
     request.trackList = jobTracks_;
     setAlbum(request, album);
+    if (const auto toc = readTableOfContents(cdFolder_)) {
+        request.isrcs = toc->isrcs;
+        request.mcn = toc->mcn;
+    }
     request.outputDirectoryField = preferences_.outputDirectory;
     job_ = planRipJob(request);
     if (!job_.problem.empty()) {

@@ -191,6 +191,8 @@ private:
     void finishWhenReady();
     void startVerification(const TableOfContents& toc);
     std::string verdict(const std::string& track) const;
+    // The album as the disc's CD-Text gives it, when it gives any.
+    std::optional<AlbumEntry> discTitles() const;
     std::optional<std::string> verificationNote() const;
     std::string trackOfRun(std::size_t run) const;
 
@@ -246,6 +248,7 @@ private:
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
     std::vector<std::string> notes_;
+    std::string titlesNote_; // where the titles came from, when that is worth a word
     std::optional<CoverImage> droppedCover_, cover_;
     std::thread coverThread_;
     std::shared_ptr<std::atomic<bool>> coverCancel_;

@@ -173,8 +173,12 @@ RipJob planRipJob(const RipJobRequest& request) {
         common.insert(common.end(), {"--pad-id3v2-size", std::to_string(tagRoomBytes)});
     if (request.options.addID3Tags && !request.picture.empty())
         common.insert(common.end(), {"--ti", request.picture});
-    if (request.options.addID3Tags && haveAlbum) {
-        const auto frames = albumIdFrames(request.ids);
+    // The disc's own catalogue number stands in for a barcode MusicBrainz did not give.
+    MusicBrainzIds albumIds = request.ids;
+    if (albumIds.barcode.empty())
+        albumIds.barcode = request.mcn;
+    if (request.options.addID3Tags) {
+        const auto frames = albumIdFrames(albumIds);
         common.insert(common.end(), frames.begin(), frames.end());
     }
 
@@ -230,6 +234,8 @@ RipJob planRipJob(const RipJobRequest& request) {
             const MusicBrainzIds::Track* ids = haveAlbum && tracks[k].number > 0 && n <= request.ids.tracks.size()
                                                    ? &request.ids.tracks[n - 1]
                                                    : nullptr;
+            const std::string isrc =
+                tracks[k].number > 0 && n <= request.isrcs.size() ? request.isrcs[n - 1] : std::string();
             if (format == AudioFormat::Mp3) {
                 auto tags = loadID3TrackTagArgumentsforCurrentTrack(request.options, {tracks[k].source, destination},
                                                                     trackNames, static_cast<std::int32_t>(k + 1), total,
@@ -237,6 +243,8 @@ RipJob planRipJob(const RipJobRequest& request) {
                 if (request.options.addID3Tags) {
                     const auto frames = trackIdFrames(ids);
                     tags.insert(tags.end(), frames.begin(), frames.end());
+                    if (!isrc.empty())
+                        tags.insert(tags.end(), {"--tv", "TSRC=" + isrc});
                     if (ids)
                         run.recordingId = ids->recording;
                 }
@@ -258,11 +266,11 @@ RipJob planRipJob(const RipJobRequest& request) {
                         tags->discNumber = request.discNumber;
                         tags->discTotal = request.discTotal;
                     }
-                    if (haveAlbum) {
-                        tags->extra = albumIdComments(request.ids);
-                        const auto trackIds = trackIdComments(ids);
-                        tags->extra.insert(tags->extra.end(), trackIds.begin(), trackIds.end());
-                    }
+                    tags->extra = albumIdComments(albumIds);
+                    const auto trackIds = trackIdComments(ids);
+                    tags->extra.insert(tags->extra.end(), trackIds.begin(), trackIds.end());
+                    if (!isrc.empty())
+                        tags->extra.emplace_back("ISRC", isrc);
                 }
                 run.arguments = formatRunArguments(format, request.quality, tracks[k].source, temporary, tags,
                                                    tags ? request.picture : std::string());

@@ -52,6 +52,10 @@ struct RipJobRequest {
     std::vector<std::string> trackArtists;         // per track, "" where it is the album's
     int discNumber = 0, discTotal = 0;
     MusicBrainzIds ids; // the release's and its tracks', when MusicBrainz gave the titles
+    // What the disc says: each track's ISRC (by track number, from 1; "" where none) and its
+    // catalogue number (the barcode, where MusicBrainz gave none).
+    std::vector<std::string> isrcs;
+    std::string mcn;
     std::string outputDirectoryField;
 };
 

@@ -633,4 +633,45 @@ TEST(RipSession, TheReadOffsetMakesALateDrivesRipAccurate) {
     }
 }
 
+// A disc no service knows that says who and what it is (CD-Text), with ISRCs and a catalogue
+// number: its titles name the files, and the codes reach every format's tags.
+TEST(RipSession, TheDiscsOwnTitlesAndCodesWhenNoServiceKnowsIt) {
+    Session s;
+    s.prefs.formats = {AudioFormat::Flac, AudioFormat::Mp3};
+    testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0);
+    testsupport::writeFile(s.home.file("disc.cue"), "CATALOG 0724384260620\n"
+                                                    "PERFORMER \"Ensemble Lumi\xC3\xA8re\"\n"
+                                                    "TITLE \"Night Lines\"\n"
+                                                    "FILE \"disc.bin\" BINARY\n"
+                                                    "  TRACK 01 AUDIO\n"
+                                                    "    TITLE \"Harbour\"\n"
+                                                    "    ISRC GBAYE0601498\n"
+                                                    "    INDEX 01 00:00:00\n"
+                                                    "  TRACK 02 AUDIO\n"
+                                                    "    INDEX 01 00:02:00\n");
+    ASSERT_TRUE(s.session.readDisc(s.home.file("disc.cue")));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    const std::string album = "Music/Ensemble Lumi\xC3\xA8re - Night Lines";
+    EXPECT_EQ(s.filesMade(), (std::vector<std::string>{album.substr(6) + " (FLAC)/01 - Harbour.flac",
+                                                       album.substr(6) + " (FLAC)/02 - Track 2.flac",
+                                                       album.substr(6) + " (MP3)/01 - Harbour.mp3",
+                                                       album.substr(6) + " (MP3)/02 - Track 2.mp3"}));
+    EXPECT_TRUE(s.lookupFailures.isEmpty()) << "the disc's titles stand in; the note says why";
+    ASSERT_FALSE(s.report->notes.empty());
+    EXPECT_EQ(s.report->notes.front().rfind("The titles are the disc's own (CD-Text): The freedb server could not", 0),
+              0u)
+        << s.report->notes.front();
+    const std::string flac = tagsOf(s.home.file(album + " (FLAC)/01 - Harbour.flac"));
+    EXPECT_NE(flac.find("ISRC=\"GBAYE0601498\""), std::string::npos) << flac;
+    EXPECT_NE(flac.find("BARCODE=\"0724384260620\""), std::string::npos) << flac;
+    EXPECT_EQ(tagsOf(s.home.file(album + " (FLAC)/02 - Track 2.flac")).find("ISRC"), std::string::npos)
+        << "a track without an ISRC gets none";
+    const auto mp3 = testsupport::id3Frames(s.home.file(album + " (MP3)/01 - Harbour.mp3"));
+    EXPECT_EQ(testsupport::frame(mp3, "TSRC"), "GBAYE0601498");
+    EXPECT_EQ(testsupport::frame(mp3, "TALB"), "Night Lines");
+    EXPECT_EQ(testsupport::frame(mp3, "TPE1"), "Ensemble Lumi\xC3\xA8re");
+}
+
 } // namespace
