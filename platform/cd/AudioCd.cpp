@@ -8,6 +8,7 @@
 #include <cdio/logging.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
+#include <zlib.h>
 
 #include "platform/core/Text.h"
 
@@ -53,6 +54,22 @@ std::string aiffHeader(std::uint32_t frames) {
 }
 
 void quiet(cdio_log_level_t, const char*) {}
+
+// The errors cdparanoia corrects while one reading goes on (on its thread): its callback has no
+// place for a pointer of ours.
+thread_local long corrections = 0;
+void countCorrection(long, paranoia_cb_mode_t mode) {
+    switch (mode) {
+    case PARANOIA_CB_READ:
+    case PARANOIA_CB_VERIFY:
+    case PARANOIA_CB_OVERLAP:
+    case PARANOIA_CB_WROTE:
+    case PARANOIA_CB_FINISHED:
+        return; // reading as usual
+    default:
+        ++corrections; // a fix-up, a read error, a skip or a drift
+    }
+}
 
 // A string libcdio hands over (its own allocation), taken and freed.
 std::string taken(char* text) {
@@ -184,8 +201,10 @@ AudioCd::AudioCd(std::unique_ptr<Handles> handles, Toc toc) : handles_(std::move
 
 AudioCd::~AudioCd() = default;
 
+bool AudioCd::isImage() const { return handles_->image; }
+
 bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink& sink, const Progress& progress,
-                         std::string* error) {
+                         std::string* error, ReadStats* stats) {
     // Whole sectors are read, from the one that holds the first frame; frames outside the disc's
     // audio (before its start, after its last audio sector) cannot be read: they are silence, as
     // every drive gives them.
@@ -207,6 +226,7 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
     }
     std::vector<std::int16_t> chunk(static_cast<std::size_t>(batch * CDIO_CD_FRAMESIZE_RAW / 2));
     bool ok = true;
+    corrections = 0;
     for (long s = 0; s < readSectors && ok;) {
         const long long sector = firstSector + s;
         const bool readable = sector >= 0 && sector <= lastReadable;
@@ -221,7 +241,7 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
                                         static_cast<std::uint32_t>(n)) == DRIVER_OP_SUCCESS)
                 samples = chunk.data();
         } else {
-            samples = cdio_paranoia_read_limited(paranoia, nullptr, 5);
+            samples = cdio_paranoia_read_limited(paranoia, countCorrection, 5);
         }
         if (!samples) {
             // The drive's messages are its own allocation, handed over and freed here.
@@ -238,6 +258,10 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
         toSkip -= skipped;
         const long long given = std::min(toGive, got - skipped);
         toGive -= given;
+        if (given > 0 && stats)
+            stats->crc32 = static_cast<std::uint32_t>(::crc32_z(stats->crc32,
+                                                                reinterpret_cast<const Bytef*>(samples + 2 * skipped),
+                                                                static_cast<std::size_t>(given) * 4));
         if (given > 0 && !sink(samples + 2 * skipped, static_cast<std::size_t>(given)))
             ok = false;
         s += n;
@@ -248,11 +272,27 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
     }
     if (paranoia)
         cdio_paranoia_free(paranoia);
+    if (stats)
+        stats->corrections += corrections;
     return ok;
 }
 
+bool AudioCd::checkTrack(int number, const Progress& progress, std::string* error, int offset, ReadStats* stats) {
+    const lsn_t first = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
+    const lsn_t last = cdio_cddap_track_lastsector(handles_->drive, static_cast<track_t>(number));
+    if (first < 0 || last < first || !cdio_cddap_track_audiop(handles_->drive, static_cast<track_t>(number))) {
+        *error = "Track " + std::to_string(number) + " is no audio track.";
+        return false;
+    }
+    const long sectors = last - first + 1;
+    return readFrames(
+        static_cast<long long>(first) * samplesPerSector + offset, static_cast<long long>(sectors) * samplesPerSector,
+        [](const std::int16_t*, std::size_t) { return true; },
+        [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats);
+}
+
 bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
-                           int offset) {
+                           int offset, ReadStats* stats) {
     const lsn_t first = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
     const lsn_t last = cdio_cddap_track_lastsector(handles_->drive, static_cast<track_t>(number));
     if (first < 0 || last < first || !cdio_cddap_track_audiop(handles_->drive, static_cast<track_t>(number))) {
@@ -304,7 +344,7 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
     ok = ok &&
          readFrames(
              static_cast<long long>(first) * samplesPerSector + offset, frames, write,
-             [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error) &&
+             [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats) &&
          writeAll(big.data(), filled);
     if (ok && ::fsync(fd) != 0) {
         *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);

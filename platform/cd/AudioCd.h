@@ -42,10 +42,18 @@ public:
     AudioCd& operator=(const AudioCd&) = delete;
 
     const Toc& toc() const { return toc_; }
+    // A disc image (its audio is exact: read without cdparanoia).
+    bool isImage() const;
 
     // Called with sectors done and sectors in all; false asks to stop.
     using Progress = std::function<bool(long done, long total)>;
 
+    // What a reading saw: the CRC32 of its audio (16-bit little-endian samples, as a WAV file
+    // holds them) and the errors cdparanoia corrected in it (none for an image).
+    struct ReadStats {
+        std::uint32_t crc32 = 0;
+        long corrections = 0;
+    };
     // Interleaved 16-bit stereo frames in the machine's byte order; false asks to stop.
     using FrameSink = std::function<bool(const std::int16_t* frames, std::size_t count)>;
     // Reads `frames` frames of the disc's audio from frame `firstFrame` (counted from the first
@@ -53,14 +61,17 @@ public:
     // silence. `progress` counts sectors. False with the reason when a sector cannot be read, or
     // when `sink` or `progress` asked to stop.
     bool readFrames(long long firstFrame, long long frames, const FrameSink& sink, const Progress& progress,
-                    std::string* error);
+                    std::string* error, ReadStats* stats = nullptr);
 
     // Writes the track as a 16-bit stereo 44.1 kHz AIFF file, read with the drive's read offset
     // (in frames: what the drive gives as frame k + offset is the disc's frame k). False with the
     // reason when the track cannot be read or written, or when `progress` asked to stop; the file
     // is then removed.
     bool extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
-                      int offset = 0);
+                      int offset = 0, ReadStats* stats = nullptr);
+    // The track read as `extractTrack` reads it, its audio kept nowhere: its CRC32 and corrections
+    // only (a second reading, to compare with the first).
+    bool checkTrack(int number, const Progress& progress, std::string* error, int offset, ReadStats* stats);
 
 private:
     struct Handles;

@@ -163,7 +163,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
     };
     emit sourceChanged();
     reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_, limit = readLimit_,
-                           offset = readOffset_] {
+                           offset = readOffset_, twice = readTwice_] {
         std::string error;
         std::vector<std::string> names; // the audio tracks, in the order they are read
         int shown = -1;
@@ -215,7 +215,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
                     emit progressed();
                 });
             },
-            offset);
+            CdReading{offset, twice});
         const bool ok = folder.has_value(), cancelled = cancel->load();
         post([this, ok, cancelled, error] { readingDone(ok, cancelled, error); });
     });
@@ -288,6 +288,7 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
         return false;
     // A disc read with another read offset than the preferences now give is read again.
     readOffset_ = preferences.readOffset;
+    readTwice_ = preferences.readTwice;
     if (fromDisc_ && offsetRead_ != readOffset_) {
         platform::log("Discwell: the read offset is now " + std::to_string(readOffset_) + "; reading the disc again");
         const auto typed = typedTitles_;

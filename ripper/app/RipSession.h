@@ -91,6 +91,8 @@ public:
     // The drive's read offset in frames, for the readings that start from now on (a job started
     // with other preferences reads the disc again with theirs).
     void setReadOffset(int frames) { readOffset_ = frames; }
+    // Each track read twice, the two readings compared, for the readings from now on.
+    void setReadTwice(bool twice) { readTwice_ = twice; }
 
     // The source. Both are refused (false) while a job runs; a reading still going is cancelled.
     // A drive or a disc image: read into the cache on a worker; `sourceChanged` names its tracks
@@ -200,7 +202,8 @@ private:
     QString encoderPath_;
     std::chrono::milliseconds lookupTimeout_{30000};
     double readLimit_ = 0;
-    int readOffset_ = 0;    // for the next reading
+    int readOffset_ = 0; // for the next reading
+    bool readTwice_ = false;
     int offsetRead_ = 0;    // the source's reading's
     bool fromDisc_ = false; // the source is a drive or an image, read into the cache
     platform::Mailbox* mailbox_;

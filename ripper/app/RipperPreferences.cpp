@@ -40,6 +40,7 @@ constexpr Key keys[] = {
     {"FLACCompression", Kind::Count, 0, 8},
     {"OpusBitrate", Kind::Count, minimumOpusBitrate, maximumOpusBitrate},
     {"AccurateRip", Kind::Option},
+    {"ReadTwice", Kind::Option},
     {"AccurateRipServer", Kind::Text},
     {"ReadOffset", Kind::Count, -RipperPreferences::maximumReadOffset, RipperPreferences::maximumReadOffset},
 };
@@ -162,6 +163,7 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     const std::string accurateRip = text(values, "AccurateRipServer");
     accurateRipServer = accurateRip.empty() ? defaultAccurateRipServer : accurateRip;
     readOffset = count("ReadOffset", 0);
+    readTwice = option(values, "ReadTwice");
     return unreadable;
 }
 
@@ -195,6 +197,7 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"AccurateRip", flag(verifyAccurateRip)},
         {"AccurateRipServer", accurateRipServer},
         {"ReadOffset", std::int64_t{readOffset}},
+        {"ReadTwice", flag(readTwice)},
     };
 }
 

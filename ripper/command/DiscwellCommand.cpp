@@ -439,6 +439,7 @@ int RipCommand::run() {
 
     session_.setCacheFolder(defaultCdCacheFolder().toStdString());
     session_.setReadOffset(prefs.readOffset);
+    session_.setReadTwice(prefs.readTwice);
     QEventLoop loop;
     RipSession::Report report;
     QObject::connect(&session_, &RipSession::progressed, &loop, [this] { showProgress(); });

@@ -5,6 +5,7 @@
 #include "platform/core/PropertyList.h"
 #include "ripper/lookup/TableOfContents.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -50,11 +51,39 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
     return identity;
 }
 
+std::optional<SecureReading>
+readUntilAgreed(const std::function<bool(bool keep, platform::AudioCd::ReadStats* stats)>& read, int maxReads) {
+    SecureReading result;
+    // The first reading is kept; when the second disagrees with it, each reading after is kept in
+    // its place, so that the file holds one that agrees with another once two do.
+    while (static_cast<int>(result.crcs.size()) < std::max(1, maxReads)) {
+        const bool keep = result.crcs.size() != 1;
+        platform::AudioCd::ReadStats stats;
+        if (!read(keep, &stats))
+            return std::nullopt;
+        result.corrections += stats.corrections;
+        const bool agrees = std::find(result.crcs.begin(), result.crcs.end(), stats.crc32) != result.crcs.end();
+        result.crcs.push_back(stats.crc32);
+        if (agrees) {
+            result.agreed = true;
+            break;
+        }
+    }
+    return result;
+}
+
+std::string crcText(std::uint32_t crc) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", crc);
+    return text;
+}
+
 std::optional<std::string>
 prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
                 const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
                 const std::function<void(const std::string&, const std::vector<std::string>&)>& folderReady,
-                const std::function<void(const std::string&)>& trackDone, int readOffset) {
+                const std::function<void(const std::string&)>& trackDone, const CdReading& reading) {
+    const int readOffset = reading.offset;
     const auto cd = platform::AudioCd::open(deviceOrImage, error);
     if (!cd)
         return std::nullopt;
@@ -115,6 +144,15 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         }
     if (folderReady)
         folderReady(folder, names);
+    // How each track was read, kept beside the tracks for the rip's log (a track read at an
+    // earlier time keeps what that reading saw).
+    const std::string readingFile = platform::joinPath(folder, ".reading.plist");
+    platform::PlistDict readings = platform::readPropertyList(readingFile).value_or(platform::PlistDict{});
+    readings["Drive"] = deviceOrImage;
+    readings["Read Offset"] = std::int64_t{readOffset};
+    readings["Read Mode"] = cd->isImage() ? std::string("disc image, read as it is")
+                                          : std::string("cdparanoia, full error correction") +
+                                                (reading.twice ? ", each track read twice" : "");
     int done = 0;
     for (const auto& track : toc.tracks) {
         if (!track.audio)
@@ -130,14 +168,27 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
             continue;
         }
         const std::string partial = platform::joinPath(folder, "." + name + ".part");
-        const bool ok = cd->extractTrack(
-            track.number, partial,
-            [&](long sectorsDone, long sectorsTotal) {
-                return !progress || progress({done, audioTracks, sectorsDone, sectorsTotal});
-            },
-            error, readOffset);
-        if (!ok)
+        const auto shown = [&](long sectorsDone, long sectorsTotal) {
+            return !progress || progress({done, audioTracks, sectorsDone, sectorsTotal});
+        };
+        const auto read = [&](bool keep, platform::AudioCd::ReadStats* stats) {
+            return keep ? cd->extractTrack(track.number, partial, shown, error, readOffset, stats)
+                        : cd->checkTrack(track.number, shown, error, readOffset, stats);
+        };
+        const auto result = readUntilAgreed(read, reading.twice ? reading.maxReads : 1);
+        if (!result)
             return std::nullopt;
+        platform::PlistArray crcs;
+        for (const auto crc : result->crcs)
+            crcs.push_back(crcText(crc));
+        platform::PlistDict about{{"CRC32", crcs}, {"Corrections", std::int64_t{result->corrections}}};
+        if (reading.twice)
+            about["Agreed"] = result->agreed;
+        readings[std::to_string(track.number)] = about;
+        if (!platform::writePropertyList(readingFile, readings)) {
+            *error = "Cannot write in \"" + folder + "\".";
+            return std::nullopt;
+        }
         std::error_code renamed;
         std::filesystem::rename(partial, path, renamed);
         if (renamed) {

@@ -4,6 +4,7 @@
 #include "platform/core/PropertyList.h"
 #include "ripper/lookup/TableOfContents.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,12 +31,36 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
 // `folderReady`, when given, is told the folder and the names its tracks will have as soon as the
 // table of contents is written, before any track is read: a job may start on the tracks as they
 // come. `trackDone` is told each track's name once it is whole.
-// `readOffset`: the drive's, in frames (see AudioCd::extractTrack); tracks an earlier reading left
-// with another offset are read again.
+// `reading`: the drive's read offset (tracks an earlier reading left with another offset are read
+// again) and whether each track is read twice. How each track was read (its readings' CRC32, the
+// corrections, whether two readings agreed) goes into the folder's ".reading.plist".
+// How a disc is read: the drive's read offset in frames (see AudioCd::extractTrack) and whether
+// each track is read twice, its two readings' CRC32 compared.
+struct CdReading {
+    int offset = 0;
+    bool twice = false;
+    int maxReads = 5; // reading twice: at most so many readings of a track, until two agree
+};
+
+// A track read until two of its readings agree (their CRC32 equal), at most `maxReads` times;
+// each reading's CRC32, in order, the errors cdparanoia corrected in all, and whether two agreed.
+struct SecureReading {
+    std::vector<std::uint32_t> crcs;
+    long corrections = 0;
+    bool agreed = false;
+};
+// `read(keep, stats)` reads the track once: into its file when `keep`, else only to learn its
+// CRC32; false when it could not (the reading then ends, none returned). With `maxReads` 1 the
+// track is read once.
+std::optional<SecureReading>
+readUntilAgreed(const std::function<bool(bool keep, platform::AudioCd::ReadStats* stats)>& read, int maxReads);
+// "1A2B3C4D".
+std::string crcText(std::uint32_t crc);
+
 std::optional<std::string> prepareCdFolder(
     const std::string& deviceOrImage, const std::string& cacheRoot,
     const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
     const std::function<void(const std::string& folder, const std::vector<std::string>& tracks)>& folderReady = {},
-    const std::function<void(const std::string& track)>& trackDone = {}, int readOffset = 0);
+    const std::function<void(const std::string& track)>& trackDone = {}, const CdReading& reading = {});
 
 } // namespace ripper

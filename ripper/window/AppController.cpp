@@ -489,6 +489,7 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
         return false;
     }
     session_->setReadOffset(preferences_.readOffset);
+    session_->setReadTwice(preferences_.readTwice);
     return session_->readDisc(deviceOrImage.toStdString());
 }
 

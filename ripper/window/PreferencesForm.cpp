@@ -52,9 +52,10 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
     for (QLineEdit* field :
          {ui_.nameStyleTextField, ui_.expertConfigOption, ui_.freedbServerField, ui_.emailAddressField})
         connect(field, &QLineEdit::textChanged, this, changed);
-    for (QCheckBox* box : {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster,
-                           ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished,
-                           ui_.replayGain, ui_.formatMp3, ui_.formatFlac, ui_.formatOpus, ui_.verifyAccurateRip})
+    for (QCheckBox* box :
+         {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster, ui_.addID3Tags,
+          ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished, ui_.replayGain, ui_.formatMp3,
+          ui_.formatFlac, ui_.formatOpus, ui_.verifyAccurateRip, ui_.readTwice})
         connect(box, &QCheckBox::toggled, this, changed);
     for (QComboBox* box : {ui_.lookupOrder, ui_.coverArt, ui_.coverArtSize})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
@@ -112,6 +113,7 @@ void PreferencesForm::show(const RipperPreferences& prefs) {
     ui_.replayGain->setChecked(prefs.replayGain);
     ui_.verifyAccurateRip->setChecked(prefs.verifyAccurateRip);
     ui_.readOffset->setValue(prefs.readOffset);
+    ui_.readTwice->setChecked(prefs.readTwice);
     ui_.coverArt->setCurrentIndex(static_cast<int>(prefs.coverArt));
     ui_.coverArtSize->setCurrentIndex(prefs.coverArtSize == 250 ? 0 : prefs.coverArtSize == 1200 ? 2 : 1);
     showFormats();
@@ -151,6 +153,7 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
     prefs.replayGain = ui_.replayGain->isChecked();
     prefs.verifyAccurateRip = ui_.verifyAccurateRip->isChecked();
     prefs.readOffset = ui_.readOffset->value();
+    prefs.readTwice = ui_.readTwice->isChecked();
     prefs.coverArt = static_cast<CoverArtMode>(ui_.coverArt->currentIndex());
     static constexpr int sizes[] = {250, 500, 1200};
     prefs.coverArtSize = sizes[std::clamp(ui_.coverArtSize->currentIndex(), 0, 2)];

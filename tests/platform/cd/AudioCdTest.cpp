@@ -1,5 +1,6 @@
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
+#include "platform/core/PropertyList.h"
 #include "ripper/lookup/TableOfContents.h"
 #include "ripper/source/CdFolder.h"
 #include "tests/support/DiscImage.h"
@@ -7,6 +8,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -62,8 +64,9 @@ TEST(AudioCd, TheCdFolderHoldsTheTracksExactlyAndItsIdentifier) {
     EXPECT_EQ(platform::lastPathComponent(*folder), ripper::musicBrainzDiscId(*toc));
     EXPECT_EQ(platform::lastPathComponent(*folder).size(), 28u);
 
-    EXPECT_EQ(platform::listDirectory(*folder), (std::vector<std::string>{".TOC.plist", "1 Audio Track.aiff",
-                                                                          "2 Audio Track.aiff", "3 Audio Track.aiff"}));
+    EXPECT_EQ(platform::listDirectory(*folder),
+              (std::vector<std::string>{".TOC.plist", ".reading.plist", "1 Audio Track.aiff", "2 Audio Track.aiff",
+                                        "3 Audio Track.aiff"}));
     for (int t = 0; t < 3; ++t)
         EXPECT_TRUE(pcmOfAiff(*folder + "/" + std::to_string(t + 1) + " Audio Track.aiff") == pcm[std::size_t(t)])
             << "track " << t + 1 << " differs from the tone";
@@ -157,6 +160,77 @@ TEST(AudioCd, TheDiscsOwnWordsAreKeptInTheCdFolder) {
     EXPECT_EQ(plainToc->pregaps, std::vector<std::int64_t>{-1});
 }
 
+// A drive that gives other data on some readings (as a scratched disc does) stands in here: the
+// reader answers each reading with the CRC32 the table gives.
+TEST(AudioCd, ATrackIsReadUntilTwoReadingsAgree) {
+    const struct {
+        const char* what;
+        std::vector<std::uint32_t> crcs; // what each reading gives
+        int maxReads;
+        std::vector<bool> kept; // which readings went into the file
+        bool agreed;
+    } cases[] = {
+        {"two readings agree at once", {7, 7, 9}, 5, {true, false}, true},
+        {"the second differs, the third agrees with it", {7, 8, 8}, 5, {true, false, true}, true},
+        {"the fourth agrees with the first", {7, 8, 9, 7}, 5, {true, false, true, true}, true},
+        {"no two ever agree", {1, 2, 3, 4, 5, 6}, 5, {true, false, true, true, true}, false},
+        {"read once", {7, 7}, 1, {true}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<bool> kept;
+        const auto result = ripper::readUntilAgreed(
+            [&](bool keep, platform::AudioCd::ReadStats* stats) {
+                stats->crc32 = c.crcs[kept.size()];
+                stats->corrections = 1;
+                kept.push_back(keep);
+                return true;
+            },
+            c.maxReads);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(result->agreed, c.agreed);
+        EXPECT_EQ(result->crcs, std::vector<std::uint32_t>(c.crcs.begin(), c.crcs.begin() + long(c.kept.size())));
+        EXPECT_EQ(result->corrections, long(c.kept.size()));
+        // The file holds a reading that agrees with another.
+        if (c.agreed && c.kept.size() > 2) {
+            EXPECT_TRUE(c.kept.back());
+        }
+    }
+    int readings = 0;
+    EXPECT_FALSE(ripper::readUntilAgreed([&](bool, platform::AudioCd::ReadStats*) { return ++readings < 2; }, 5))
+        << "a reading that fails ends it";
+    EXPECT_EQ(readings, 2);
+}
+
+// Read twice from an image: both readings' CRC32 (of the audio as a WAV file holds it) kept with
+// the folder, with the drive, the offset and the way it was read.
+TEST(AudioCd, HowEachTrackWasReadIsKeptWithTheFolder) {
+    TempDir dir;
+    std::vector<std::string> pcm;
+    const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550}, 1.0, &pcm);
+    std::string error;
+    ripper::CdReading reading;
+    reading.twice = true;
+    const auto folder = ripper::prepareCdFolder(cue, dir.file("cache"), {}, &error, {}, {}, reading);
+    ASSERT_TRUE(folder) << error;
+    const auto record = platform::readPropertyList(*folder + "/.reading.plist");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record->at("Drive").string(), cue);
+    EXPECT_EQ(*record->at("Read Offset").integer(), 0);
+    EXPECT_EQ(*record->at("Read Mode").string(), "disc image, read as it is");
+    for (std::size_t t = 0; t < pcm.size(); ++t) {
+        SCOPED_TRACE(t + 1);
+        const auto* track = record->at(std::to_string(t + 1)).dict();
+        ASSERT_TRUE(track);
+        const std::string crc = ripper::crcText(static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(pcm[t].data()), static_cast<uInt>(pcm[t].size()))));
+        EXPECT_EQ(*track->at("CRC32").array(), (platform::PlistArray{crc, crc}));
+        EXPECT_EQ(*track->at("Agreed").boolean(), true);
+        EXPECT_EQ(*track->at("Corrections").integer(), 0);
+    }
+}
+
 TEST(AudioCd, ACancelLeavesNoHalfWrittenTrack) {
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0);
@@ -169,7 +243,7 @@ TEST(AudioCd, ACancelLeavesNoHalfWrittenTrack) {
     const auto made = platform::listDirectory(dir.file("cache"));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(platform::listDirectory(dir.file("cache/" + made[0])),
-              (std::vector<std::string>{".TOC.plist", "1 Audio Track.aiff"}));
+              (std::vector<std::string>{".TOC.plist", ".reading.plist", "1 Audio Track.aiff"}));
 }
 
 TEST(AudioCd, AFullDiskFailsTheReadingWithItsReason) {

@@ -105,7 +105,9 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_TRUE(prefs.verifyAccurateRip) << "a rip is proven accurate where the database can";
     EXPECT_EQ(prefs.accurateRipServer, "http://www.accuraterip.com");
     EXPECT_EQ(prefs.readOffset, 0) << "a disc image is read as it is";
-    EXPECT_EQ(prefs.dictionary().size(), 27u);
+    EXPECT_FALSE(prefs.readTwice)
+        << "cdparanoia's checks are enough for most discs, and reading twice takes twice as long";
+    EXPECT_EQ(prefs.dictionary().size(), 28u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {

@@ -560,11 +560,12 @@ TEST(Discwell, PreferencesRoundTrip) {
         first.ui().coverArtSize->setCurrentIndex(2);
         first.ui().readOffset->setValue(667);
         first.ui().verifyAccurateRip->setChecked(false);
+        first.ui().readTwice->setChecked(true);
         first.applicationShouldTerminate();
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 27u);
+    EXPECT_EQ(stored->size(), 28u);
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
     EXPECT_EQ(*stored->at("MusicBrainzServer").string(), "https://musicbrainz.org");
@@ -579,6 +580,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(*stored->at("CoverArtSize").integer(), 1200);
     EXPECT_EQ(*stored->at("ReadOffset").integer(), 667);
     EXPECT_EQ(*stored->at("AccurateRip").integer(), 0);
+    EXPECT_EQ(*stored->at("ReadTwice").integer(), 1);
     Recorder second(desktop, path);
     second.awakeFromNib();
     EXPECT_TRUE(second.preferences().ripAsSingleTrack);
@@ -595,6 +597,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_FALSE(second.ui().replayGain->isChecked());
     EXPECT_EQ(second.ui().readOffset->value(), 667);
     EXPECT_FALSE(second.ui().verifyAccurateRip->isChecked());
+    EXPECT_TRUE(second.ui().readTwice->isChecked());
     second.ui().presetExpert->click();
     second.ui().addID3Tags->setChecked(false);
     second.ui().soundAlertWhenFinished->setChecked(false);
