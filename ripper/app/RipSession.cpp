@@ -3,8 +3,10 @@
 #include "platform/app/Mailbox.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Version.h"
 #include "ripper/app/JobRunner.h"
 #include "ripper/app/TrackAnalysis.h"
+#include "ripper/job/RipLog.h"
 #include "ripper/job/TagEditing.h"
 #include "ripper/lookup/CoverArt.h"
 #include "ripper/lookup/EditedTitles.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
+#include <ctime>
 #include <mutex>
 
 namespace ripper {
@@ -334,6 +338,7 @@ void RipSession::begin() {
     if (jobTracks_.empty())
         jobTracks_ = tracks_;
     const auto toc = readTableOfContents(cdFolder_);
+    toc_ = toc;
     discId_ = toc ? musicBrainzDiscId(*toc) : std::string();
     verification_.reset();
     if (toc && preferences_.verifyAccurateRip)
@@ -696,7 +701,11 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     request.tagsAfterEncoding = gains || recordingIds;
     if (cover_ && preferences_.addID3Tags && coverEmbedded(preferences_.coverArt))
         request.picture = cover_->path;
-    afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt));
+    // A disc's rip gets a cue sheet and a log beside its files once every track is verified.
+    documents_ = preferences_.cueSheetAndLog && toc_ && toc_->firstSessionTracks > 0;
+    albumYear_ = album ? album->year : std::string();
+    albumGenre_ = album ? album->genre : std::string();
+    afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt)) || documents_;
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -829,24 +838,27 @@ void RipSession::startFinishing() {
                 std::any_of(runner_->keptFiles().begin(), runner_->keptFiles().end(),
                             [&](const std::string& f) { return f.rfind(folder + "/", 0) == 0 || f == folder; }))
                 coverCopies.push_back(platform::joinPath(folder, coverFileName(cover_->kind)));
+    std::vector<RipDocuments> documents = documents_ ? ripDocuments() : std::vector<RipDocuments>{};
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     finishCancel_ = cancel;
-    finisher_ = std::thread([this, edits = std::move(edits), problems, cancel, coverCopies,
+    finisher_ = std::thread([this, edits = std::move(edits), problems, cancel, coverCopies, documents, cd = cdFolder_,
                              cover = cover_ ? cover_->path : std::string()]() mutable {
         for (const auto& copy : coverCopies)
             if (!platform::fileExists(copy) && !platform::copyFile(cover, copy))
                 problems.push_back("the cover could not be saved as \u201c" + copy + "\u201d");
+        std::vector<std::string> warnings = writeRipDocuments(documents, cd, &problems);
         for (const auto& edit : edits) {
             if (*cancel)
                 return;
             if (const auto problem = writeFinishingTags(edit.path, edit.format, edit.tags))
                 problems.push_back(*problem);
         }
-        mailbox_->post([this, problems, cancel] {
+        mailbox_->post([this, problems, warnings, cancel] {
             if (*cancel)
                 return; // a stop ended the job (and joined this worker) meanwhile
             if (finisher_.joinable())
                 finisher_.join();
+            notes_.insert(notes_.end(), warnings.begin(), warnings.end());
             if (!problems.empty()) {
                 std::string note = "Some tags were not written: " + problems.front();
                 if (problems.size() > 1)
@@ -858,6 +870,127 @@ void RipSession::startFinishing() {
             end(State::Done, {});
         });
     });
+}
+
+// The cue sheet and the log of each album folder that has files, made of what the session knows;
+// how the tracks were read is the CD folder's, read on the worker that writes them.
+std::vector<RipSession::RipDocuments> RipSession::ripDocuments() const {
+    std::vector<RipDocuments> all;
+    if (!toc_ || !runner_)
+        return all;
+    const TableOfContents& toc = *toc_;
+    char freedb[16];
+    std::snprintf(freedb, sizeof freedb, "%08x", discIdentifier(toc));
+    const AccurateRipIds arIds = accurateRipIds(toc);
+    char arId[64];
+    std::snprintf(arId, sizeof arId, "%03d-%08x-%08x-%08x", arIds.tracks, arIds.id1, arIds.id2, arIds.freedb);
+    std::string database = "not asked (verification is off)";
+    if (verification_ && verification_->answer) {
+        switch (verification_->answer->status) {
+        case AccurateRipLookup::Status::Found:
+            database = "the disc is known (" + std::to_string(verification_->answer->responses.size()) +
+                       (verification_->answer->responses.size() == 1 ? " submission)" : " submissions)");
+            break;
+        case AccurateRipLookup::Status::UnknownDisc:
+            database = "the disc is not known";
+            break;
+        default:
+            database = "could not be read: " + verification_->answer->problem;
+        }
+    }
+    for (const auto& folder : job_.outputFolders) {
+        RipDocuments documents;
+        documents.folder = folder;
+        CueSheet& sheet = documents.sheet;
+        RipLogInput& log = documents.log;
+        sheet.performer = log.artist = job_.artist.value_or("Unknown Artist");
+        sheet.title = log.album = job_.album.value_or("Unknown Album");
+        sheet.genre = albumGenre_;
+        sheet.date = albumYear_;
+        sheet.catalog = toc.mcn;
+        std::string freedbUpper = freedb;
+        std::transform(freedbUpper.begin(), freedbUpper.end(), freedbUpper.begin(), ::toupper);
+        sheet.remarks = {{"DISCID", freedbUpper}, {"ACCURATERIPID", arId}};
+        if (!discId_.empty())
+            sheet.remarks.emplace_back("MUSICBRAINZ_DISCID", discId_);
+        sheet.remarks.emplace_back("COMMENT", std::string("\"Discwell ") + platform::discwellVersion + "\"");
+        log.program = std::string("Discwell ") + platform::discwellVersion;
+        log.discIds = {{"freedb", freedb}, {"AccurateRip", arId}};
+        if (!discId_.empty())
+            log.discIds.emplace_back("MusicBrainz", discId_);
+        log.accurateRip = database;
+        for (const auto& track : jobTracks_) {
+            const int number = trackNumberOfName(track);
+            if (number < 1 || number > toc.firstSessionTracks)
+                continue;
+            std::string file, title = withoutExtension(track);
+            for (std::size_t run = 0; run < job_.runs.size(); ++run) {
+                const RipRun& r = job_.runs[run];
+                const std::string kept = runner_->keptFile(run);
+                if (r.workingDirectory != folder || kept.empty())
+                    continue;
+                if (r.source.empty()) // a gapless run's files are named after the tracks
+                    file = withoutExtension(track) + ".mp3";
+                else if (platform::lastPathComponent(r.source) == track) {
+                    file = platform::lastPathComponent(kept);
+                    title = r.displayedName;
+                }
+            }
+            if (file.empty())
+                continue;
+            const auto at = static_cast<std::size_t>(number - 1);
+            sheet.tracks.push_back({number, file, title, {}, toc.isrcOf(at), toc.trackOffsets[at], toc.pregapOf(at)});
+            RipLogTrack entry;
+            entry.number = number;
+            entry.title = title;
+            entry.files = {file};
+            entry.accurateRip = verdict(track);
+            log.tracks.push_back(entry);
+        }
+        if (!sheet.tracks.empty())
+            all.push_back(std::move(documents));
+    }
+    return all;
+}
+
+// Writes each folder's cue sheet and log (named after the folder); what could not be written
+// goes into `problems`. Returns what the user should hear of the reading: tracks whose readings
+// never agreed.
+std::vector<std::string> RipSession::writeRipDocuments(std::vector<RipDocuments>& documents,
+                                                       const std::string& cdFolder,
+                                                       std::vector<std::string>* problems) {
+    std::vector<std::string> warnings;
+    const auto record = readReadingRecord(cdFolder);
+    const auto now = std::time(nullptr);
+    char date[64];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
+    for (auto& document : documents) {
+        RipLogInput& log = document.log;
+        log.date = date;
+        log.drive = record ? record->drive : "not known: the tracks were read at an earlier time";
+        log.readMode = record ? record->mode : "not known";
+        log.readOffset = record ? record->offset : 0;
+        for (RipLogTrack& track : log.tracks) {
+            if (!record || !record->tracks.count(track.number))
+                continue;
+            const TrackReadingRecord& read = record->tracks.at(track.number);
+            track.crcs = read.crcs;
+            track.corrections = read.corrections;
+            track.readTwice = read.twice;
+            track.agreed = read.agreed;
+            if (read.twice && !read.agreed && &document == &documents.front())
+                warnings.push_back("Track " + std::to_string(track.number) + " read differently each of " +
+                                   std::to_string(read.crcs.size()) + " times: it may hold errors.");
+        }
+        const std::string name = platform::lastPathComponent(document.folder);
+        const std::string cue = platform::joinPath(document.folder, name + ".cue");
+        const std::string logFile = platform::joinPath(document.folder, name + ".log");
+        if (!platform::writeFileAtomically(cue, writeCueSheet(document.sheet)))
+            problems->push_back("the cue sheet could not be written as \u201c" + cue + "\u201d");
+        if (!platform::writeFileAtomically(logFile, signedLog(ripLogText(log))))
+            problems->push_back("the log could not be written as \u201c" + logFile + "\u201d");
+    }
+    return warnings;
 }
 
 // While the disc is still being read, a run waits for its track files; otherwise it starts, and

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ripper/app/RipperPreferences.h"
+#include "ripper/job/CueSheet.h"
 #include "ripper/job/RipJob.h"
+#include "ripper/job/RipLog.h"
 #include "ripper/lookup/AccurateRip.h"
 #include "ripper/lookup/DiscLookup.h"
 
@@ -195,6 +197,15 @@ private:
     std::string verdict(const std::string& track) const;
     // The album as the disc's CD-Text gives it, when it gives any.
     std::optional<AlbumEntry> discTitles() const;
+    // An album folder's cue sheet and log, as far as the session knows them.
+    struct RipDocuments {
+        std::string folder;
+        CueSheet sheet;
+        RipLogInput log;
+    };
+    std::vector<RipDocuments> ripDocuments() const;
+    static std::vector<std::string> writeRipDocuments(std::vector<RipDocuments>& documents, const std::string& cdFolder,
+                                                      std::vector<std::string>* problems);
     std::optional<std::string> verificationNote() const;
     std::string trackOfRun(std::size_t run) const;
 
@@ -251,7 +262,10 @@ private:
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
     std::vector<std::string> notes_;
-    std::string titlesNote_; // where the titles came from, when that is worth a word
+    std::string titlesNote_;             // where the titles came from, when that is worth a word
+    std::optional<TableOfContents> toc_; // the source's, when it has one
+    bool documents_ = false;             // the job writes a cue sheet and a log
+    std::string albumYear_, albumGenre_;
     std::optional<CoverImage> droppedCover_, cover_;
     std::thread coverThread_;
     std::shared_ptr<std::atomic<bool>> coverCancel_;

@@ -41,6 +41,7 @@ constexpr Key keys[] = {
     {"OpusBitrate", Kind::Count, minimumOpusBitrate, maximumOpusBitrate},
     {"AccurateRip", Kind::Option},
     {"ReadTwice", Kind::Option},
+    {"CueSheetAndLog", Kind::Option},
     {"AccurateRipServer", Kind::Text},
     {"ReadOffset", Kind::Count, -RipperPreferences::maximumReadOffset, RipperPreferences::maximumReadOffset},
 };
@@ -164,6 +165,7 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     accurateRipServer = accurateRip.empty() ? defaultAccurateRipServer : accurateRip;
     readOffset = count("ReadOffset", 0);
     readTwice = option(values, "ReadTwice");
+    cueSheetAndLog = option(values, "CueSheetAndLog");
     return unreadable;
 }
 
@@ -198,6 +200,7 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"AccurateRipServer", accurateRipServer},
         {"ReadOffset", std::int64_t{readOffset}},
         {"ReadTwice", flag(readTwice)},
+        {"CueSheetAndLog", flag(cueSheetAndLog)},
     };
 }
 

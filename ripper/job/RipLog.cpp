@@ -2,6 +2,8 @@
 
 #include "platform/core/Digest.h"
 
+#include <algorithm>
+
 namespace ripper {
 namespace {
 
@@ -28,6 +30,52 @@ LogCheck checkLog(const std::string& text) {
     const std::string checksum = last.substr(checksumLabel.size());
     return checksum == platform::sha256Hex(std::string_view(text).substr(0, lineStart)) ? LogCheck::Intact
                                                                                         : LogCheck::Altered;
+}
+
+std::string ripLogText(const RipLogInput& rip) {
+    std::string text = rip.program + " rip log, " + rip.date + "\n\n";
+    const auto field = [&](const std::string& label, const std::string& value, const char* indent = "") {
+        std::string padded = indent + label + ":";
+        padded.resize(std::max<std::size_t>(padded.size() + 1, 16), ' ');
+        text += padded + value + "\n";
+    };
+    field("Drive", rip.drive);
+    field("Read offset", (rip.readOffset > 0 ? "+" : "") + std::to_string(rip.readOffset) + " samples");
+    field("Read mode", rip.readMode);
+    field("Album", rip.artist + " / " + rip.album);
+    for (const auto& [service, id] : rip.discIds)
+        field(service + " id", id);
+    field("AccurateRip", rip.accurateRip);
+    int accurate = 0, checked = 0, disagreed = 0;
+    long corrected = 0;
+    for (const RipLogTrack& track : rip.tracks) {
+        text += "\nTrack " + std::to_string(track.number) + (track.title.empty() ? "" : "  " + track.title) + "\n";
+        for (const auto& file : track.files)
+            field("File", file, "  ");
+        std::string crcs;
+        for (std::size_t i = 0; i < track.crcs.size(); ++i)
+            crcs += (i == 0 ? "" : i == 1 ? " (again: " : ", ") + track.crcs[i];
+        if (track.crcs.size() > 1)
+            crcs += track.agreed ? ")" : "), no two readings agreed";
+        field("CRC32", crcs.empty() ? "not known (read at an earlier time)" : crcs, "  ");
+        if (track.corrections >= 0)
+            field("Corrections", std::to_string(track.corrections), "  ");
+        if (!track.accurateRip.empty())
+            field("AccurateRip", track.accurateRip, "  ");
+        accurate += track.accurateRip.rfind("Accurate", 0) == 0;
+        checked += !track.accurateRip.empty() && track.accurateRip.find("AccurateRip") == std::string::npos &&
+                   track.accurateRip.rfind("Not checked", 0) != 0;
+        disagreed += track.readTwice && !track.agreed;
+        corrected += std::max(0L, track.corrections);
+    }
+    text += "\n";
+    if (checked > 0)
+        text += std::to_string(accurate) + " of " + std::to_string(checked) + " tracks accurate in AccurateRip.\n";
+    if (disagreed > 0)
+        text += std::to_string(disagreed) + " tracks never read alike twice: they may hold errors.\n";
+    text += corrected == 0 ? "No read errors were corrected.\n"
+                           : std::to_string(corrected) + " read errors were corrected by cdparanoia.\n";
+    return text;
 }
 
 } // namespace ripper

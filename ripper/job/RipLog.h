@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // A rip's log ends with a line holding the SHA-256 of everything above it, so that a log edited
 // after Discwell wrote it (a result changed, a line taken out) shows as such.
@@ -16,5 +18,32 @@ enum class LogCheck {
     Unsigned, // there is no checksum line at its end
 };
 LogCheck checkLog(const std::string& text);
+
+// What a rip's log tells of one track.
+struct RipLogTrack {
+    int number = 0;
+    std::string title;
+    std::vector<std::string> files; // each format's file of it, as named in the album folder
+    std::vector<std::string> crcs;  // each reading's CRC32, in order ("" when not known)
+    bool readTwice = false;         // the readings were compared
+    bool agreed = false;            // and two of them agreed
+    long corrections = -1;          // the read errors cdparanoia corrected; -1 when not known
+    std::string accurateRip;        // what AccurateRip said ("Accurate (confidence 12)")
+};
+
+// What a rip's log tells of the whole.
+struct RipLogInput {
+    std::string program; // "Discwell 0.5.3"
+    std::string date;    // when the rip ended, as the log shows it
+    std::string drive, readMode;
+    int readOffset = 0;
+    std::string artist, album;
+    std::vector<std::pair<std::string, std::string>> discIds; // "freedb", "0a000603", ...
+    std::string accurateRip;                                  // what the database said of the disc
+    std::vector<RipLogTrack> tracks;
+};
+
+// The log's text, without its checksum line (see `signedLog`).
+std::string ripLogText(const RipLogInput& rip);
 
 } // namespace ripper

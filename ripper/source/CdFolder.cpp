@@ -78,6 +78,39 @@ std::string crcText(std::uint32_t crc) {
     return text;
 }
 
+std::optional<DiscReadingRecord> readReadingRecord(const std::string& folder) {
+    const auto plist = platform::readPropertyList(platform::joinPath(folder, ".reading.plist"));
+    if (!plist)
+        return std::nullopt;
+    const auto text = [](const platform::PlistDict& dict, const char* key) {
+        const auto found = dict.find(key);
+        return found != dict.end() && found->second.string() ? *found->second.string() : std::string();
+    };
+    DiscReadingRecord record;
+    record.drive = text(*plist, "Drive");
+    record.mode = text(*plist, "Read Mode");
+    if (const auto found = plist->find("Read Offset"); found != plist->end() && found->second.integer())
+        record.offset = static_cast<int>(*found->second.integer());
+    for (const auto& [key, value] : *plist) {
+        const auto* about = value.dict();
+        if (!about || key.empty() || key.find_first_not_of("0123456789") != std::string::npos || key.size() > 2)
+            continue;
+        TrackReadingRecord track;
+        if (const auto found = about->find("CRC32"); found != about->end() && found->second.array())
+            for (const auto& crc : *found->second.array())
+                if (crc.string())
+                    track.crcs.push_back(*crc.string());
+        if (const auto found = about->find("Corrections"); found != about->end() && found->second.integer())
+            track.corrections = static_cast<long>(*found->second.integer());
+        if (const auto found = about->find("Agreed"); found != about->end() && found->second.boolean()) {
+            track.twice = true;
+            track.agreed = *found->second.boolean();
+        }
+        record.tracks[std::stoi(key)] = track;
+    }
+    return record;
+}
+
 std::optional<std::string>
 prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
                 const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,20 @@ std::optional<SecureReading>
 readUntilAgreed(const std::function<bool(bool keep, platform::AudioCd::ReadStats* stats)>& read, int maxReads);
 // "1A2B3C4D".
 std::string crcText(std::uint32_t crc);
+
+// How a CD folder's tracks were read, as its ".reading.plist" keeps it.
+struct TrackReadingRecord {
+    std::vector<std::string> crcs; // each reading's CRC32
+    long corrections = -1;         // -1: not known
+    bool twice = false, agreed = false;
+};
+struct DiscReadingRecord {
+    std::string drive, mode;
+    int offset = 0;
+    std::map<int, TrackReadingRecord> tracks; // by track number
+};
+// None for a folder without one (tracks Discwell did not read, or read before it kept this).
+std::optional<DiscReadingRecord> readReadingRecord(const std::string& folder);
 
 std::optional<std::string> prepareCdFolder(
     const std::string& deviceOrImage, const std::string& cacheRoot,

@@ -13,6 +13,7 @@
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <csignal>
 #include <filesystem>
@@ -46,6 +47,7 @@ struct Home {
         prefs.encoderJobs = 2;
         prefs.soundAlertWhenFinished = false;
         prefs.verifyAccurateRip = false; // the tests that verify give a loopback database
+        prefs.cueSheetAndLog = false;    // and those that read the log ask for it
         change(prefs);
         platform::createDirectory(home.file(".config"));
         platform::createDirectory(home.file(".config/Discwell"));
@@ -312,6 +314,7 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
         prefs.lookupOrder = "freedb";
         prefs.verifyAccurateRip = true;
         prefs.accurateRipServer = database.base();
+        prefs.cueSheetAndLog = true;
     });
     const auto result = runProcess({discwell, "rip", cue}, home.environment());
     ASSERT_EQ(result.status, 0) << result.err;
@@ -321,7 +324,30 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
               std::string::npos)
         << result.err;
     EXPECT_NE(result.err.find("discwell: AccurateRip: 1 of 3 tracks not accurate.\n"), std::string::npos) << result.err;
-    EXPECT_EQ(names(home.home.file("Music/Audio CD")).size(), 3u);
+    const std::string folder = home.home.file("Music/Audio CD");
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"1 Audio Track.mp3", "2 Audio Track.mp3", "3 Audio Track.mp3",
+                                                       "Audio CD.cue", "Audio CD.log"}));
+    // The cue sheet names the files; the log holds each reading's CRC32 and each verdict, and
+    // its checksum holds until a verdict is changed.
+    const std::string sheet = testsupport::readFile(folder + "/Audio CD.cue");
+    EXPECT_NE(sheet.find("FILE \"2 Audio Track.mp3\" WAVE\r\n  TRACK 02 AUDIO\r\n"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("REM ACCURATERIPID 003-"), std::string::npos) << sheet;
+    const std::string log = testsupport::readFile(folder + "/Audio CD.log");
+    char crc[16];
+    std::snprintf(crc, sizeof crc, "%08lX",
+                  crc32(0, reinterpret_cast<const Bytef*>(pcm[0].data()), static_cast<uInt>(pcm[0].size())));
+    EXPECT_NE(log.find("Track 1  1 Audio Track\n  File:         1 Audio Track.mp3\n  CRC32:        " +
+                       std::string(crc) + "\n  Corrections:  0\n  AccurateRip:  Accurate (confidence 9)\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Read mode:      disc image, read as it is\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("  AccurateRip:  Not accurate\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("2 of 3 tracks accurate in AccurateRip."), std::string::npos) << log;
+    EXPECT_EQ(runProcess({discwell, "verify-log", folder + "/Audio CD.log"}, home.environment()).status, 0);
+    std::string edited = log;
+    edited.replace(edited.find("Not accurate"), 12, "Accurate (confidence 9)");
+    testsupport::writeFile(folder + "/Audio CD.log", edited);
+    EXPECT_EQ(runProcess({discwell, "verify-log", folder + "/Audio CD.log"}, home.environment()).status, 1);
 }
 
 // A drive that reads 667 frames late, as an image of what it gave, and a disc AccurateRip knows:

@@ -107,7 +107,8 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_EQ(prefs.readOffset, 0) << "a disc image is read as it is";
     EXPECT_FALSE(prefs.readTwice)
         << "cdparanoia's checks are enough for most discs, and reading twice takes twice as long";
-    EXPECT_EQ(prefs.dictionary().size(), 28u);
+    EXPECT_TRUE(prefs.cueSheetAndLog) << "a rip that can be checked says how it was made";
+    EXPECT_EQ(prefs.dictionary().size(), 29u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {

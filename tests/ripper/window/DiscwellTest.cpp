@@ -102,7 +102,8 @@ struct Discwell {
     std::string cd;
     QStringList statusLines;
 
-    // `stored`: settings saved before the window opens (AccurateRip is off unless they say otherwise).
+    // `stored`: settings saved before the window opens (AccurateRip, the cue sheet and the log are
+    // off unless they say otherwise).
     explicit Discwell(const platform::PlistDict& stored = {}) {
         if (!stored.empty())
             platform::writePropertyList(home.file("prefs.plist"), stored);
@@ -127,6 +128,8 @@ struct Discwell {
         controller->setCdCacheFolder(QString::fromStdString(home.file("cache")));
         if (!stored.count("AccurateRip"))
             ui().verifyAccurateRip->setChecked(false);
+        if (!stored.count("CueSheetAndLog"))
+            ui().cueSheetAndLog->setChecked(false);
     }
     Ui::MainWindow& ui() { return controller->ui(); }
     void useServer(const CddbServer& server) {
@@ -565,7 +568,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 28u);
+    EXPECT_EQ(stored->size(), 29u);
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
     EXPECT_EQ(*stored->at("MusicBrainzServer").string(), "https://musicbrainz.org");

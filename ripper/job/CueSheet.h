@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A cue sheet for a rip made a file per track: the disc's tracks with their indexes, as players
+// and burners read them. A track's pre-gap is audio at the end of the track before it (the
+// files are cut where each track's INDEX 01 begins), so its INDEX 00 stands in the previous
+// track's FILE, timed from that file's start.
+
+namespace ripper {
+
+struct CueTrack {
+    int number = 0;
+    std::string file; // the track's file, as the sheet names it (beside the sheet)
+    std::string title, performer, isrc;
+    std::int64_t start = 0;   // INDEX 01, in blocks (75 a second) on the disc
+    std::int64_t pregap = -1; // INDEX 00, in blocks; -1 where the track has none
+};
+
+struct CueSheet {
+    std::string performer, title, genre, date, catalog;
+    std::vector<std::pair<std::string, std::string>> remarks; // REM lines: key, value
+    std::vector<CueTrack> tracks;                               // in disc order
+};
+
+// The sheet's text. Quotes in titles become apostrophes: a cue sheet has no way to escape them.
+std::string writeCueSheet(const CueSheet& sheet);
+
+// "mm:ss:ff" of a number of blocks.
+std::string cueTime(std::int64_t blocks);
+
+} // namespace ripper
