@@ -306,6 +306,7 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
     endedEncoded_.clear();
     endedVerified_.clear();
     titlesNote_.clear();
+    submissionUrl_.clear();
     discId_.clear();
     pendingChoice_ = nullptr;
     startedAt_ = std::chrono::steady_clock::now();
@@ -519,6 +520,9 @@ void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
         lookupThread_.join();
     lookup_.reset();
     if (outcome.releases.empty()) {
+        // MusicBrainz does not know the disc: where to add it goes with the job's end.
+        if (outcome.musicBrainzDoesNotKnowIt && toc_)
+            submissionUrl_ = musicBrainzSubmissionUrl(preferences_.musicBrainzServer, *toc_);
         // No service knows the disc: its own titles (CD-Text), where it has some, say so once.
         const auto disc = discTitles();
         if (disc)
@@ -620,6 +624,8 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     notes_.clear();
     if (!titlesNote_.empty())
         notes_.push_back(titlesNote_);
+    if (!submissionUrl_.empty())
+        notes_.push_back("MusicBrainz does not know this disc; you can add it at " + submissionUrl_);
     const bool wanted = preferences_.coverArt != CoverArtMode::None;
     if (!wanted || cover_ || !album || album->ids.release.empty()) {
         planAndRun(std::move(album));
@@ -1116,6 +1122,7 @@ void RipSession::end(State state, std::string message) {
             endedVerified_[track] = said;
         }
     report.notes = notes_;
+    report.submissionUrl = submissionUrl_;
     report.message = std::move(message);
     for (const auto& n : notes_)
         report.message += " " + n;

@@ -69,6 +69,7 @@ public:
         std::string message;                               // one or two sentences for the user, the notes after them
         std::vector<std::string> notes;                    // what the job went on without ("No cover art: ...")
         std::vector<std::pair<int, std::string>> verified; // each track's number and what AccurateRip said
+        std::string submissionUrl; // where to add the disc to MusicBrainz, which does not know it ("" else)
     };
 
     // The album's front cover while a job uses it: an image the user chose, or one fetched.
@@ -262,7 +263,8 @@ private:
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
     std::vector<std::string> notes_;
-    std::string titlesNote_;             // where the titles came from, when that is worth a word
+    std::string titlesNote_; // where the titles came from, when that is worth a word
+    std::string submissionUrl_;
     std::optional<TableOfContents> toc_; // the source's, when it has one
     bool documents_ = false;             // the job writes a cue sheet and a log
     std::string albumYear_, albumGenre_;

@@ -23,7 +23,7 @@ struct CueTrack {
 struct CueSheet {
     std::string performer, title, genre, date, catalog;
     std::vector<std::pair<std::string, std::string>> remarks; // REM lines: key, value
-    std::vector<CueTrack> tracks;                               // in disc order
+    std::vector<CueTrack> tracks;                             // in disc order
 };
 
 // The sheet's text. Quotes in titles become apostrophes: a cue sheet has no way to escape them.

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "ripper/lookup/FreedbAccess.h"
 
+#include <algorithm>
+
 namespace ripper {
 namespace {
 
@@ -60,6 +62,18 @@ Release releaseFromMatchLine(const std::string& line) {
     return release;
 }
 
+std::string musicBrainzSubmissionUrl(const std::string& server, const TableOfContents& toc) {
+    const std::string id = musicBrainzDiscId(toc);
+    if (id.empty())
+        return {};
+    std::string base = server;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    std::string tocText = musicBrainzToc(toc);
+    std::replace(tocText.begin(), tocText.end(), ' ', '+');
+    return base + "/cdtoc/attach?id=" + id + "&tracks=" + std::to_string(toc.firstSessionTracks) + "&toc=" + tocText;
+}
+
 DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSettings& settings,
                              const std::function<int(const std::vector<Release>&)>& chooseFreedbMatch,
                              const std::function<bool()>& cancelled) {
@@ -84,6 +98,7 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
             return outcome;
         } catch (const DiscNotFound&) {
             notKnownBy.push_back("MusicBrainz");
+            outcome.musicBrainzDoesNotKnowIt = true;
         } catch (const std::exception& e) {
             platform::log(std::string("MusicBrainz: ") + e.what());
             failures.emplace_back("MusicBrainz", e.what());

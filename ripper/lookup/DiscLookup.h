@@ -27,6 +27,7 @@ struct DiscLookupOutcome {
     std::vector<Release> releases; // what was found: several mean the user chooses
     std::string source;            // the service that found them: "MusicBrainz" or "freedb"
     bool cancelled = false;
+    bool musicBrainzDoesNotKnowIt = false; // MusicBrainz answered that it has no such disc
     // Nothing found: the alert to show, with each service's own words ("" when nothing failed
     // that the user should hear of).
     std::string failureTitle, failureText;
@@ -36,6 +37,11 @@ struct DiscLookupOutcome {
 // thread (run it on a worker). `chooseFreedbMatch` is asked, on that thread, to pick among the
 // matches freedb offers (the 0-based index; anything else: none); `cancelled` is asked while it
 // waits, and true ends the lookup within a moment.
+// Where the disc can be added to MusicBrainz (its page that attaches a disc id to a release, or
+// makes one): "<server>/cdtoc/attach?id=<disc id>&tracks=<n>&toc=<toc>"; "" for a table of
+// contents that describes no disc.
+std::string musicBrainzSubmissionUrl(const std::string& server, const TableOfContents& toc);
+
 DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSettings& settings,
                              const std::function<int(const std::vector<Release>&)>& chooseFreedbMatch,
                              const std::function<bool()>& cancelled);

@@ -211,6 +211,9 @@ void AppController::awakeFromNib() {
     // The status line keeps its place, so that nothing below it moves; the bar shows only while
     // a job runs; the track list takes the room that is left.
     ui_->ptl->setMinimumHeight(2 * ui_->ptl->fontMetrics().height() + 4);
+    ui_->ptl->setTextFormat(Qt::PlainText); // a link shows only where a job's end gives one
+    ui_->ptl->setOpenExternalLinks(true);
+    ui_->ptl->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     ui_->layout->setStretchFactor(ui_->trackList, 1);
     ui_->jobProgress->setRange(0, 1000);
     ui_->jobProgress->setVisible(false);
@@ -337,6 +340,8 @@ void AppController::showState() {
     const State state = session_->state();
     const bool running = session_->isRunning();
     const bool lookingUp = state == State::LookingUp || state == State::ChoosingMatch;
+    if (running)
+        ui_->ptl->setTextFormat(Qt::PlainText); // the last job's link goes with its words
     ui_->startButton->setEnabled(!running && session_->hasSource() && !session_->tracks().empty());
     ui_->stopButton->setEnabled(running || session_->isReading());
     ui_->skipButton->setEnabled(state == State::Encoding);
@@ -408,8 +413,18 @@ void AppController::jobEnded(const RipSession::Report& report) {
         matches_->chooseNone();
     trackInfo_->cancel();
     const QString message = QString::fromStdString(report.message);
+    ui_->ptl->setTextFormat(Qt::PlainText);
     ui_->ptl->setText(message);
     showState();
+    // A disc MusicBrainz does not know: its address becomes a link in the status line.
+    if (!report.submissionUrl.empty()) {
+        const QString url = QString::fromStdString(report.submissionUrl);
+        const QString phrase = "you can add it at " + url;
+        ui_->ptl->setTextFormat(Qt::RichText);
+        ui_->ptl->setText(message.toHtmlEscaped().replace(
+            phrase.toHtmlEscaped(),
+            QString("<a href=\"%1\">%2</a>.").arg(url.toHtmlEscaped(), tr("you can add it there"))));
+    }
     switch (report.state) {
     case RipSession::State::Done:
         if (preferences_.soundAlertWhenFinished)

@@ -103,8 +103,8 @@ TEST(CueSheet, TimesInMinutesSecondsAndFrames) {
     const struct {
         std::int64_t blocks;
         const char* time;
-    } cases[] = {{0, "00:00:00"}, {74, "00:00:74"}, {75, "00:01:00"}, {4499, "00:59:74"}, {4500, "01:00:00"},
-                 {75 * 60 * 99 + 1, "99:00:01"}};
+    } cases[] = {{0, "00:00:00"},    {74, "00:00:74"},   {75, "00:01:00"},
+                 {4499, "00:59:74"}, {4500, "01:00:00"}, {75 * 60 * 99 + 1, "99:00:01"}};
     for (const auto& c : cases)
         EXPECT_EQ(cueTime(c.blocks), c.time) << c.blocks;
 }

@@ -968,6 +968,36 @@ void whenShown(QWidget* window, std::function<void()> action) {
     poll->start(20);
 }
 
+// A disc MusicBrainz does not know: the job goes on with the tracks' names, and its end says
+// where the disc can be added, as a link.
+TEST(Discwell, AnUnknownDiscEndsWithWhereToAddIt) {
+    testsupport::HttpServer musicBrainz(
+        [](const std::string&) {
+            return testsupport::HttpServer::Reply{404, "{}"};
+        },
+        2);
+    Discwell discwell;
+    discwell.ui().lookupOrder->setCurrentIndex(2); // MusicBrainz only
+    discwell.controller->setMusicBrainzServer(QString::fromStdString(musicBrainz.base() + "/"));
+    ASSERT_TRUE(discwell.runJob());
+    const auto toc = ripper::readTableOfContents(discwell.cd);
+    ASSERT_TRUE(toc);
+    const std::string url = musicBrainz.base() + "/cdtoc/attach?id=" + ripper::musicBrainzDiscId(*toc) +
+                            "&tracks=3&toc=1+3+600+150+300+450";
+    EXPECT_EQ(musicBrainzSubmissionUrl(musicBrainz.base() + "/", *toc), url);
+    QLabel* status = discwell.ui().ptl;
+    EXPECT_EQ(status->textFormat(), Qt::RichText);
+    EXPECT_TRUE(status->text().contains("MusicBrainz does not know this disc; <a href=\"" +
+                                        QString::fromStdString(url).toHtmlEscaped() + "\">you can add it there</a>."))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->openExternalLinks());
+    // The next job's words are plain again.
+    discwell.ui().lookupOrder->setCurrentIndex(1);
+    discwell.ui().freedbServerField->setText("127.0.0.1:1");
+    ASSERT_TRUE(discwell.runJob());
+    EXPECT_EQ(status->textFormat(), Qt::PlainText);
+}
+
 TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
     testsupport::HttpServer musicBrainz(
         [](const std::string&) {
