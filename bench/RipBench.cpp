@@ -215,6 +215,43 @@ int main(int argc, char** argv) {
         runUntil(session, false);
     });
 
+    // --- verification: the image's job (read into a fresh cache, encoded) with each track held
+    // against AccurateRip (a loopback database knowing the disc) and without, in pairs run back to
+    // back as for ReplayGain below.
+    session.setReadLimit(0);
+    const int verifyPairs = quick ? 1 : 7;
+    testsupport::HttpServer database(
+        [](const std::string& target) {
+            const auto at = target.find("dBAR-");
+            if (at == std::string::npos)
+                return testsupport::HttpServer::Reply{404};
+            std::string file(1, static_cast<char>(std::stoi(target.substr(at + 5, 3))));
+            for (const std::size_t from : {9, 18, 27}) {
+                const auto id = static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+                for (int b = 0; b < 4; ++b)
+                    file += static_cast<char>(id >> (8 * b) & 0xff);
+            }
+            file.append(9 * static_cast<std::size_t>(static_cast<unsigned char>(file[0])), '\x05');
+            return testsupport::HttpServer::Reply{200, file};
+        },
+        verifyPairs);
+    prefs.accurateRipServer = database.base();
+    std::vector<double> verifyRatios;
+    for (int pair = 0; pair < verifyPairs; ++pair) {
+        double took[2] = {};
+        for (const bool verify : {pair % 2 == 1, pair % 2 == 0}) {
+            prefs.verifyAccurateRip = verify;
+            took[verify] = best(1, freshCache, [&] {
+                session.readDisc(cue);
+                session.start(prefs);
+                runUntil(session, false);
+            });
+        }
+        verifyRatios.push_back(took[1] / took[0]);
+    }
+    prefs.verifyAccurateRip = false;
+    std::sort(verifyRatios.begin(), verifyRatios.end());
+
     std::printf("%d tracks of %.0f s, %d at once\n", tracks, length, cores);
     std::printf("folder: the session %.2f s, lame in a shell loop %.2f s, by xargs -P %d %.2f s\n", folder, loop, cores,
                 xargs);
@@ -225,6 +262,8 @@ int main(int argc, char** argv) {
                 image / xargs);
     std::printf("drive pace (10 MB/s): the job %.2f s, the reading alone %.2f s\n", paced, readAlone);
     std::printf("paced job / reading alone %.3f (goal: at most 1.1)\n", paced / readAlone);
+    std::printf("image job with AccurateRip on / off %.3f, the median of %zu pairs (goal: at most 1.05)\n",
+                verifyRatios[verifyRatios.size() / 2], verifyRatios.size());
     std::fflush(stdout);
 
     // --- formats: each format's job over the folder, against its encoder in a shell loop, and
