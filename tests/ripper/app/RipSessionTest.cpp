@@ -601,26 +601,12 @@ TEST(RipSession, TheReadOffsetMakesALateDrivesRipAccurate) {
     for (std::size_t i = 0; i < pcm.size(); ++i)
         tracks.push_back({21, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1, 0});
     // What the drive gives: the disc's frame k as its frame k + 48.
-    const std::string disc = testsupport::readFile(images.file("disc.bin"));
-    platform::createDirectory(images.file("late"));
-    testsupport::writeFile(images.file("late/disc.bin"),
-                           std::string(4 * 48, '\0') + disc.substr(0, disc.size() - 4 * 48));
-    testsupport::writeFile(images.file("late/disc.cue"), testsupport::readFile(images.file("disc.cue")));
-    HttpServer database(
-        [&](const std::string& target) {
-            const auto at = target.find("dBAR-");
-            if (at == std::string::npos)
-                return HttpServer::Reply{404};
-            const auto hex = [&](std::size_t from) {
-                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
-            };
-            return HttpServer::Reply{200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
-        },
-        2);
+    const std::string lateCue = testsupport::lateDriveImage(images.path(), images.file("late"), 48);
+    HttpServer database([&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 2);
     Session s;
     s.prefs.verifyAccurateRip = true;
     s.prefs.accurateRipServer = database.base();
-    ASSERT_TRUE(s.session.readDisc(images.file("late/disc.cue")));
+    ASSERT_TRUE(s.session.readDisc(lateCue));
     for (const int offset : {0, 48}) {
         SCOPED_TRACE("read offset " + std::to_string(offset));
         s.report.reset();

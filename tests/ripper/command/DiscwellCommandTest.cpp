@@ -297,18 +297,7 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
     for (std::size_t i = 0; i < pcm.size(); ++i)
         tracks.push_back({9, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1 + (i == 1), 0});
     testsupport::HttpServer database(
-        [&](const std::string& target) {
-            // The header holds the ids the file's name gives.
-            const auto at = target.find("dBAR-");
-            if (at == std::string::npos)
-                return testsupport::HttpServer::Reply{404};
-            const auto hex = [&](std::size_t from) {
-                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
-            };
-            return testsupport::HttpServer::Reply{
-                200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
-        },
-        1);
+        [&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 1);
     home.save([&](RipperPreferences& prefs) {
         prefs.freedbServer = "127.0.0.1:1";
         prefs.lookupOrder = "freedb";
@@ -360,28 +349,17 @@ TEST(DiscwellCommand, FindsTheDrivesReadOffsetAndKeepsIt) {
     std::vector<AccurateRipResponse::Track> tracks;
     for (std::size_t i = 0; i < pcm.size(); ++i)
         tracks.push_back({30, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v2, 0});
-    const std::string disc = testsupport::readFile(home.home.file("images/disc.bin"));
-    platform::createDirectory(home.home.file("late"));
-    testsupport::writeFile(home.home.file("late/disc.bin"),
-                           std::string(4 * 667, '\0') + disc.substr(0, disc.size() - 4 * 667));
-    testsupport::writeFile(home.home.file("late/disc.cue"), testsupport::readFile(home.home.file("images/disc.cue")));
+    const std::string lateCue = testsupport::lateDriveImage(home.home.file("images"), home.home.file("late"), 667);
     bool known = true;
     testsupport::HttpServer database(
         [&](const std::string& target) {
-            const auto at = target.find("dBAR-");
-            if (!known || at == std::string::npos)
-                return testsupport::HttpServer::Reply{404};
-            const auto hex = [&](std::size_t from) {
-                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
-            };
-            return testsupport::HttpServer::Reply{
-                200, testsupport::accurateRipResponse({4, hex(9), hex(18), hex(27)}, tracks)};
+            return known ? testsupport::accurateRipReply(target, tracks) : testsupport::HttpServer::Reply{404};
         },
         2);
     home.save([&](RipperPreferences& prefs) { prefs.accurateRipServer = database.base(); });
-    const auto found = runProcess({discwell, "offset", home.home.file("late/disc.cue"), "--save"}, home.environment());
+    const auto found = runProcess({discwell, "offset", lateCue, "--save"}, home.environment());
     ASSERT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(found.out, "The read offset of " + home.home.file("late/disc.cue") +
+    EXPECT_EQ(found.out, "The read offset of " + lateCue +
                              " is +667 samples (tracks 2 and 3 match AccurateRip with it).\nSaved in Discwell's "
                              "settings.\n");
     const auto stored = platform::readPropertyList(home.preferencesFile());

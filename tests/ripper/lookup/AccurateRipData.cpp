@@ -1,5 +1,8 @@
 #include "tests/ripper/lookup/AccurateRipData.h"
 
+#include "platform/core/Files.h"
+#include "tests/support/TempDir.h"
+
 namespace testsupport {
 
 ripper::AccurateRipSums accurateRipDefinition(const std::vector<std::uint32_t>& frames, bool first, bool last) {
@@ -39,6 +42,27 @@ std::string accurateRipResponse(const ripper::AccurateRipIds& ids,
         put(track.frame450Checksum);
     }
     return bytes;
+}
+
+HttpServer::Reply accurateRipReply(const std::string& target,
+                                   const std::vector<ripper::AccurateRipResponse::Track>& tracks) {
+    const auto at = target.find("dBAR-");
+    if (at == std::string::npos || target.size() < at + 35)
+        return HttpServer::Reply{404, "Not Found"};
+    const auto hex = [&](std::size_t from) {
+        return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
+    };
+    const ripper::AccurateRipIds ids{std::stoi(target.substr(at + 5, 3)), hex(9), hex(18), hex(27)};
+    return HttpServer::Reply{200, accurateRipResponse(ids, tracks)};
+}
+
+std::string lateDriveImage(const std::string& folder, const std::string& into, int offset) {
+    const std::string disc = readFile(folder + "/disc.bin");
+    const auto shift = static_cast<std::size_t>(4 * offset);
+    platform::createDirectory(into);
+    writeFile(into + "/disc.bin", std::string(shift, '\0') + disc.substr(0, disc.size() - shift));
+    writeFile(into + "/disc.cue", readFile(folder + "/disc.cue"));
+    return into + "/disc.cue";
 }
 
 } // namespace testsupport

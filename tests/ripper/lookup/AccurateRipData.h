@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ripper/lookup/AccurateRip.h"
+#include "tests/support/HttpServer.h"
 
 #include <cstdint>
 #include <string>
@@ -18,5 +19,16 @@ ripper::AccurateRipSums accurateRipDefinition(const std::string& pcm, bool first
 // One response of a database file as the service sends it: a header and 9 bytes a track.
 std::string accurateRipResponse(const ripper::AccurateRipIds& ids,
                                 const std::vector<ripper::AccurateRipResponse::Track>& tracks);
+
+// A loopback AccurateRip's answer to a request for `target`: the disc's file with one response
+// holding these tracks, its header repeating the ids the file's name gives (as the real
+// database's do); 404 for an address that names no file.
+HttpServer::Reply accurateRipReply(const std::string& target,
+                                   const std::vector<ripper::AccurateRipResponse::Track>& tracks);
+
+// What a drive that reads `offset` frames late gives of the disc image in `folder` ("disc.bin"
+// and "disc.cue", as makeDiscImage writes them): the same image with its audio that many frames
+// on, written into `into` (made). Returns its cue's path.
+std::string lateDriveImage(const std::string& folder, const std::string& into, int offset);
 
 } // namespace testsupport

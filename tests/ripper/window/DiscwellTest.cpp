@@ -216,17 +216,7 @@ TEST(Discwell, TheTrackListShowsWhatAccurateRipSays) {
         tracks.push_back({4, testsupport::accurateRipDefinition(pcm, t == 1, t == 3).v1 + (t == 2), 0});
     }
     testsupport::HttpServer database(
-        [&](const std::string& target) {
-            const auto at = target.find("dBAR-");
-            if (at == std::string::npos)
-                return testsupport::HttpServer::Reply{404};
-            const auto hex = [&](std::size_t from) {
-                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
-            };
-            return testsupport::HttpServer::Reply{
-                200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
-        },
-        1);
+        [&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 1);
     Discwell discwell({{"AccurateRip", 1}, {"AccurateRipServer", database.base()}, {"FreedbServer", "127.0.0.1:1"}});
     ASSERT_TRUE(discwell.ui().verifyAccurateRip->isChecked());
     ASSERT_TRUE(discwell.runJob());
@@ -253,23 +243,9 @@ TEST(Discwell, FindTheReadOffsetFromTheDiscInTheDrive) {
     std::vector<ripper::AccurateRipResponse::Track> tracks;
     for (std::size_t i = 0; i < pcm.size(); ++i)
         tracks.push_back({12, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1, 0});
-    const std::string disc = testsupport::readFile(images.file("disc.bin"));
-    platform::createDirectory(images.file("late"));
-    testsupport::writeFile(images.file("late/disc.bin"),
-                           std::string(4 * 48, '\0') + disc.substr(0, disc.size() - 4 * 48));
-    testsupport::writeFile(images.file("late/disc.cue"), testsupport::readFile(images.file("disc.cue")));
+    const std::string lateCue = testsupport::lateDriveImage(images.path(), images.file("late"), 48);
     testsupport::HttpServer database(
-        [&](const std::string& target) {
-            const auto at = target.find("dBAR-");
-            if (at == std::string::npos)
-                return testsupport::HttpServer::Reply{404};
-            const auto hex = [&](std::size_t from) {
-                return static_cast<std::uint32_t>(std::stoul(target.substr(at + from, 8), nullptr, 16));
-            };
-            return testsupport::HttpServer::Reply{
-                200, testsupport::accurateRipResponse({3, hex(9), hex(18), hex(27)}, tracks)};
-        },
-        1);
+        [&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 1);
     Discwell discwell({{"AccurateRipServer", database.base()}});
     // The source is a CD folder: there is no disc to read.
     discwell.ui().findReadOffset->click();
@@ -277,7 +253,7 @@ TEST(Discwell, FindTheReadOffsetFromTheDiscInTheDrive) {
         << discwell.ui().readOffsetStatus->text().toStdString();
     EXPECT_EQ(discwell.ui().readOffset->value(), 0);
 
-    ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(images.file("late/disc.cue"))));
+    ASSERT_TRUE(discwell.controller->readCdSource(QString::fromStdString(lateCue)));
     discwell.ui().findReadOffset->click();
     EXPECT_EQ(discwell.ui().findReadOffset->text(), "Cancel") << "the window does not wait for the search";
     ASSERT_TRUE(testsupport::waitUntil([&] { return discwell.ui().findReadOffset->text() != "Cancel"; }, 30000));
