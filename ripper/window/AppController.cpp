@@ -121,10 +121,12 @@ void AppController::awakeFromNib() {
             const QString matched = tracks.size() > 1 ? tr("tracks %1 of the disc match").arg(tracks.join(tr(" and ")))
                                                       : tr("track %1 of the disc matches").arg(tracks.join(QString()));
             ui_->readOffsetStatus->setText(
-                tr("The drive reads %1 samples %2: with that offset, %3 AccurateRip. Every rip now uses it.")
-                    .arg(std::abs(*search.offset))
-                    .arg(*search.offset >= 0 ? tr("late") : tr("early"))
-                    .arg(matched));
+                *search.offset == 0
+                    ? tr("The drive needs no read offset: without one, %1 AccurateRip.").arg(matched)
+                    : tr("The drive reads %1 samples %2: with that offset, %3 AccurateRip. Every rip now uses it.")
+                          .arg(std::abs(*search.offset))
+                          .arg(*search.offset > 0 ? tr("late") : tr("early"))
+                          .arg(matched));
         } else {
             ui_->readOffsetStatus->setText(search.cancelled ? tr("The search was cancelled; the offset is as it was.")
                                                             : QString::fromStdString(search.problem));
@@ -266,7 +268,12 @@ int AppController::savePreferences() {
 void AppController::preferencesEdited() { preferences_ = form_->apply(preferences_); }
 
 void AppController::findReadOffset() {
-    ui_->readOffsetStatus->show();
+    if (!ui_->readOffsetStatus->isVisible()) {
+        // Room for two lines of what the search says, the dialog grown to hold them.
+        ui_->readOffsetStatus->setMinimumHeight(2 * ui_->readOffsetStatus->fontMetrics().lineSpacing() + 2);
+        ui_->readOffsetStatus->show();
+        preferencesWindow_->adjustSize();
+    }
     if (offsetFinder_->isRunning()) {
         offsetFinder_->cancel();
         return;
