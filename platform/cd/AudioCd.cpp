@@ -258,6 +258,9 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
         toSkip -= skipped;
         const long long given = std::min(toGive, got - skipped);
         toGive -= given;
+        if (given > 0 && stats && stats->silent)
+            stats->silent = std::all_of(samples + 2 * skipped, samples + 2 * (skipped + given),
+                                        [](std::int16_t v) { return v == 0; });
         if (given > 0 && stats)
             stats->crc32 = static_cast<std::uint32_t>(::crc32_z(stats->crc32,
                                                                 reinterpret_cast<const Bytef*>(samples + 2 * skipped),
@@ -278,28 +281,38 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
 }
 
 bool AudioCd::checkTrack(int number, const Progress& progress, std::string* error, int offset, ReadStats* stats) {
-    const lsn_t first = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
+    long long first = 0;
+    long sectors = 0;
+    return trackSectors(number, &first, &sectors, error) &&
+           readFrames(
+               first * samplesPerSector + offset, static_cast<long long>(sectors) * samplesPerSector,
+               [](const std::int16_t*, std::size_t) { return true; },
+               [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats);
+}
+
+bool AudioCd::trackSectors(int number, long long* first, long* sectors, std::string* error) const {
+    const lsn_t start = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
     const lsn_t last = cdio_cddap_track_lastsector(handles_->drive, static_cast<track_t>(number));
-    if (first < 0 || last < first || !cdio_cddap_track_audiop(handles_->drive, static_cast<track_t>(number))) {
+    if (start < 0 || last < start || !cdio_cddap_track_audiop(handles_->drive, static_cast<track_t>(number))) {
         *error = "Track " + std::to_string(number) + " is no audio track.";
         return false;
     }
-    const long sectors = last - first + 1;
-    return readFrames(
-        static_cast<long long>(first) * samplesPerSector + offset, static_cast<long long>(sectors) * samplesPerSector,
-        [](const std::int16_t*, std::size_t) { return true; },
-        [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats);
+    *first = start;
+    *sectors = last - start + 1;
+    return true;
 }
 
 bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
                            int offset, ReadStats* stats) {
-    const lsn_t first = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
-    const lsn_t last = cdio_cddap_track_lastsector(handles_->drive, static_cast<track_t>(number));
-    if (first < 0 || last < first || !cdio_cddap_track_audiop(handles_->drive, static_cast<track_t>(number))) {
-        *error = "Track " + std::to_string(number) + " is no audio track.";
-        return false;
-    }
-    const long sectors = last - first + 1;
+    long long first = 0;
+    long sectors = 0;
+    return trackSectors(number, &first, &sectors, error) &&
+           extractFrames(first * samplesPerSector + offset, static_cast<long long>(sectors) * samplesPerSector,
+                         aiffPath, progress, error, stats);
+}
+
+bool AudioCd::extractFrames(long long firstFrame, long long frames, const std::string& aiffPath,
+                            const Progress& progress, std::string* error, ReadStats* stats) {
     const int fd = ::open(aiffPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd == -1) {
         *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);
@@ -320,15 +333,14 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
         }
         return true;
     };
-    const std::string head = aiffHeader(static_cast<std::uint32_t>(sectors * samplesPerSector));
+    const std::string head = aiffHeader(static_cast<std::uint32_t>(frames));
     bool ok = writeAll(head.data(), head.size());
 
-    // The drive gives the disc's frame k as its frame k + offset: the track's audio is read from
-    // that many frames on. The samples go out in AIFF's big-endian order, in large blocks.
+    // The samples go out in AIFF's big-endian order, in large blocks.
     std::vector<char> big(64 * CDIO_CD_FRAMESIZE_RAW);
     std::size_t filled = 0;
-    const auto write = [&](const std::int16_t* samples, std::size_t frames) {
-        for (std::size_t i = 0; i < 2 * frames; ++i) {
+    const auto write = [&](const std::int16_t* samples, std::size_t count) {
+        for (std::size_t i = 0; i < 2 * count; ++i) {
             const auto v = static_cast<std::uint16_t>(samples[i]);
             big[filled++] = static_cast<char>(v >> 8);
             big[filled++] = static_cast<char>(v & 0xff);
@@ -340,10 +352,10 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
         }
         return true;
     };
-    const long long frames = static_cast<long long>(sectors) * samplesPerSector;
+    const long sectors = static_cast<long>((frames + samplesPerSector - 1) / samplesPerSector);
     ok = ok &&
          readFrames(
-             static_cast<long long>(first) * samplesPerSector + offset, frames, write,
+             firstFrame, frames, write,
              [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats) &&
          writeAll(big.data(), filled);
     if (ok && ::fsync(fd) != 0) {

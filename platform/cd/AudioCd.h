@@ -53,6 +53,7 @@ public:
     struct ReadStats {
         std::uint32_t crc32 = 0;
         long corrections = 0;
+        bool silent = true; // every sample 0 (digital silence)
     };
     // Interleaved 16-bit stereo frames in the machine's byte order; false asks to stop.
     using FrameSink = std::function<bool(const std::int16_t* frames, std::size_t count)>;
@@ -69,6 +70,13 @@ public:
     // is then removed.
     bool extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
                       int offset = 0, ReadStats* stats = nullptr);
+    // `frames` frames from `firstFrame` (as `readFrames` counts them) written as an AIFF file, as
+    // `extractTrack` writes a track.
+    bool extractFrames(long long firstFrame, long long frames, const std::string& aiffPath, const Progress& progress,
+                       std::string* error, ReadStats* stats = nullptr);
+    // The track's first sector (from the first track's start, as `readFrames` counts) and its
+    // length; false with the reason for a track that is not audio.
+    bool trackSectors(int number, long long* first, long* sectors, std::string* error) const;
     // The track read as `extractTrack` reads it, its audio kept nowhere: its CRC32 and corrections
     // only (a second reading, to compare with the first).
     bool checkTrack(int number, const Progress& progress, std::string* error, int offset, ReadStats* stats);

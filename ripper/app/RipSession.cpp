@@ -147,6 +147,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
     sourcePath_ = deviceOrImage;
     fromDisc_ = true;
     offsetRead_ = readOffset_;
+    hiddenRead_ = readHidden_;
     droppedCover_.reset();
     cdFolder_.clear();
     tracks_.clear();
@@ -167,7 +168,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
     };
     emit sourceChanged();
     reader_ = std::thread([this, post, cancel, path = deviceOrImage, cache = cacheFolder_, limit = readLimit_,
-                           offset = readOffset_, twice = readTwice_] {
+                           offset = readOffset_, twice = readTwice_, hidden = readHidden_] {
         std::string error;
         std::vector<std::string> names; // the audio tracks, in the order they are read
         int shown = -1;
@@ -219,7 +220,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
                     emit progressed();
                 });
             },
-            CdReading{offset, twice});
+            CdReading{offset, twice, hidden});
         const bool ok = folder.has_value(), cancelled = cancel->load();
         post([this, ok, cancelled, error] { readingDone(ok, cancelled, error); });
     });
@@ -290,11 +291,14 @@ void RipSession::setTrackTitle(int number, const std::string& title) {
 bool RipSession::start(const RipperPreferences& preferences, std::vector<std::string> tracks) {
     if (isRunning())
         return false;
-    // A disc read with another read offset than the preferences now give is read again.
+    // A disc read with another read offset or choice for hidden audio than the preferences now give
+    // is read again.
     readOffset_ = preferences.readOffset;
     readTwice_ = preferences.readTwice;
-    if (fromDisc_ && offsetRead_ != readOffset_) {
-        platform::log("Discwell: the read offset is now " + std::to_string(readOffset_) + "; reading the disc again");
+    readHidden_ = preferences.hiddenTrack;
+    if (fromDisc_ && (offsetRead_ != readOffset_ || hiddenRead_ != readHidden_)) {
+        platform::log("Discwell: the read offset (now " + std::to_string(readOffset_) +
+                      ") or the choice for hidden audio changed; reading the disc again");
         const auto typed = typedTitles_;
         const auto cover = droppedCover_;
         readDisc(sourcePath_);
@@ -570,7 +574,8 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
             album = AlbumEntry{};
             album->info = {"", ""};
             for (const auto& name : tracks_)
-                album->info.push_back(withoutExtension(name));
+                if (name != hiddenTrackName) // track 0 has no place among the titles
+                    album->info.push_back(withoutExtension(name));
         }
         for (const auto& [number, title] : typedTitles_)
             if (number >= 1 && static_cast<std::size_t>(number) + 1 < album->info.size())
@@ -769,8 +774,11 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
         for (const auto& track : jobTracks_) {
             const int number = trackNumberOfName(track);
             const bool onDisc = verification_ && number >= 1 && number <= verification_->discTracks;
+            // Audio merged into track 1 from before it is no part of the disc's track 1.
+            const std::uint64_t hidden =
+                number == 1 && toc_ && toc_->hiddenMerged ? static_cast<std::uint64_t>(toc_->hiddenFrames) : 0;
             tracks.push_back({platform::joinPath(cdFolder_, track), onDisc, onDisc && number == 1,
-                              onDisc && number == verification_->discTracks});
+                              onDisc && number == verification_->discTracks, hidden});
         }
         stillReading_ = std::make_shared<std::atomic<bool>>(isReading());
         analysis_ = std::make_unique<TrackAnalysis>(
@@ -926,8 +934,9 @@ std::vector<RipSession::RipDocuments> RipSession::ripDocuments() const {
             log.discIds.emplace_back("MusicBrainz", discId_);
         log.accurateRip = database;
         for (const auto& track : jobTracks_) {
-            const int number = trackNumberOfName(track);
-            if (number < 1 || number > toc.firstSessionTracks)
+            const bool hiddenTrack = track == hiddenTrackName;
+            const int number = hiddenTrack ? 0 : trackNumberOfName(track);
+            if ((number < 1 && !hiddenTrack) || number > toc.firstSessionTracks)
                 continue;
             std::string file, title = withoutExtension(track);
             for (std::size_t run = 0; run < job_.runs.size(); ++run) {
@@ -944,8 +953,18 @@ std::vector<RipSession::RipDocuments> RipSession::ripDocuments() const {
             }
             if (file.empty())
                 continue;
-            const auto at = static_cast<std::size_t>(number - 1);
-            sheet.tracks.push_back({number, file, title, {}, toc.isrcOf(at), toc.trackOffsets[at], toc.pregapOf(at)});
+            if (hiddenTrack) { // its file holds track 1's pre-gap, from the end of the lead-in
+                sheet.tracks.push_back({0, file, title, {}, {}, 150, -1});
+            } else {
+                const auto at = static_cast<std::size_t>(number - 1);
+                CueTrack entry{number, file, title, {}, toc.isrcOf(at), toc.trackOffsets[at], toc.pregapOf(at)};
+                if (number == 1 && toc.hiddenFrames > 0) {
+                    entry.pregap = 150; // the hidden audio is track 1's pre-gap
+                    if (toc.hiddenMerged)
+                        entry.leadIn = toc.hiddenFrames / 588;
+                }
+                sheet.tracks.push_back(entry);
+            }
             RipLogTrack entry;
             entry.number = number;
             entry.title = title;

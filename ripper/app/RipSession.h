@@ -6,6 +6,7 @@
 #include "ripper/job/RipLog.h"
 #include "ripper/lookup/AccurateRip.h"
 #include "ripper/lookup/DiscLookup.h"
+#include "ripper/source/CdFolder.h"
 
 #include <QObject>
 #include <QString>
@@ -96,6 +97,9 @@ public:
     void setReadOffset(int frames) { readOffset_ = frames; }
     // Each track read twice, the two readings compared, for the readings from now on.
     void setReadTwice(bool twice) { readTwice_ = twice; }
+    // What becomes of audio hidden before track 1, for the readings from now on (a job started
+    // with another way reads the disc again).
+    void setHiddenTrack(HiddenTrack mode) { readHidden_ = mode; }
 
     // The source. Both are refused (false) while a job runs; a reading still going is cancelled.
     // A drive or a disc image: read into the cache on a worker; `sourceChanged` names its tracks
@@ -216,6 +220,7 @@ private:
     double readLimit_ = 0;
     int readOffset_ = 0; // for the next reading
     bool readTwice_ = false;
+    HiddenTrack readHidden_ = HiddenTrack::Track, hiddenRead_ = HiddenTrack::Track;
     int offsetRead_ = 0;    // the source's reading's
     bool fromDisc_ = false; // the source is a drive or an image, read into the cache
     platform::Mailbox* mailbox_;

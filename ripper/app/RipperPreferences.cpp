@@ -42,6 +42,7 @@ constexpr Key keys[] = {
     {"AccurateRip", Kind::Option},
     {"ReadTwice", Kind::Option},
     {"CueSheetAndLog", Kind::Option},
+    {"HiddenTrack", Kind::Text},
     {"AccurateRipServer", Kind::Text},
     {"ReadOffset", Kind::Count, -RipperPreferences::maximumReadOffset, RipperPreferences::maximumReadOffset},
 };
@@ -62,6 +63,8 @@ bool meaningful(const std::string& key, const platform::PlistValue& value) {
         return parseFormats(*value.string()).has_value();
     if (key == "CoverArt")
         return coverArtModeNamed(*value.string()).has_value();
+    if (key == "HiddenTrack")
+        return hiddenTrackNamed(*value.string()).has_value();
     if (key == "CoverArtSize")
         return *value.integer() == 250 || *value.integer() == 500 || *value.integer() == 1200;
     return true;
@@ -166,6 +169,7 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     readOffset = count("ReadOffset", 0);
     readTwice = option(values, "ReadTwice");
     cueSheetAndLog = option(values, "CueSheetAndLog");
+    hiddenTrack = hiddenTrackNamed(text(values, "HiddenTrack")).value_or(HiddenTrack::Track);
     return unreadable;
 }
 
@@ -201,6 +205,7 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"ReadOffset", std::int64_t{readOffset}},
         {"ReadTwice", flag(readTwice)},
         {"CueSheetAndLog", flag(cueSheetAndLog)},
+        {"HiddenTrack", hiddenTrackModeName(hiddenTrack)},
     };
 }
 

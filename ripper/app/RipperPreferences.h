@@ -49,8 +49,9 @@ struct RipperPreferences {
     std::string accurateRipServer;
     // The drive's read offset in samples: what it gives as sample k + offset is the disc's sample k.
     int readOffset = 0;
-    bool readTwice = false;      // each track read twice, re-read until two readings agree
-    bool cueSheetAndLog = false; // a disc's rip gets a cue sheet and a log beside its files
+    bool readTwice = false;                       // each track read twice, re-read until two readings agree
+    bool cueSheetAndLog = false;                  // a disc's rip gets a cue sheet and a log beside its files
+    HiddenTrack hiddenTrack = HiddenTrack::Track; // audio before track 1
 
     // gnudb asks clients to use CDDB over HTTP.
     static inline const char* defaultFreedbServer = "http://gnudb.gnudb.org/~cddb/cddb.cgi";

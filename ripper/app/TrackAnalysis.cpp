@@ -29,10 +29,14 @@ TrackAnalysis::TrackAnalysis(std::vector<Track> tracks, bool measure, std::funct
                 // AccurateRip knows CD audio only: 16-bit stereo at 44.1 kHz.
                 if (!track.checksums || layout.channels != 2 || layout.rate != 44100)
                     return {};
-                summer.emplace(layout.dataBytes / 4, track.firstOnDisc, track.lastOnDisc);
+                const std::uint64_t lead = std::min<std::uint64_t>(track.leadIn, layout.dataBytes / 4);
+                summer.emplace(layout.dataBytes / 4 - lead, track.firstOnDisc, track.lastOnDisc);
                 const bool swapped = layout.bigEndian != (std::endian::native == std::endian::big);
-                return [&summer, swapped](const std::int16_t* frames, std::size_t count) {
-                    summer->add(frames, count, swapped);
+                return [&summer, swapped, skip = lead](const std::int16_t* frames, std::size_t count) mutable {
+                    const auto passed = static_cast<std::size_t>(std::min<std::uint64_t>(skip, count));
+                    skip -= passed;
+                    if (passed < count)
+                        summer->add(frames + 2 * passed, count - passed, swapped);
                 };
             };
             std::string error;

@@ -24,6 +24,7 @@ public:
         std::string path;
         bool checksums = false; // AccurateRip's, of a track of a disc
         bool firstOnDisc = false, lastOnDisc = false;
+        std::uint64_t leadIn = 0; // frames at the file's start that are no part of the disc's track
     };
     // `measure`: the tracks' loudness. `stillReading` says whether missing tracks may yet come;
     // `analysed` is told (on the worker) after each track.

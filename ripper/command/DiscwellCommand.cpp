@@ -28,8 +28,9 @@
 namespace ripper {
 namespace {
 
-const std::set<std::string> ripValued = {"--output", "--style", "--preset", "--expert",     "--jobs",        "--server",
-                                         "--source", "--pick",  "--format", "--flac-level", "--opus-bitrate"};
+const std::set<std::string> ripValued = {"--output", "--style",        "--preset",      "--expert", "--jobs",
+                                         "--server", "--source",       "--pick",        "--format", "--flac-level",
+                                         "--cover",  "--opus-bitrate", "--hidden-track"};
 const std::set<std::string> ripFlags = {"--gapless", "--no-tags", "--no-replaygain", "--first", "--help"};
 
 DiscwellCommand usage(std::string message) {
@@ -180,6 +181,11 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
         if (!options.cover)
             return usage("The option --cover takes none, embedded, file or both, not \"" + *cover + "\"");
     }
+    if (const auto hidden = parsed.value("--hidden-track")) {
+        options.hiddenTrack = hiddenTrackNamed(*hidden);
+        if (!options.hiddenTrack)
+            return usage("The option --hidden-track takes track, merge or none, not \"" + *hidden + "\"");
+    }
     options.first = parsed.has("--first");
     options.gapless = parsed.has("--gapless");
     options.noTags = parsed.has("--no-tags");
@@ -214,6 +220,9 @@ std::string discwellHelp(const std::string& topic) {
         "      --no-replaygain    leave the track and album gains out of the tags\n"
         "      --cover MODE       the album's front cover from the Cover Art Archive: none,\n"
         "                         embedded (in the tags), file (cover.jpg) or both\n"
+        "      --hidden-track WHAT\n"
+        "                         audio a disc hides before track 1: track (a track 0 of its\n"
+        "                         own; the default), merge (at the start of track 1) or none\n"
         "  -j, --jobs N           encode N tracks at once (discwell rip -j 4 /dev/sr0)\n"
         "      --server SERVER    the freedb server: host[:port] or an http(s) address\n"
         "                         (discwell rip --server http://gnudb.gnudb.org/~cddb/cddb.cgi disc.cue)\n"
@@ -418,6 +427,8 @@ int RipCommand::run() {
         prefs.replayGain = false;
     if (options_.cover)
         prefs.coverArt = *options_.cover;
+    if (options_.hiddenTrack)
+        prefs.hiddenTrack = *options_.hiddenTrack;
     if (options_.jobs)
         prefs.encoderJobs = *options_.jobs;
     if (options_.server)
@@ -440,6 +451,7 @@ int RipCommand::run() {
     session_.setCacheFolder(defaultCdCacheFolder().toStdString());
     session_.setReadOffset(prefs.readOffset);
     session_.setReadTwice(prefs.readTwice);
+    session_.setHiddenTrack(prefs.hiddenTrack);
     QEventLoop loop;
     RipSession::Report report;
     QObject::connect(&session_, &RipSession::progressed, &loop, [this] { showProgress(); });

@@ -20,6 +20,7 @@ struct RipOptions {
     std::optional<std::vector<AudioFormat>> formats;
     std::optional<int> flacLevel, opusBitrate;
     std::optional<CoverArtMode> cover;
+    std::optional<HiddenTrack> hiddenTrack;
     bool gapless = false, noTags = false, noReplayGain = false;
     std::optional<int> pick; // 1-based
     bool first = false;

@@ -38,6 +38,10 @@ std::string writeCueSheet(const CueSheet& sheet) {
     line("", "TITLE", sheet.title.empty() ? std::string() : quoted(sheet.title));
     for (std::size_t i = 0; i < sheet.tracks.size(); ++i) {
         const CueTrack& track = sheet.tracks[i];
+        if (track.number == 0) { // the hidden track: only its file, which track 1's INDEX 00 starts
+            line("", "FILE", quoted(track.file) + " WAVE");
+            continue;
+        }
         // This track's pre-gap, when it has one, is at the end of the previous file.
         const CueTrack* previous = i > 0 ? &sheet.tracks[i - 1] : nullptr;
         // (when that file is the track before it on the disc).
@@ -54,8 +58,10 @@ std::string writeCueSheet(const CueSheet& sheet) {
         if (pregapInPrevious) {
             line("    ", "INDEX 00", cueTime(track.pregap - previous->start));
             line("", "FILE", quoted(track.file) + " WAVE");
+        } else if (track.leadIn > 0) {
+            line("    ", "INDEX 00", "00:00:00");
         }
-        line("    ", "INDEX 01", "00:00:00");
+        line("    ", "INDEX 01", cueTime(track.leadIn));
     }
     return text;
 }

@@ -8,7 +8,9 @@
 // A cue sheet for a rip made a file per track: the disc's tracks with their indexes, as players
 // and burners read them. A track's pre-gap is audio at the end of the track before it (the
 // files are cut where each track's INDEX 01 begins), so its INDEX 00 stands in the previous
-// track's FILE, timed from that file's start.
+// track's FILE, timed from that file's start. Audio hidden before track 1 is track 1's pre-gap:
+// in a file of its own (a track numbered 0, which has no TRACK of its own in the sheet) or at
+// the start of track 1's file.
 
 namespace ripper {
 
@@ -18,6 +20,9 @@ struct CueTrack {
     std::string title, performer, isrc;
     std::int64_t start = 0;   // INDEX 01, in blocks (75 a second) on the disc
     std::int64_t pregap = -1; // INDEX 00, in blocks; -1 where the track has none
+    // Blocks of the track's own file before its INDEX 01: audio hidden before track 1, merged
+    // into its file (its INDEX 00 then starts the file).
+    std::int64_t leadIn = 0;
 };
 
 struct CueSheet {

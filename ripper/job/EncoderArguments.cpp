@@ -159,6 +159,17 @@ std::int32_t extractRealTrackNumberFromString(const std::string& name) {
     return negative ? -value : value;
 }
 
+std::optional<HiddenTrack> hiddenTrackNamed(const std::string& name) {
+    for (const auto mode : {HiddenTrack::Track, HiddenTrack::Merge, HiddenTrack::None})
+        if (hiddenTrackModeName(mode) == name)
+            return mode;
+    return std::nullopt;
+}
+
+std::string hiddenTrackModeName(HiddenTrack mode) {
+    return mode == HiddenTrack::Merge ? "merge" : mode == HiddenTrack::None ? "none" : "track";
+}
+
 std::int32_t trackNumberOfName(const std::string& name) {
     if (const std::int32_t number = extractRealTrackNumberFromString(name); number != 0)
         return number;

@@ -74,4 +74,16 @@ std::int32_t extractRealTrackNumberFromString(const std::string& name);
 // folder's "3 Audio Track.aiff" gives 3); 0 when it has neither.
 std::int32_t trackNumberOfName(const std::string& name);
 
+// What becomes of audio a disc hides before track 1 (track 1's INDEX 01 after the lead-in):
+// a track of its own, "0 Audio Track.aiff"; the start of track 1's file; or nothing. Digital
+// silence there is no track either way.
+enum class HiddenTrack { Track, Merge, None };
+// "track", "merge", "none".
+std::optional<HiddenTrack> hiddenTrackNamed(const std::string& name);
+std::string hiddenTrackModeName(HiddenTrack mode);
+
+// A CD folder's track of the audio a disc hides before track 1: its number is 0.
+inline constexpr const char* hiddenTrackName = "0 Audio Track.aiff";
+inline constexpr const char* hiddenTrackTitle = "Hidden track";
+
 } // namespace ripper

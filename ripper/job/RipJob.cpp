@@ -193,12 +193,15 @@ RipJob planRipJob(const RipJobRequest& request) {
         ++position;
         PlannedTrack track;
         track.source = platform::joinPath(request.cdPath, entry);
-        track.number = trackNumberOfName(entry);
-        if (track.number == 0)
+        // The audio a disc hides before track 1 is track 0, whatever its place among the chosen.
+        const bool hiddenTrack = entry == hiddenTrackName;
+        track.number = hiddenTrack ? 0 : trackNumberOfName(entry);
+        if (track.number == 0 && !hiddenTrack)
             track.number = position;
         const auto n = static_cast<std::size_t>(track.number);
-        track.title =
-            haveAlbum && track.number > 0 && n + 1 < album->size() ? (*album)[n + 1] : withoutExtension(entry);
+        track.title = hiddenTrack                                              ? std::string(hiddenTrackTitle)
+                      : haveAlbum && track.number > 0 && n + 1 < album->size() ? (*album)[n + 1]
+                                                                               : withoutExtension(entry);
         track.fileName =
             haveAlbum
                 ? withoutExtension(createOutputFilenameWithFormat(request.options, request.options.nameStyle,
@@ -240,6 +243,12 @@ RipJob planRipJob(const RipJobRequest& request) {
                 auto tags = loadID3TrackTagArgumentsforCurrentTrack(request.options, {tracks[k].source, destination},
                                                                     trackNames, static_cast<std::int32_t>(k + 1), total,
                                                                     tracks[k].artist);
+                if (tracks[k].number == 0) // the hidden track has no number among the disc's
+                    for (auto at = tags.begin(); at != tags.end(); ++at)
+                        if (*at == "--tn" && at + 1 != tags.end()) {
+                            tags.erase(at, at + 2);
+                            break;
+                        }
                 if (request.options.addID3Tags) {
                     const auto frames = trackIdFrames(ids);
                     tags.insert(tags.end(), frames.begin(), frames.end());
@@ -261,7 +270,7 @@ RipJob planRipJob(const RipJobRequest& request) {
                     tags->year = request.year;
                     tags->genre = request.genre;
                     tags->number = tracks[k].number;
-                    tags->total = total >= tracks[k].number ? total : 0;
+                    tags->total = tracks[k].number > 0 && total >= tracks[k].number ? total : 0;
                     if (request.discNumber > 0 && request.discTotal > 0) {
                         tags->discNumber = request.discNumber;
                         tags->discTotal = request.discTotal;

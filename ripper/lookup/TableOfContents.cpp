@@ -51,6 +51,9 @@ std::optional<TableOfContents> readTableOfContents(const std::string& volumePath
     if (!sessions)
         return toc;
     toc.numSessions = static_cast<std::int32_t>(sessions->size());
+    toc.hiddenFrames = std::max<std::int64_t>(0, integerFor(*root, "Hidden Frames"));
+    if (const auto found = root->find("Hidden Track Merged"); found != root->end() && found->second.boolean())
+        toc.hiddenMerged = *found->second.boolean();
     toc.cdText.album = textFor(*root, "CD-Text Album");
     toc.cdText.artist = textFor(*root, "CD-Text Artist");
     for (const auto& sessionValue : *sessions) {

@@ -25,6 +25,10 @@ struct TableOfContents {
     std::vector<std::int64_t> pregaps; // the block of INDEX 00, -1 where the track has no pre-gap
     std::vector<std::string> isrcs;    // "" where the disc holds no ISRC
     std::string mcn;                   // the catalogue number (barcode)
+    // Audio the disc hides before track 1, as it was read: so many frames, in a track of its own
+    // ("0 Audio Track.aiff") or at the start of track 1's file (merged).
+    std::int64_t hiddenFrames = 0;
+    bool hiddenMerged = false;
     struct CdText {
         std::string album, artist;
         std::vector<std::string> titles, performers;

@@ -138,6 +138,65 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         *error = "Cannot make the folder \"" + folder + "\": " + made.message();
         return std::nullopt;
     }
+    // Tracks read earlier with another read offset are not the disc's audio as this one reads it:
+    // they go, and the folder says which offset its tracks were read with (none said: 0).
+    const std::string offsetFile = platform::joinPath(folder, ".read-offset");
+    // What is done with audio before track 1 is part of how the tracks were read.
+    const std::string offsetText = std::to_string(readOffset) + "\n" +
+                                   (reading.hidden == HiddenTrack::Merge  ? "hidden track merged\n"
+                                    : reading.hidden == HiddenTrack::None ? "hidden track left out\n"
+                                                                          : "");
+    const std::string readWith = platform::readFileStart(offsetFile, 64);
+    if (readWith != offsetText && !(readWith.empty() && offsetText == "0\n")) {
+        platform::removePath(platform::joinPath(folder, hiddenTrackName));
+        for (const auto& track : toc.tracks)
+            platform::removePath(platform::joinPath(folder, std::to_string(track.number) + " Audio Track.aiff"));
+        if (!platform::writeFileAtomically(offsetFile, offsetText)) {
+            *error = "Cannot write in \"" + folder + "\".";
+            return std::nullopt;
+        }
+    }
+
+    // Audio before track 1 (its INDEX 01 after the lead-in, and not digital silence): a track of
+    // its own ("0 Audio Track.aiff"), the start of track 1's file, or left out.
+    const auto firstAudio = std::find_if(toc.tracks.begin(), toc.tracks.end(), [](const auto& t) { return t.audio; });
+    long long firstSector = 0;
+    long firstSectors = 0;
+    if (firstAudio != toc.tracks.end() && !cd->trackSectors(firstAudio->number, &firstSector, &firstSectors, error))
+        return std::nullopt;
+    long long hiddenFrames = 0;
+    const std::string hiddenPath = platform::joinPath(folder, hiddenTrackName);
+    if (firstAudio == toc.tracks.begin() && firstSector > 0 && reading.hidden != HiddenTrack::None) {
+        const long long frames = firstSector * 588;
+        if (reading.hidden == HiddenTrack::Track && platform::fileExists(hiddenPath)) {
+            hiddenFrames = frames; // read whole at an earlier time
+        } else {
+            platform::AudioCd::ReadStats probe;
+            const std::string partial = platform::joinPath(folder, "." + std::string(hiddenTrackName) + ".part");
+            const bool read =
+                reading.hidden == HiddenTrack::Track
+                    ? cd->extractFrames(readOffset, frames, partial, {}, error, &probe)
+                    : cd->readFrames(
+                          readOffset, frames, [](const std::int16_t*, std::size_t) { return true; }, {}, error, &probe);
+            if (!read)
+                return std::nullopt;
+            if (!probe.silent)
+                hiddenFrames = frames;
+            if (reading.hidden == HiddenTrack::Track) {
+                std::error_code renamed;
+                if (probe.silent)
+                    platform::removePath(partial);
+                else
+                    std::filesystem::rename(partial, hiddenPath, renamed);
+                if (renamed) {
+                    *error = "Cannot keep \"" + hiddenPath + "\": " + renamed.message();
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    const bool merged = hiddenFrames > 0 && reading.hidden == HiddenTrack::Merge;
+
     platform::PlistDict session{{"Track Array", trackArray},
                                 {"Leadout Block", toc.leadoutBlock},
                                 {"First Track", toc.tracks.front().number},
@@ -149,27 +208,19 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         tocPlist["CD-Text Album"] = toc.title;
     if (!toc.performer.empty())
         tocPlist["CD-Text Artist"] = toc.performer;
+    if (hiddenFrames > 0) {
+        tocPlist["Hidden Frames"] = static_cast<std::int64_t>(hiddenFrames);
+        tocPlist["Hidden Track Merged"] = merged;
+    }
     if (!platform::writePropertyList(platform::joinPath(folder, ".TOC.plist"), tocPlist)) {
         *error = "Cannot write the table of contents in \"" + folder + "\".";
         return std::nullopt;
     }
 
-    // Tracks read earlier with another read offset are not the disc's audio as this one reads it:
-    // they go, and the folder says which offset its tracks were read with (none said: 0).
-    const std::string offsetFile = platform::joinPath(folder, ".read-offset");
-    const std::string offsetText = std::to_string(readOffset) + "\n";
-    const std::string readWith = platform::readFileStart(offsetFile, 32);
-    if (readWith != offsetText && !(readWith.empty() && readOffset == 0)) {
-        for (const auto& track : toc.tracks)
-            platform::removePath(platform::joinPath(folder, std::to_string(track.number) + " Audio Track.aiff"));
-        if (!platform::writeFileAtomically(offsetFile, offsetText)) {
-            *error = "Cannot write in \"" + folder + "\".";
-            return std::nullopt;
-        }
-    }
-
     int audioTracks = 0;
     std::vector<std::string> names{".TOC.plist"};
+    if (hiddenFrames > 0 && !merged)
+        names.push_back(hiddenTrackName);
     for (const auto& track : toc.tracks)
         if (track.audio) {
             ++audioTracks;
@@ -177,6 +228,8 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         }
     if (folderReady)
         folderReady(folder, names);
+    if (hiddenFrames > 0 && !merged && trackDone)
+        trackDone(hiddenTrackName);
     // How each track was read, kept beside the tracks for the rip's log (a track read at an
     // earlier time keeps what that reading saw).
     const std::string readingFile = platform::joinPath(folder, ".reading.plist");
@@ -205,6 +258,12 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
             return !progress || progress({done, audioTracks, sectorsDone, sectorsTotal});
         };
         const auto read = [&](bool keep, platform::AudioCd::ReadStats* stats) {
+            if (merged && &track == &*firstAudio) // the hidden audio, then the track's
+                return keep ? cd->extractFrames(readOffset, hiddenFrames + firstSectors * 588LL, partial, shown, error,
+                                                stats)
+                            : cd->readFrames(
+                                  readOffset, hiddenFrames + firstSectors * 588LL,
+                                  [](const std::int16_t*, std::size_t) { return true; }, shown, error, stats);
             return keep ? cd->extractTrack(track.number, partial, shown, error, readOffset, stats)
                         : cd->checkTrack(track.number, shown, error, readOffset, stats);
         };

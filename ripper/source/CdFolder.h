@@ -2,6 +2,7 @@
 
 #include "platform/cd/AudioCd.h"
 #include "platform/core/PropertyList.h"
+#include "ripper/job/EncoderArguments.h"
 #include "ripper/lookup/TableOfContents.h"
 
 #include <cstdint>
@@ -35,11 +36,12 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
 // `reading`: the drive's read offset (tracks an earlier reading left with another offset are read
 // again) and whether each track is read twice. How each track was read (its readings' CRC32, the
 // corrections, whether two readings agreed) goes into the folder's ".reading.plist".
-// How a disc is read: the drive's read offset in frames (see AudioCd::extractTrack) and whether
-// each track is read twice, its two readings' CRC32 compared.
+// How a disc is read: the drive's read offset in frames (see AudioCd::extractTrack), whether
+// each track is read twice, its two readings' CRC32 compared, and what becomes of hidden audio.
 struct CdReading {
     int offset = 0;
     bool twice = false;
+    HiddenTrack hidden = HiddenTrack::Track;
     int maxReads = 5; // reading twice: at most so many readings of a track, until two agree
 };
 

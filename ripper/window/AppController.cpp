@@ -512,6 +512,7 @@ bool AppController::readCdSource(const QString& deviceOrImage) {
     }
     session_->setReadOffset(preferences_.readOffset);
     session_->setReadTwice(preferences_.readTwice);
+    session_->setHiddenTrack(preferences_.hiddenTrack);
     return session_->readDisc(deviceOrImage.toStdString());
 }
 

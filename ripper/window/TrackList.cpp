@@ -94,10 +94,15 @@ void TrackList::fill() {
     const auto& chosen = session_.chosenTracks();
     int index = 0;
     for (const std::string& name : session_.tracks()) {
-        const int number = trackNumberOfName(name) > 0 ? trackNumberOfName(name) : index + 1;
+        const bool hiddenTrack = name == hiddenTrackName;
+        const int number = hiddenTrack ? 0 : trackNumberOfName(name) > 0 ? trackNumberOfName(name) : index + 1;
         long seconds = -1;
-        if (index < static_cast<int>(blocks.size()))
+        if (!toc && index < static_cast<int>(blocks.size()))
             seconds = blocks[static_cast<std::size_t>(index)] / 75;
+        else if (toc && number >= 1 && number <= static_cast<int>(blocks.size()))
+            seconds = blocks[static_cast<std::size_t>(number - 1)] / 75;
+        else if (hiddenTrack && toc)
+            seconds = static_cast<long>(toc->hiddenFrames / 44100);
         else if (const QFileInfo info(QString::fromStdString(platform::joinPath(folder, name))); info.exists())
             seconds = static_cast<long>(std::max<qint64>(0, info.size() - 44) / 176400);
         auto* item = new QTreeWidgetItem(&view_);
@@ -105,9 +110,9 @@ void TrackList::fill() {
         item->setData(Number, Qt::UserRole, QString::fromStdString(name));
         item->setText(Number, QString::number(number));
         const auto typed = session_.typedTitles().find(number);
-        item->setText(Title, typed != session_.typedTitles().end()
-                                 ? QString::fromStdString(typed->second)
-                                 : QFileInfo(QString::fromStdString(name)).completeBaseName());
+        item->setText(Title, typed != session_.typedTitles().end() ? QString::fromStdString(typed->second)
+                             : hiddenTrack                         ? tr(hiddenTrackTitle)
+                                           : QFileInfo(QString::fromStdString(name)).completeBaseName());
         item->setText(Length, lengthText(seconds));
         item->setTextAlignment(Length, Qt::AlignRight | Qt::AlignVCenter);
         const bool checked = chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end();

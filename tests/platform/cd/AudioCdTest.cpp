@@ -231,6 +231,91 @@ TEST(AudioCd, HowEachTrackWasReadIsKeptWithTheFolder) {
     }
 }
 
+// Audio hidden before track 1 (its INDEX 01 at 2 s, the pre-gap not silent): a track of its
+// own, the start of track 1's file, or left out; a silent pre-gap is no track in any mode.
+TEST(AudioCd, AudioBeforeTrackOneIsAHiddenTrackMergedOrLeftOut) {
+    const std::string cue = "FILE \"disc.bin\" BINARY\n"
+                            "  TRACK 01 AUDIO\n"
+                            "    INDEX 00 00:00:00\n"
+                            "    INDEX 01 00:02:00\n"
+                            "  TRACK 02 AUDIO\n"
+                            "    INDEX 01 00:05:00\n";
+    std::string hidden(2352 * 150, '\0'), one(2352 * 225, '\0'), two(2352 * 150, '\0');
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        hidden[i] = static_cast<char>(i * 7 % 251);
+    for (std::size_t i = 0; i < one.size(); ++i)
+        one[i] = static_cast<char>(i * 13 % 241);
+    for (std::size_t i = 0; i < two.size(); ++i)
+        two[i] = static_cast<char>(i * 17 % 239);
+    const struct {
+        const char* what;
+        ripper::HiddenTrack mode;
+        bool silent;
+        std::vector<std::string> files;
+        std::string firstTrack; // what "1 Audio Track.aiff" holds
+    } cases[] = {
+        {"a track of its own",
+         ripper::HiddenTrack::Track,
+         false,
+         {".TOC.plist", ".read-offset", ".reading.plist", "0 Audio Track.aiff", "1 Audio Track.aiff",
+          "2 Audio Track.aiff"},
+         one},
+        {"merged into track 1",
+         ripper::HiddenTrack::Merge,
+         false,
+         {".TOC.plist", ".read-offset", ".reading.plist", "1 Audio Track.aiff", "2 Audio Track.aiff"},
+         hidden + one},
+        {"left out",
+         ripper::HiddenTrack::None,
+         false,
+         {".TOC.plist", ".read-offset", ".reading.plist", "1 Audio Track.aiff", "2 Audio Track.aiff"},
+         one},
+        {"silence, as a track",
+         ripper::HiddenTrack::Track,
+         true,
+         {".TOC.plist", ".reading.plist", "1 Audio Track.aiff", "2 Audio Track.aiff"},
+         one},
+        {"silence, merged",
+         ripper::HiddenTrack::Merge,
+         true,
+         {".TOC.plist", ".read-offset", ".reading.plist", "1 Audio Track.aiff", "2 Audio Track.aiff"},
+         one},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        testsupport::writeFile(dir.file("disc.bin"),
+                               (c.silent ? std::string(hidden.size(), '\0') : hidden) + one + two);
+        testsupport::writeFile(dir.file("disc.cue"), cue);
+        ripper::CdReading reading;
+        reading.hidden = c.mode;
+        std::vector<std::string> announced, done;
+        std::string error;
+        const auto folder = ripper::prepareCdFolder(
+            dir.file("disc.cue"), dir.file("cache"), {}, &error,
+            [&](const std::string&, const std::vector<std::string>& names) { announced = names; },
+            [&](const std::string& track) { done.push_back(track); }, reading);
+        ASSERT_TRUE(folder) << error;
+        auto files = c.files;
+        if (c.mode == ripper::HiddenTrack::Track && !c.silent)
+            files.erase(std::find(files.begin(), files.end(), ".read-offset")); // the default way leaves none
+        EXPECT_EQ(platform::listDirectory(*folder), files);
+        EXPECT_TRUE(pcmOfAiff(*folder + "/1 Audio Track.aiff") == c.firstTrack);
+        EXPECT_TRUE(pcmOfAiff(*folder + "/2 Audio Track.aiff") == two);
+        const bool ownTrack = c.mode == ripper::HiddenTrack::Track && !c.silent;
+        if (ownTrack) {
+            EXPECT_TRUE(pcmOfAiff(*folder + "/0 Audio Track.aiff") == hidden);
+        }
+        EXPECT_EQ(std::find(announced.begin(), announced.end(), "0 Audio Track.aiff") != announced.end(), ownTrack);
+        EXPECT_EQ(done.size(), ownTrack ? 3u : 2u);
+        const auto toc = ripper::readTableOfContents(*folder);
+        ASSERT_TRUE(toc);
+        const bool kept = !c.silent && c.mode != ripper::HiddenTrack::None;
+        EXPECT_EQ(toc->hiddenFrames, kept ? 150 * 588 : 0);
+        EXPECT_EQ(toc->hiddenMerged, kept && c.mode == ripper::HiddenTrack::Merge);
+    }
+}
+
 TEST(AudioCd, ACancelLeavesNoHalfWrittenTrack) {
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0);

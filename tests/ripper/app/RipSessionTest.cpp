@@ -619,6 +619,63 @@ TEST(RipSession, TheReadOffsetMakesALateDrivesRipAccurate) {
     }
 }
 
+// A disc hiding a second of audio before track 1: a track 0 of its own, or the start of track 1's
+// file; either way tracks 1 to 3 are the disc's and AccurateRip finds them accurate, and the cue
+// sheet puts the hidden audio in track 1's pre-gap.
+TEST(RipSession, AudioHiddenBeforeTrackOneIsKeptAndTheDiscStillVerifies) {
+    testsupport::TempDir images;
+    std::vector<std::string> pcm;
+    testsupport::makeDiscImage(images.path(), {330, 440, 550}, 3.0, &pcm);
+    testsupport::writeFile(images.file("disc.cue"), "FILE \"disc.bin\" BINARY\n"
+                                                    "  TRACK 01 AUDIO\n"
+                                                    "    INDEX 00 00:00:00\n"
+                                                    "    INDEX 01 00:01:00\n"
+                                                    "  TRACK 02 AUDIO\n"
+                                                    "    INDEX 01 00:03:00\n"
+                                                    "  TRACK 03 AUDIO\n"
+                                                    "    INDEX 01 00:06:00\n");
+    const std::size_t hidden = 75 * 2352; // one second
+    const std::vector<std::string> onDisc{pcm[0].substr(hidden), pcm[1], pcm[2]};
+    std::vector<AccurateRipResponse::Track> tracks;
+    for (std::size_t i = 0; i < onDisc.size(); ++i)
+        tracks.push_back({9, testsupport::accurateRipDefinition(onDisc[i], i == 0, i + 1 == onDisc.size()).v1, 0});
+    HttpServer database([&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 2);
+    const std::string accurate = "Accurate (confidence 9)";
+    const struct {
+        HiddenTrack mode;
+        std::vector<std::string> files;
+        std::string cue; // track 1's indexes
+    } cases[] = {
+        {HiddenTrack::Track,
+         {"Audio CD/0 Audio Track.mp3", "Audio CD/1 Audio Track.mp3", "Audio CD/2 Audio Track.mp3",
+          "Audio CD/3 Audio Track.mp3", "Audio CD/Audio CD.cue", "Audio CD/Audio CD.log"},
+         "FILE \"0 Audio Track.mp3\" WAVE\r\n  TRACK 01 AUDIO\r\n    TITLE \"1 Audio Track\"\r\n"
+         "    INDEX 00 00:00:00\r\nFILE \"1 Audio Track.mp3\" WAVE\r\n    INDEX 01 00:00:00\r\n"},
+        {HiddenTrack::Merge,
+         {"Audio CD/1 Audio Track.mp3", "Audio CD/2 Audio Track.mp3", "Audio CD/3 Audio Track.mp3",
+          "Audio CD/Audio CD.cue", "Audio CD/Audio CD.log"},
+         "FILE \"1 Audio Track.mp3\" WAVE\r\n  TRACK 01 AUDIO\r\n    TITLE \"1 Audio Track\"\r\n"
+         "    INDEX 00 00:00:00\r\n    INDEX 01 00:01:00\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(hiddenTrackModeName(c.mode));
+        Session s;
+        s.prefs.verifyAccurateRip = true;
+        s.prefs.accurateRipServer = database.base();
+        s.prefs.cueSheetAndLog = true;
+        s.prefs.hiddenTrack = c.mode;
+        ASSERT_TRUE(s.session.readDisc(images.file("disc.cue")));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(s.filesMade(), c.files);
+        EXPECT_EQ(s.report->verified,
+                  (std::vector<std::pair<int, std::string>>{{1, accurate}, {2, accurate}, {3, accurate}}));
+        const std::string cue = testsupport::readFile(s.home.file("Music/Audio CD/Audio CD.cue"));
+        EXPECT_NE(cue.find(c.cue), std::string::npos) << cue;
+    }
+}
+
 // A disc no service knows that says who and what it is (CD-Text), with ISRCs and a catalogue
 // number: its titles name the files, and the codes reach every format's tags.
 TEST(RipSession, TheDiscsOwnTitlesAndCodesWhenNoServiceKnowsIt) {

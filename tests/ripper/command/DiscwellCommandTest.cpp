@@ -223,6 +223,32 @@ TEST(DiscwellCommand, RipsIntoSeveralFormatsAtOnce) {
     EXPECT_NE(opus.out.find("ENCODER_OPTIONS=--bitrate 64"), std::string::npos) << opus.out;
 }
 
+// A disc hiding a second of audio before track 1: a track 0 by default, none when asked.
+TEST(DiscwellCommand, AudioHiddenBeforeTrackOneAsAsked) {
+    Home home;
+    home.save([&](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:1";
+        prefs.lookupOrder = "freedb";
+    });
+    testsupport::writeFile(home.cue, "FILE \"disc.bin\" BINARY\n"
+                                     "  TRACK 01 AUDIO\n"
+                                     "    INDEX 00 00:00:00\n"
+                                     "    INDEX 01 00:01:00\n"
+                                     "  TRACK 02 AUDIO\n"
+                                     "    INDEX 01 00:02:00\n"
+                                     "  TRACK 03 AUDIO\n"
+                                     "    INDEX 01 00:04:00\n");
+    const auto kept = home.rip({"--output", home.home.file("Kept"), "--cover", "none"});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(
+        names(home.home.file("Kept/Audio CD")),
+        (std::vector<std::string>{"0 Audio Track.mp3", "1 Audio Track.mp3", "2 Audio Track.mp3", "3 Audio Track.mp3"}));
+    const auto left = home.rip({"--output", home.home.file("Left"), "--hidden-track", "none"});
+    ASSERT_EQ(left.status, 0) << left.err;
+    EXPECT_EQ(names(home.home.file("Left/Audio CD")),
+              (std::vector<std::string>{"1 Audio Track.mp3", "2 Audio Track.mp3", "3 Audio Track.mp3"}));
+}
+
 TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
     struct Case {
         const char* what;
@@ -463,6 +489,8 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"rip", "--flac-level", "9", "x"}, "The option --flac-level takes a number from 0 to 8, not \"9\""},
         {{"rip", "--opus-bitrate", "5", "x"}, "The option --opus-bitrate takes kbit/s from 6 to 256, not \"5\""},
         {{"rip", "--format", "flac", "--style", "same.flac", home.cue}, "The file names would collide"},
+        {{"rip", "--cover", "poster", "x"}, "The option --cover takes none, embedded, file or both, not \"poster\""},
+        {{"rip", "--hidden-track", "keep", "x"}, "The option --hidden-track takes track, merge or none, not \"keep\""},
         {{"rip", "--fast", "x"}, "Unknown option --fast"},
         {{"offset", "/dev/sr0", "/dev/sr1"}, "\"discwell offset\" takes a drive or a disc image, and --save"},
         {{"offset", "--fast"}, "\"discwell offset\" takes a drive or a disc image, and --save"},

@@ -110,3 +110,27 @@ TEST(CueSheet, TimesInMinutesSecondsAndFrames) {
 }
 
 } // namespace
+
+// Audio hidden before track 1 is track 1's pre-gap (its INDEX 00), whether ripped to a file of its
+// own or at the start of track 1's file.
+TEST(CueSheet, AudioHiddenBeforeTrackOne) {
+    using Index = std::map<int, std::pair<std::string, std::string>>;
+    // Track 1 starts 30 s after the lead-in: 2250 blocks of hidden audio.
+    CueSheet own;
+    own.tracks = {{0, "00 - Hidden track.flac", "Hidden track", "", "", 150, -1},
+                  {1, "01 - Harbour.flac", "Harbour", "", "", 2400, 150},
+                  {2, "02 - Lamps.flac", "Lamps", "", "", 18000, -1}};
+    const ReadSheet apart = readCueSheet(writeCueSheet(own));
+    ASSERT_EQ(apart.tracks.size(), 2u) << "the hidden track is no TRACK of its own";
+    EXPECT_EQ(apart.tracks.at(1).indexes,
+              (Index{{0, {"00 - Hidden track.flac", "00:00:00"}}, {1, {"01 - Harbour.flac", "00:00:00"}}}));
+    EXPECT_EQ(apart.tracks.at(2).indexes, (Index{{1, {"02 - Lamps.flac", "00:00:00"}}}));
+
+    CueSheet merged;
+    merged.tracks = {{1, "01 - Harbour.flac", "Harbour", "", "", 2400, 150, 2250},
+                     {2, "02 - Lamps.flac", "Lamps", "", "", 18000, -1}};
+    const ReadSheet together = readCueSheet(writeCueSheet(merged));
+    ASSERT_EQ(together.tracks.size(), 2u);
+    EXPECT_EQ(together.tracks.at(1).indexes,
+              (Index{{0, {"01 - Harbour.flac", "00:00:00"}}, {1, {"01 - Harbour.flac", "00:30:00"}}}));
+}

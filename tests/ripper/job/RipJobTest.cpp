@@ -108,7 +108,8 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_FALSE(prefs.readTwice)
         << "cdparanoia's checks are enough for most discs, and reading twice takes twice as long";
     EXPECT_TRUE(prefs.cueSheetAndLog) << "a rip that can be checked says how it was made";
-    EXPECT_EQ(prefs.dictionary().size(), 29u);
+    EXPECT_EQ(prefs.hiddenTrack, HiddenTrack::Track) << "a hidden song is kept, and its own track is easy to find";
+    EXPECT_EQ(prefs.dictionary().size(), 30u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {
@@ -191,10 +192,12 @@ TEST(RipperPreferences, FormatsAndTheirQualityAreReadOrRefused) {
                           {"OpusBitrate", 512},
                           {"CoverArt", "poster"},
                           {"CoverArtSize", 600},
-                          {"ReadOffset", 100000}},
+                          {"ReadOffset", 100000},
+                          {"HiddenTrack", "maybe"}},
                          freshInstall(), "/home/u"),
               (std::vector<std::string>{"Formats", "CoverArt", "CoverArtSize", "FLACCompression", "OpusBitrate",
-                                        "ReadOffset"}));
+                                        "HiddenTrack", "ReadOffset"}));
+    EXPECT_EQ(prefs.hiddenTrack, HiddenTrack::Track);
     EXPECT_EQ(prefs.readOffset, 0);
     EXPECT_EQ(prefs.coverArt, CoverArtMode::Both);
     EXPECT_EQ(prefs.coverArtSize, 500);
@@ -320,6 +323,41 @@ TEST(RipJob, ChosenTracksKeepTheirOwnNumbersAndTitles) {
     };
     EXPECT_EQ(tag("--tt"), "Three");
     EXPECT_EQ(tag("--tn"), "3/3");
+}
+
+// Audio hidden before track 1 is track 0: "00 - Hidden track", tagged with no track number.
+TEST(RipJob, TheHiddenTrackIsTrackZero) {
+    testsupport::TempDir dir;
+    RipJobRequest request;
+    request.options.addID3Tags = true;
+    request.options.presetTitle = "-b 128";
+    request.formats = {AudioFormat::Flac, AudioFormat::Mp3};
+    request.cdPath = "/cd";
+    request.trackList = {".TOC.plist", "0 Audio Track.aiff", "1 Audio Track.aiff", "2 Audio Track.aiff"};
+    request.outputDirectoryField = dir.file("Audio CD");
+    request.album = std::vector<std::string>{"Artist", "Album", "First", "Second"};
+    request.isrcs = {"GBAYE0601498", "GBAYE0601499"};
+    const RipJob job = planRipJob(request);
+    ASSERT_TRUE(job.problem.empty()) << job.problem;
+    ASSERT_EQ(job.runs.size(), 6u);
+    EXPECT_EQ(platform::lastPathComponent(job.runs[0].destination), "00 - Hidden track.flac");
+    EXPECT_EQ(platform::lastPathComponent(job.runs[1].destination), "00 - Hidden track.mp3");
+    EXPECT_EQ(platform::lastPathComponent(job.runs[2].destination), "01 - First.flac");
+    EXPECT_EQ(job.runs[0].displayedName, "Hidden track");
+    const auto holds = [](const std::vector<std::string>& args, const std::string& part) {
+        return std::any_of(args.begin(), args.end(),
+                           [&](const std::string& a) { return a.find(part) != std::string::npos; });
+    };
+    for (const std::size_t run : {0, 1}) {
+        const auto& args = job.runs[run].arguments;
+        EXPECT_TRUE(holds(args, "Hidden track")) << run;
+        EXPECT_FALSE(holds(args, "TRACKNUMBER") || holds(args, "TRACKTOTAL")) << run;
+        EXPECT_EQ(std::find(args.begin(), args.end(), "--tn"), args.end()) << run;
+        EXPECT_FALSE(holds(args, "GBAYE")) << "track 1's ISRC is not the hidden track's";
+    }
+    EXPECT_TRUE(holds(job.runs[2].arguments, "TRACKNUMBER=1"));
+    EXPECT_TRUE(holds(job.runs[2].arguments, "GBAYE0601498"));
+    EXPECT_TRUE(holds(job.runs[5].arguments, "2/2")) << "the total is the disc's tracks";
 }
 
 TEST(RipJob, NameStylesThatCannotTellTracksApartAreRefusedBeforeAnythingIsMade) {

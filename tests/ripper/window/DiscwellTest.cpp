@@ -540,11 +540,13 @@ TEST(Discwell, PreferencesRoundTrip) {
         first.ui().readOffset->setValue(667);
         first.ui().verifyAccurateRip->setChecked(false);
         first.ui().readTwice->setChecked(true);
+        first.ui().hiddenTrack->setCurrentIndex(1); // at the start of track 1
         first.applicationShouldTerminate();
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 29u);
+    EXPECT_EQ(stored->size(), 30u);
+    EXPECT_EQ(*stored->at("HiddenTrack").string(), "merge");
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
     EXPECT_EQ(*stored->at("MusicBrainzServer").string(), "https://musicbrainz.org");
@@ -577,6 +579,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(second.ui().readOffset->value(), 667);
     EXPECT_FALSE(second.ui().verifyAccurateRip->isChecked());
     EXPECT_TRUE(second.ui().readTwice->isChecked());
+    EXPECT_EQ(second.preferences().hiddenTrack, HiddenTrack::Merge);
     second.ui().presetExpert->click();
     second.ui().addID3Tags->setChecked(false);
     second.ui().soundAlertWhenFinished->setChecked(false);
