@@ -133,6 +133,8 @@ public:
     bool start(const RipperPreferences& preferences, std::vector<std::string> tracks = {});
     // The answer to `matchesFound`: the 0-based index, or -1 for none (the job goes on untitled).
     void choose(int index);
+    // The album as the disc's CD-Text gives it, when it gives any (offered beside a service's).
+    std::optional<AlbumEntry> discTitles() const;
     // The answer to `titlesToConfirm`: artist, album, then the titles.
     void confirmTitles(std::vector<std::string> info);
     // Ends the lookup (or the choice) and goes on without titles.
@@ -200,8 +202,6 @@ private:
     void finishWhenReady();
     void startVerification(const TableOfContents& toc);
     std::string verdict(const std::string& track) const;
-    // The album as the disc's CD-Text gives it, when it gives any.
-    std::optional<AlbumEntry> discTitles() const;
     // An album folder's cue sheet and log, as far as the session knows them.
     struct RipDocuments {
         std::string folder;

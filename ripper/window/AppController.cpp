@@ -169,6 +169,8 @@ void AppController::awakeFromNib() {
         matches_->chooseAmong(releases, [this](int chosen) { session_->choose(chosen); });
     });
     connect(session_, &RipSession::titlesToConfirm, this, [this](const AlbumEntry& shown) {
+        const auto disc = session_->discTitles();
+        trackInfo_->offerDiscTitles(disc && disc->info != shown.info ? disc->info : std::vector<std::string>());
         trackInfo_->editTrackInfo(shown.info, [this](bool confirmed) {
             if (confirmed)
                 session_->confirmTitles(trackInfo_->getEditedInformation());

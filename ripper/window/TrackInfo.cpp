@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,11 +37,24 @@ TrackInfo::TrackInfo(QWidget* parent) : QAbstractTableModel(parent), window_(new
     ok_ = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
     // Cancel never becomes the default by having had the focus: Enter always confirms.
     buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setAutoDefault(false);
+    discTitles_ = new QPushButton(tr("Use the Disc's CD-Text"), window_);
+    discTitles_->setToolTip(tr("The artist, album and titles the disc itself carries, in place of these"));
+    discTitles_->setAutoDefault(false);
+    discTitles_->hide();
+    connect(discTitles_, &QPushButton::clicked, this, [this] { show(offered_); });
     connect(buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) { buttonResponse(b->text()); });
     auto* layout = new QVBoxLayout(window_);
     layout->addLayout(form);
     layout->addWidget(table_);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(discTitles_);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
+}
+
+void TrackInfo::offerDiscTitles(std::vector<std::string> info) {
+    offered_ = std::move(info);
+    discTitles_->setVisible(!offered_.empty());
 }
 
 void TrackInfo::show(const std::vector<std::string>& info) {

@@ -35,6 +35,9 @@ public:
     void displayTrackInfo(const std::vector<std::string>& info);
     // Shows `info` and returns at once; `done` hears whether the user confirmed with OK.
     void editTrackInfo(const std::vector<std::string>& info, std::function<void(bool confirmed)> done);
+    // Offers `info` (artist, album, titles) in place of what is shown: the disc's own CD-Text
+    // beside a service's titles. Nothing is offered when it is empty.
+    void offerDiscTitles(std::vector<std::string> info);
     // Closes the editor as its Cancel button would.
     void cancel();
     bool userDidEditInformation() const { return userEditedInformation_; }
@@ -46,6 +49,7 @@ public:
     QLineEdit* artistField() const { return artist_; }
     QLineEdit* albumField() const { return album_; }
     QTableView* tableView() const { return table_; }
+    QPushButton* discTitlesButton() const { return discTitles_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -66,6 +70,8 @@ private:
     std::function<void(bool)> done_;
     TrackWindowController* window_;
     QPushButton* ok_ = nullptr;
+    QPushButton* discTitles_ = nullptr;
+    std::vector<std::string> offered_;
     QLineEdit* artist_;
     QLineEdit* album_;
     QTableView* table_;

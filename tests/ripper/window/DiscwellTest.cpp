@@ -754,11 +754,48 @@ TEST(Discwell, EditorAndChooser) {
     discwell.useServer(server);
     discwell.ui().editTrackInformation->setChecked(true);
     QTimer::singleShot(200, [&] {
+        EXPECT_FALSE(editor->discTitlesButton()->isVisible()) << "a disc without CD-Text has none to offer";
         editor->artistField()->setText("Someone Else");
         editor->buttonResponse("OK");
     });
     ASSERT_TRUE(discwell.runJob());
     EXPECT_TRUE(platform::fileExists(discwell.home.file("Music/Someone Else - The Album/01 - One.mp3")));
+}
+
+// A disc that carries CD-Text and that freedb knows too: the editor shows freedb's titles and offers
+// the disc's own, which then name the files.
+TEST(Discwell, TheEditorOffersTheDiscsOwnTitles) {
+    CddbServer server(
+        "201 ready\r\n",
+        {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    Discwell discwell;
+    platform::PlistArray tracks;
+    for (int t = 0; t < 3; ++t)
+        tracks.push_back(platform::PlistDict{{"Start Block", 150 + 150 * t},
+                                             {"CD-Text Title", std::string(t == 1   ? "Zwei"
+                                                                           : t == 0 ? "Eins"
+                                                                                    : "Drei")}});
+    platform::writePropertyList(
+        discwell.cd + "/.TOC.plist",
+        {{"Sessions", platform::PlistArray{platform::PlistDict{{"Track Array", tracks}, {"Leadout Block", 600}}}},
+         {"CD-Text Album", std::string("Das Album")},
+         {"CD-Text Artist", std::string("Die Gruppe")}});
+    discwell.useServer(server);
+    discwell.ui().editTrackInformation->setChecked(true);
+    TrackInfo* editor = discwell.controller->trackEditor();
+    std::vector<std::string> shown;
+    bool offered = false;
+    QTimer::singleShot(200, [&] {
+        shown = editor->getEditedInformation();
+        offered = editor->discTitlesButton()->isVisible();
+        editor->discTitlesButton()->click();
+        editor->buttonResponse("OK");
+    });
+    ASSERT_TRUE(discwell.runJob());
+    EXPECT_EQ(shown, (std::vector<std::string>{"The Artist", "The Album", "One", "Two/Too", "Three"}));
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(platform::listDirectory(discwell.home.file("Music/Die Gruppe - Das Album")),
+              (std::vector<std::string>{"01 - Eins.mp3", "02 - Zwei.mp3", "03 - Drei.mp3"}));
 }
 
 TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
