@@ -165,6 +165,7 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
     if (firstAudio != toc.tracks.end() && !cd->trackSectors(firstAudio->number, &firstSector, &firstSectors, error))
         return std::nullopt;
     long long hiddenFrames = 0;
+    std::optional<platform::PlistDict> hiddenReading; // how the hidden track was read, for the log
     const std::string hiddenPath = platform::joinPath(folder, hiddenTrackName);
     if (firstAudio == toc.tracks.begin() && firstSector > 0 && reading.hidden != HiddenTrack::None) {
         const long long frames = firstSector * 588;
@@ -184,10 +185,13 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
                 hiddenFrames = frames;
             if (reading.hidden == HiddenTrack::Track) {
                 std::error_code renamed;
-                if (probe.silent)
+                if (probe.silent) {
                     platform::removePath(partial);
-                else
+                } else {
                     std::filesystem::rename(partial, hiddenPath, renamed);
+                    hiddenReading = platform::PlistDict{{"CRC32", platform::PlistArray{crcText(probe.crc32)}},
+                                                        {"Corrections", std::int64_t{probe.corrections}}};
+                }
                 if (renamed) {
                     *error = "Cannot keep \"" + hiddenPath + "\": " + renamed.message();
                     return std::nullopt;
@@ -239,6 +243,8 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
     readings["Read Mode"] = cd->isImage() ? std::string("disc image, read as it is")
                                           : std::string("cdparanoia, full error correction") +
                                                 (reading.twice ? ", each track read twice" : "");
+    if (hiddenReading)
+        readings["0"] = *hiddenReading;
     int done = 0;
     for (const auto& track : toc.tracks) {
         if (!track.audio)

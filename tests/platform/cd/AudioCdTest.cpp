@@ -303,8 +303,14 @@ TEST(AudioCd, AudioBeforeTrackOneIsAHiddenTrackMergedOrLeftOut) {
         EXPECT_TRUE(pcmOfAiff(*folder + "/1 Audio Track.aiff") == c.firstTrack);
         EXPECT_TRUE(pcmOfAiff(*folder + "/2 Audio Track.aiff") == two);
         const bool ownTrack = c.mode == ripper::HiddenTrack::Track && !c.silent;
+        const auto record = ripper::readReadingRecord(*folder);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->tracks.count(0), ownTrack ? 1u : 0u) << "the log's CRC32 of the hidden track";
         if (ownTrack) {
             EXPECT_TRUE(pcmOfAiff(*folder + "/0 Audio Track.aiff") == hidden);
+            const std::string crc = ripper::crcText(static_cast<std::uint32_t>(
+                crc32(0, reinterpret_cast<const Bytef*>(hidden.data()), static_cast<uInt>(hidden.size()))));
+            EXPECT_EQ(record->tracks.at(0).crcs, std::vector<std::string>{crc});
         }
         EXPECT_EQ(std::find(announced.begin(), announced.end(), "0 Audio Track.aiff") != announced.end(), ownTrack);
         EXPECT_EQ(done.size(), ownTrack ? 3u : 2u);
