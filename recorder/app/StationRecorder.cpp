@@ -46,7 +46,7 @@ StationRecorder::StationRecorder(const std::vector<std::shared_ptr<StationDescri
                                  const std::string& folder) {
     for (const auto& station : stations) {
         streams_.push_back(Stream::create(station, folder));
-        watched_.push_back({streams_.back(), {}, {}, {}});
+        watched_.push_back({streams_.back(), {}, {}, {}, 0});
     }
 }
 
@@ -90,9 +90,23 @@ std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
     return line;
 }
 
-void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot, std::vector<std::string>& lines,
-                             std::vector<std::string>& errors) {
+void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot, bool starts,
+                             std::vector<std::string>& lines, std::vector<std::string>& errors) {
     const std::string name = nameOf(snapshot);
+    // One line for the first connection that records and one for each reconnection, however
+    // many came between two looks.
+    if (starts && snapshot.connectionsRecorded > watched.connectionsTold) {
+        const bool again = watched.connectionsTold > 0;
+        std::string line = name + (again ? ": recording again, reconnected" : ": recording");
+        if (const auto rate = snapshot.descriptor.find("stationBitRate");
+            rate != snapshot.descriptor.end() && !rate->second.empty())
+            line += " at " + rate->second + " kbit/s";
+        if (const auto folder = snapshot.descriptor.find("fileDir");
+            !again && folder != snapshot.descriptor.end() && !folder->second.empty())
+            line += " into " + folder->second;
+        lines.push_back(line);
+    }
+    watched.connectionsTold = snapshot.connectionsRecorded;
     for (const auto& file : snapshot.files)
         if (!file.current && !file.incomplete && watched.reported.insert(file.id).second)
             lines.push_back(name + ": " + (file.skipped.empty() ? "" : "skipped (" + file.skipped + ") ") + "\"" +
@@ -133,7 +147,7 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
         std::vector<std::string> lines, errors, status;
         for (auto& watched : watched_) {
             const auto snapshot = watched.stream->snapshot();
-            report(watched, snapshot, lines, errors);
+            report(watched, snapshot, !terminal, lines, errors);
             status.push_back(statusLine(snapshot));
         }
         if (terminal && drawn > 0)

@@ -12,7 +12,8 @@ namespace recorder {
 
 // Records stations without a window until a time is up, SIGINT or SIGTERM arrives, or no
 // station is left recording. On a terminal it keeps one status line per station up to date;
-// otherwise it prints a line per finished song, and errors go to standard error.
+// otherwise it prints a line when a station starts recording (again, after a reconnection) and a
+// line per finished song, and errors go to standard error.
 class StationRecorder {
 public:
     StationRecorder(const std::vector<std::shared_ptr<StationDescriptor>>& stations, const std::string& folder);
@@ -31,12 +32,14 @@ public:
 private:
     struct Watched {
         std::shared_ptr<Stream> stream;
-        std::set<std::uint64_t> reported; // finished songs already told
-        std::string lastError;            // the error (or reconnect) already told
-        std::string lastNotice;           // the notice already told
+        std::set<std::uint64_t> reported;  // finished songs already told
+        std::string lastError;             // the error (or reconnect) already told
+        std::string lastNotice;            // the notice already told
+        std::uint32_t connectionsTold = 0; // connections whose start was told
     };
-    // Tells what happened since the last look: finished songs and errors.
-    void report(Watched& watched, const Stream::Snapshot& snapshot, std::vector<std::string>& lines,
+    // Tells what happened since the last look: finished songs and errors, and (`starts`: off a
+    // terminal, where no status line shows it) each time the station starts recording.
+    void report(Watched& watched, const Stream::Snapshot& snapshot, bool starts, std::vector<std::string>& lines,
                 std::vector<std::string>& errors);
 
     std::vector<std::shared_ptr<Stream>> streams_;

@@ -171,8 +171,9 @@ std::string aircaskHelp(const std::string& topic) {
         "  -h, --help                show this text\n"
         "\n"
         "Without --for, recording goes on until SIGINT (Ctrl+C) or SIGTERM; both end it\n"
-        "cleanly. On a terminal each station has a live status line; otherwise one line is\n"
-        "printed per finished song and one (on standard error) per error.\n"
+        "cleanly. On a terminal each station has a live status line; otherwise a line is\n"
+        "printed when a station starts recording (and again after a reconnection), one per\n"
+        "finished song and one (on standard error) per error.\n"
         "\n"
         "Exit status: 0 when the recording ended, 1 when a station could not be recorded,\n"
         "2 for bad usage.\n";

@@ -49,6 +49,7 @@ std::int32_t Stream::state() const {
 
 void Stream::setState(std::int32_t state) {
     std::lock_guard lock(mutex_);
+    connectionsRecorded_ += state == Recording && state_ != Recording;
     state_ = state;
     // The recording's time runs from its first audio, through reconnects, to the worker's end.
     if (state == Recording && !recordingSince_)
@@ -87,6 +88,7 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
     copy.version = changes_;
     copy.complete = since == 0 || lastRemoval_ > since;
     copy.reconnectAttempt = reconnectAttempt_;
+    copy.connectionsRecorded = connectionsRecorded_;
     copy.notice = notice_;
     if (state_ == Recording)
         copy.recordingSince = recordingSince_;

@@ -53,11 +53,12 @@ public:
         std::int32_t state = Idle;
         std::optional<std::string> errorString;
         StationDescriptor::Values descriptor;
-        std::vector<FileInfo> files;       // oldest first: all of them, or (complete false) those changed
-        bool running = false;              // a worker runs
-        std::uint64_t version = 0;         // pass it to the next snapshot to get only what changed since
-        bool complete = false;             // `files` holds every record
-        std::int32_t reconnectAttempt = 0; // while Reconnecting; `errorString` is the last error
+        std::vector<FileInfo> files;           // oldest first: all of them, or (complete false) those changed
+        bool running = false;                  // a worker runs
+        std::uint64_t version = 0;             // pass it to the next snapshot to get only what changed since
+        bool complete = false;                 // `files` holds every record
+        std::int32_t reconnectAttempt = 0;     // while Reconnecting; `errorString` is the last error
+        std::uint32_t connectionsRecorded = 0; // connections that reached Recording, reconnections too
         // When this recording began (none when not recording): through reconnects, to its end.
         std::optional<std::chrono::steady_clock::time_point> recordingSince;
         // Something the recording lost and goes on without (segments of an HLS station that
@@ -202,6 +203,7 @@ private:
     bool writesTags_ = false;
     SkipRules skipRules_;
     std::int32_t reconnectAttempt_ = 0;
+    std::uint32_t connectionsRecorded_ = 0;
     std::optional<std::string> notice_;
     std::optional<std::chrono::steady_clock::time_point> recordingSince_; // while a worker runs
     bool restartWhenStopped_ = false;

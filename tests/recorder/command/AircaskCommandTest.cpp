@@ -128,11 +128,14 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
     }
     EXPECT_TRUE(recorded == audio) << "the songs do not add up to the audio sent: " << recorded.size() << " of "
                                    << audio.size();
-    // Without a terminal: a plain line per finished song and nothing else.
+    // Without a terminal: a plain line when the station starts recording, one per finished song,
+    // and nothing else.
     const std::string out = child.out();
-    EXPECT_EQ(out.rfind("Morning Show: skipped (shorter than 30 s) \"Artist - Second\" ", 0), 0u) << out;
+    const std::string started = "Morning Show: recording at 128 kbit/s into " + folder + "\n";
+    EXPECT_EQ(out.rfind(started, 0), 0u) << out;
+    EXPECT_EQ(out.find("Morning Show: skipped (shorter than 30 s) \"Artist - Second\" "), started.size()) << out;
     EXPECT_TRUE(out.ends_with(" " + folder + "/skipped/Artist - Second.mp3\n")) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
     EXPECT_EQ(out.find('\x1b'), std::string::npos);
     EXPECT_EQ(child.err(), "");
 
@@ -159,6 +162,32 @@ TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {
     ASSERT_TRUE(std::filesystem::exists(first));
     EXPECT_EQ(testsupport::id3v2TagSize(readFile(first)), 0u) << "tags are off in the settings";
     EXPECT_EQ(readFile(first), audio.substr(0, readFile(first).size()));
+}
+
+// A station that drops the connection and takes the next: a script reading the output sees the
+// recording start, and start again.
+TEST(AircaskCommand, OffATerminalEachStartOfRecordingIsALine) {
+    TempDir home;
+    const std::string mp3 = testsupport::encodeMp3({{2, 440}}, 128, home.path());
+    std::string passes;
+    for (std::size_t at = 0; at + metaint <= mp3.size(); at += metaint)
+        passes += mp3.substr(at, metaint) + (at == 0 ? testsupport::titleBlock("Owl - Hoot") : std::string(1, '\0'));
+    const std::string header =
+        "ICY 200 OK\r\nicy-name:Night Owl\r\nicy-br:128\r\nicy-metaint:" + std::to_string(metaint) + "\r\n\r\n";
+    int connection = 0;
+    LoopbackServer station(
+        [&](int fd) {
+            LoopbackServer::readUntil(fd, "\r\n\r\n");
+            LoopbackServer::sendAll(fd, header + passes);
+            if (++connection == 2)
+                LoopbackServer::readAll(fd); // the second connection holds until the recorder goes
+        },
+        2);
+    const std::string url = "http://127.0.0.1:" + std::to_string(station.port()) + "/live";
+    const auto result = runProcess({aircask, "record", "--for", "5s", url}, homeIn(home));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Night Owl: recording at 128 kbit/s into " + home.file("Music/Night Owl") +
+                              "\nNight Owl: recording again, reconnected at 128 kbit/s\n");
 }
 
 TEST(AircaskCommand, AStationThatCannotBeRecordedEndsWithItsErrorAndStatus1) {
