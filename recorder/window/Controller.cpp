@@ -157,6 +157,8 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     connect(panel.brindle, &QPushButton::clicked, aboutBox_, &AboutBoxController::brindle);
     connect(panel.support, &QPushButton::clicked, aboutBox_, &AboutBoxController::support);
     connect(panel.email, &QPushButton::clicked, aboutBox_, &AboutBoxController::email);
+    connect(panel.buttons, &QDialogButtonBox::rejected, aboutPanel_, &QDialog::hide);
+    help_ = std::make_unique<platform::HelpPage>(desktop_, window_, ":/aircask/help.html", tr("Aircask Help"));
 
     versionChecker_ = new ZNVersionChecker(defaults_, desktop_, "Aircask", QString(platform::aircaskVersion), this);
     buildMenus();
@@ -194,6 +196,8 @@ void Controller::buildMenus() {
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     checkForUpdates_ = help->addAction(tr("Check for Updates..."), this, [this] { update(true); });
     checkForUpdates_->setVisible(!updateFeedURL().isEmpty());
+    help->addAction(tr("Aircask Help"), QKeySequence::HelpContents, this, [this] { help_->show(); });
+    help->addSeparator();
     help->addAction(tr("About Aircask"), this, [this] { about(); });
 }
 
@@ -213,7 +217,6 @@ QMenu* Controller::contextMenuFor(const QModelIndex& index) {
         menu->addAction(menuActions_["pf_record"]);
         menu->addAction(menuActions_["pf_pause"]);
         menu->addSeparator();
-        menu->addAction(tr("Rename..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
         menu->addAction(tr("Edit Station..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
         menu->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
         menu->addSeparator();
@@ -465,16 +468,26 @@ void Controller::remove() {
     updatedSelectedItems();
     const bool removesRecording =
         std::any_of(selected_.begin(), selected_.end(), [](const auto& stream) { return stream->isRunning(); });
-    if (removesRecording)
-        confirm(settingsKey::askBeforeRemovingRecording, tr("Remove a Station That Is Recording?"),
-                tr("The recording stops. The songs recorded so far stay in the station's folder."), tr("Remove"),
-                [this] { removeSelected(); });
-    else
+    if (removesRecording) {
+        // The question names what goes, and Enter keeps it: Remove has to be chosen.
+        QStringList names;
+        for (const auto& stream : selected_)
+            if (stream->isRunning())
+                names << QString::fromStdString(
+                    stream->objectForKey("stationName").value_or(stream->objectForKey("serverURL").value_or("")));
+        const QString title = names.size() == 1 ? tr("Remove \u201c%1\u201d While It Records?").arg(names.front())
+                                                : tr("Remove %1 Stations That Are Recording?").arg(names.size());
+        confirm(
+            settingsKey::askBeforeRemovingRecording, title,
+            tr("The recording stops. The songs recorded so far stay in the station's folder."), tr("Remove"),
+            [this] { removeSelected(); }, /*cancelIsDefault=*/true);
+    } else {
         removeSelected();
+    }
 }
 
 void Controller::confirm(const char* key, const QString& title, const QString& text, const QString& action,
-                         std::function<void()> confirmed) {
+                         std::function<void()> confirmed, bool cancelIsDefault) {
     if (!settings_.asks(key)) {
         confirmed();
         return;
@@ -485,7 +498,10 @@ void Controller::confirm(const char* key, const QString& title, const QString& t
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* yes = box->addButton(action, QMessageBox::AcceptRole);
-    box->setDefaultButton(yes);
+    if (cancelIsDefault)
+        box->setDefaultButton(QMessageBox::Cancel);
+    else
+        box->setDefaultButton(yes);
     auto* dontAsk = new QCheckBox(tr("Don't ask again"), box);
     box->setCheckBox(dontAsk);
     platform::fitTitle(box);

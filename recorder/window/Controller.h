@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/HelpPage.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/engine/Stream.h"
 
@@ -120,6 +121,7 @@ public:
     QLineEdit* playlistURLField() const { return playlistURL_; }
     QLineEdit* serverURLField() const { return serverURL_; }
     QDialog* aboutPanel() const { return aboutPanel_; }
+    QDialog* helpWindow() const { return help_->window(); }
     QDialog* preferencesPanel() const { return preferencesPanel_; }
     ZNVersionChecker* versionChecker() const { return versionChecker_; }
     const std::vector<std::shared_ptr<Stream>>& streams() const { return streams_; }
@@ -148,8 +150,9 @@ private:
     void validateSheet();
     // A window-modal question with "Don't ask again" (stored as false under `key`); `confirmed`
     // runs at once when the user said not to ask.
+    // Asks `title`, unless the user said not to ask again (`key`); `confirmed` runs on `action`.
     void confirm(const char* key, const QString& title, const QString& text, const QString& action,
-                 std::function<void()> confirmed);
+                 std::function<void()> confirmed, bool cancelIsDefault = false);
     QModelIndex selectedRow() const;
 
     platform::UserDefaults& defaults_;
@@ -170,6 +173,7 @@ private:
     QPointer<QMessageBox> confirmation_;
     bool quitConfirmed_ = false;
     QDialog* aboutPanel_ = nullptr;
+    std::unique_ptr<platform::HelpPage> help_;
     QDialog* preferencesPanel_ = nullptr;
     AboutBoxController* aboutBox_ = nullptr;
     ZNVersionChecker* versionChecker_ = nullptr;

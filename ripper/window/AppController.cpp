@@ -8,6 +8,7 @@
 #include "platform/core/PropertyList.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HelpPage.h"
 #include "platform/ui/MainWindow.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/window/CoverWell.h"
@@ -45,15 +46,6 @@ namespace ripper {
 namespace {
 
 // A resource as a file the desktop can open; copied to the cache folder on first use.
-QString resourceFile(const QString& resource, const QString& name) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(folder);
-    const QString path = folder + "/" + name;
-    QFile::remove(path);
-    QFile::copy(resource, path);
-    return path;
-}
-
 // A disc image or a drive is read; anything else is a CD folder or its tracks.
 bool isDiscImageOrDrive(const QString& path) {
     const QFileInfo info(path);
@@ -571,28 +563,10 @@ void AppController::about() {
 }
 
 void AppController::showHelp() {
-    if (desktop_.openFile(resourceFile(":/discwell/basicoperation.html", "basicoperation.html")))
-        return;
-    // No browser took it: the help in a window of its own.
-    if (!helpWindow_) {
-        helpWindow_ = new QDialog(window_);
-        helpWindow_->setObjectName("helpWindow");
-        helpWindow_->setWindowTitle(tr("Discwell Help"));
-        helpWindow_->resize(640, 560);
-        auto* layout = new QVBoxLayout(helpWindow_);
-        auto* text = new QTextBrowser(helpWindow_);
-        text->setObjectName("helpText");
-        text->setOpenExternalLinks(true);
-        QFile page(":/discwell/basicoperation.html");
-        if (page.open(QIODevice::ReadOnly))
-            text->setHtml(QString::fromUtf8(page.readAll()));
-        layout->addWidget(text);
-        auto* close = new QDialogButtonBox(QDialogButtonBox::Close, helpWindow_);
-        connect(close, &QDialogButtonBox::rejected, helpWindow_, &QDialog::hide);
-        layout->addWidget(close);
-    }
-    helpWindow_->show();
-    helpWindow_->raise();
+    if (!help_)
+        help_ = std::make_unique<platform::HelpPage>(desktop_, window_, ":/discwell/basicoperation.html",
+                                                     tr("Discwell Help"));
+    help_->show();
 }
 
 void AppController::runAlertWithTitle(const QString& title, const QString& text) {
@@ -607,7 +581,7 @@ void AppController::playFinishSound() {
     for (const char* player : {"paplay", "pw-play", "aplay"}) {
         const QString program = QStandardPaths::findExecutable(player);
         if (!program.isEmpty()) {
-            QProcess::startDetached(program, {resourceFile(":/discwell/Temple.wav", "Temple.wav")});
+            QProcess::startDetached(program, {platform::resourceFile(":/discwell/Temple.wav", "Temple.wav")});
             return;
         }
     }

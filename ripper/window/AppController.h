@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/HelpPage.h"
 #include "ripper/app/RipSession.h"
 #include "ripper/app/RipperPreferences.h"
 
@@ -81,7 +82,7 @@ public:
     void about();
     QMessageBox* aboutBox() const { return aboutBox_; }
     QDialog* preferencesWindow() const { return preferencesWindow_; }
-    QDialog* helpWindow() const { return helpWindow_; }
+    QDialog* helpWindow() const { return help_ ? help_->window() : nullptr; }
     TrackInfo* trackEditor() const { return trackInfo_; }
     FreedbAlbumMatchesController* matchChooser() const { return matches_; }
     TrackList& trackList() const { return *trackList_; }
@@ -126,7 +127,7 @@ private:
     TrackInfo* trackInfo_ = nullptr;
     FreedbAlbumMatchesController* matches_ = nullptr;
     OffsetFinder* offsetFinder_ = nullptr;
-    QDialog* helpWindow_ = nullptr;
+    std::unique_ptr<platform::HelpPage> help_;
     QDialog* preferencesWindow_ = nullptr;
     QMessageBox* aboutBox_ = nullptr;
     QAction* startAction_ = nullptr;

@@ -27,11 +27,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QTreeView>
 
 #include <QDialogButtonBox>
@@ -504,6 +506,9 @@ TEST(Controller, RemovingFilesNeverTheOneBeingWrittenAndRevealingThem) {
     window.controller->remove();
     QMessageBox* question = window.controller->confirmation();
     ASSERT_TRUE(question && question->isVisible());
+    EXPECT_EQ(question->text(), QString::fromUtf8("Remove \u201c%1\u201d While It Records?").arg(window.text(0, 0)))
+        << "the question names the station";
+    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Cancel)) << "Enter keeps the station";
     question->button(QMessageBox::Cancel)->click();
     EXPECT_EQ(model.rowCount(), 1);
     // "Don't ask again" and Remove: it goes, its recording stops, and the next time nothing asks.
@@ -554,15 +559,45 @@ TEST(Controller, ClosingTheWindowStoresTheStationsAndTheDownloadFolderIsRemade) 
     EXPECT_EQ(reread.stringForKey("downloadPath"), other);
 }
 
-TEST(Controller, TheAboutLinks) {
+// The About box's links open the desktop's browser and mail program, and Close closes it; Help >
+// Aircask Help (F1) hands the help page to the browser, or shows it in a window of its own when
+// no browser takes it.
+TEST(Controller, AboutAndHelp) {
     Window window;
     window.controller->about();
-    EXPECT_TRUE(window.controller->aboutPanel()->isVisible());
-    for (const char* name : {"brindle", "support", "email"})
-        window.controller->aboutPanel()->findChild<QPushButton*>(name)->click();
+    QDialog* about = window.controller->aboutPanel();
+    EXPECT_TRUE(about->isVisible());
+    for (const char* name : {"brindle", "support", "email"}) {
+        auto* link = about->findChild<QPushButton*>(name);
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << name << " does not look like a link";
+        link->click();
+    }
     ASSERT_EQ(window.desktop.urls.size(), 3);
     EXPECT_TRUE(window.desktop.urls[2].startsWith("mailto:"));
     EXPECT_TRUE(window.desktop.urls[2].endsWith(QString("?subject=Aircask(%1)").arg(platform::aircaskVersion)));
+    about->findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Close)->click();
+    EXPECT_FALSE(about->isVisible());
+
+    QAction* help = nullptr;
+    for (QAction* menu : window.controller->window()->menuBar()->actions())
+        if (menu->text() == "&Help")
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == "Aircask Help")
+                    help = item;
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    help->trigger();
+    ASSERT_EQ(window.desktop.opened.size(), 1);
+    EXPECT_TRUE(window.desktop.opened[0].endsWith("/help.html"));
+    EXPECT_TRUE(testsupport::readFile(window.desktop.opened[0].toStdString()).find("Aircask Help") !=
+                std::string::npos);
+    EXPECT_EQ(window.controller->helpWindow(), nullptr) << "the browser took it";
+    window.desktop.handles = false; // no browser
+    help->trigger();
+    ASSERT_TRUE(window.controller->helpWindow());
+    EXPECT_TRUE(window.controller->helpWindow()->isVisible());
+    EXPECT_TRUE(
+        window.controller->helpWindow()->findChild<QTextBrowser*>("helpText")->toPlainText().contains("Add a station"));
 }
 
 // A home folder as a fresh account has it: HOME and the configuration folder (where the user's
@@ -778,7 +813,7 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     EXPECT_TRUE(testsupport::saveScreenshot(window.controller->window(), PROJECT_BINARY_DIR, "aircask-window"));
     std::unique_ptr<QMenu> stationMenu(window.controller->contextMenuFor(row));
     EXPECT_EQ(enabledItems(stationMenu.get()),
-              (QStringList{"Pause", "Rename...", "Edit Station...", "Reveal in File Manager", "Remove"}));
+              (QStringList{"Pause", "Edit Station...", "Reveal in File Manager", "Remove"}));
     // A song's menu; the one being written cannot go to the trash, a finished one can.
     std::unique_ptr<QMenu> current(window.controller->contextMenuFor(window.model().index(0, 0, row)));
     EXPECT_EQ(enabledItems(current.get()), (QStringList{"Open", "Reveal in File Manager"}));
