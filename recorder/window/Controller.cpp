@@ -51,6 +51,53 @@ static void loadResources() { Q_INIT_RESOURCE(aircask); }
 namespace recorder {
 namespace {
 
+// A number box that takes any number typed, so that one outside its range is refused with the
+// range shown instead of being cut short while it is typed (a box of 0 to 30 would keep "12" of
+// "120"). The box keeps its last good value; `refused` is the number that was not taken.
+template <typename Box> class NumberBox : public Box {
+public:
+    explicit NumberBox(QWidget* parent) : Box(parent) {
+        this->setKeyboardTracking(false); // the value changes once the number is whole
+        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] { refused_.clear(); });
+    }
+    // Looks at what is typed: "" when it is a number in range (then the value) or no number, else
+    // that number (since it was typed).
+    QString check() {
+        bool number = false;
+        const double typed = this->locale().toDouble(this->cleanText(), &number);
+        if (number && (typed < this->minimum() || typed > this->maximum()))
+            refused_ = this->cleanText();
+        else
+            this->interpretText(); // a number in range typed: it is the value now
+        return refused_;
+    }
+    QString refused() const { return refused_; }
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override {
+        const QValidator::State state = Box::validate(text, pos);
+        if (state != QValidator::Invalid)
+            return state;
+        QString bare = text;
+        if (bare.endsWith(this->suffix()))
+            bare.chop(this->suffix().size());
+        bool number = false;
+        this->locale().toDouble(bare.trimmed(), &number);
+        return number ? QValidator::Intermediate : QValidator::Invalid;
+    }
+    void showEvent(QShowEvent* event) override {
+        refused_.clear(); // a new showing of its window starts afresh
+        Box::showEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        check(); // before the box goes back to its last good value
+        Box::focusOutEvent(event);
+    }
+
+private:
+    QString refused_;
+};
+
 // The patterns typed in the preferences, one from another by ";".
 QStringList splitPatterns(const QString& text) {
     QStringList patterns;
@@ -669,7 +716,7 @@ void Controller::preferences() {
         layout->addWidget(explanation);
         auto* form = new QFormLayout;
         const auto secondsBox = [this](const char* name) {
-            auto* box = new QDoubleSpinBox(preferencesPanel_);
+            auto* box = new NumberBox<QDoubleSpinBox>(preferencesPanel_);
             box->setObjectName(name);
             box->setRange(0, Stream::maxCutWindow);
             box->setDecimals(1);
@@ -686,7 +733,7 @@ void Controller::preferences() {
         form->addRow(tags);
         // Adverts and jingles: set apart in the station's "skipped" folder, never deleted.
         auto* skipping = form;
-        auto* minimum = new QSpinBox(preferencesPanel_);
+        auto* minimum = new NumberBox<QSpinBox>(preferencesPanel_);
         minimum->setObjectName("minimumSongSeconds");
         minimum->setRange(0, 600);
         minimum->setSuffix(tr(" s"));
@@ -716,9 +763,32 @@ void Controller::preferences() {
                     list << QString::fromStdString(marker);
             patterns->setText(list.join("; "));
         });
+        // A number out of its box's range is refused here, with the range, and OK waits for a good one.
+        auto* rangeProblem = new QLabel(preferencesPanel_);
+        rangeProblem->setObjectName("rangeProblem");
+        rangeProblem->setWordWrap(true);
+        rangeProblem->setStyleSheet("color: #b00020");
+        rangeProblem->hide();
+        layout->addWidget(rangeProblem);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, preferencesPanel_);
         layout->addWidget(buttons);
-        connect(buttons, &QDialogButtonBox::accepted, preferencesPanel_, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::accepted, preferencesPanel_, [this, before, after, minimum, rangeProblem] {
+            const auto refuse = [&](QAbstractSpinBox* box, const QString& typed, const QString& range) {
+                rangeProblem->setText(tr("\u201c%1\u201d is out of range: type %2.").arg(typed, range));
+                rangeProblem->show();
+                box->setFocus();
+                box->selectAll();
+            };
+            const QString window = tr("%1 to %2 seconds").arg(0).arg(Stream::maxCutWindow);
+            if (const QString typed = before->check(); !typed.isEmpty())
+                return refuse(before, typed, window);
+            if (const QString typed = after->check(); !typed.isEmpty())
+                return refuse(after, typed, window);
+            if (const QString typed = minimum->check(); !typed.isEmpty())
+                return refuse(minimum, typed, tr("%1 to %2 seconds").arg(minimum->minimum()).arg(minimum->maximum()));
+            rangeProblem->hide();
+            preferencesPanel_->accept();
+        });
         connect(buttons, &QDialogButtonBox::rejected, preferencesPanel_, &QDialog::reject);
         connect(preferencesPanel_, &QDialog::accepted, this, [this, before, after, tags, minimum, patterns] {
             setCutWindow(before->value(), after->value());
@@ -738,6 +808,7 @@ void Controller::preferences() {
     preferencesPanel_->findChild<QDoubleSpinBox*>("cutWindowBefore")->setValue(cutWindowBefore());
     preferencesPanel_->findChild<QDoubleSpinBox*>("cutWindowAfter")->setValue(cutWindowAfter());
     preferencesPanel_->findChild<QCheckBox*>("writeSongTags")->setChecked(writesSongTags());
+    preferencesPanel_->findChild<QLabel*>("rangeProblem")->hide();
     preferencesPanel_->open();
 }
 

@@ -24,6 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
 
@@ -201,8 +203,32 @@ TEST(Controller, TheCutWindowIsSetInThePreferences) {
     EXPECT_EQ(reread.objectForKey("cutWindowBefore").toDouble(), 8.5);
     EXPECT_EQ(reread.objectForKey("cutWindowAfter").toDouble(), 30.0);
 
+    // A number typed out of range is refused with the range, not cut short to one in range
+    // ("120" would read "12.0"): OK waits for a good one.
+    window.controller->preferences();
+    auto* ok = panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    auto* problem = panel->findChild<QLabel*>("rangeProblem");
+    ASSERT_TRUE(ok && problem);
+    before->setFocus();
+    before->selectAll();
+    QTest::keyClicks(before, "120");
+    ok->setFocus(); // as a click on OK takes the focus first
+    ok->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->text(), QString::fromUtf8("\u201c120\u201d is out of range: type 0 to 30 seconds."));
+    EXPECT_EQ(before->value(), 8.5) << "the box keeps its last good value";
+    before->selectAll();
+    QTest::keyClicks(before, "12");
+    ok->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(window.controller->cutWindowBefore(), 12.0);
+    before->setValue(8.5);
+    panel->accept();
+
     // Cancel changes nothing.
     window.controller->preferences();
+    EXPECT_FALSE(problem->isVisible());
     EXPECT_EQ(before->value(), 8.5);
     before->setValue(1);
     panel->reject();
