@@ -159,10 +159,14 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     tableView_->setUniformRowHeights(true);
     tableView_->setItemDelegateForColumn(ControllerDataSource::ColName, new ImageAndTextCell(tableView_, true));
     tableView_->setItemDelegateForColumn(ControllerDataSource::ColStatus, StatusCell::instance());
-    tableView_->setItemDelegateForColumn(ControllerDataSource::ColComment, new ImageAndTextCell(tableView_, false));
+    // A long comment keeps its start and its end; its tooltip has it whole.
+    tableView_->setItemDelegateForColumn(ControllerDataSource::ColComment,
+                                         new ImageAndTextCell(tableView_, false, Qt::ElideMiddle));
     tableView_->header()->resizeSection(ControllerDataSource::ColName, 320);
     tableView_->header()->resizeSection(ControllerDataSource::ColBytes, 90);
-    tableView_->header()->resizeSection(ControllerDataSource::ColStatus, 50);
+    // The status column holds its longest word beside the icon.
+    tableView_->header()->resizeSection(ControllerDataSource::ColStatus,
+                                        tableView_->fontMetrics().horizontalAdvance(tr("Reconnecting (10)")) + 30);
     tableView_->header()->restoreState(settings_.outlineColumns());
     tableView_->setHooks({[this] { stopTimers(); }, [this] { startTimers(); },
                           [this](const QString& url) { addStationWithPlaylistURL(url); },

@@ -244,13 +244,20 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
         return {};
     case ColStatus:
         if (role == StatusRole)
-            return s.state == Stream::Recording ? 2 : (s.state == Stream::Idle || s.state == Stream::Error) ? 0 : 1;
-        if (role == Qt::ToolTipRole)
-            return statusToolTip(s);
+            return s.state == Stream::Recording ? 2 : s.state == Stream::Error ? 4 : s.state == Stream::Idle ? 0 : 1;
+        if (role == Qt::DisplayRole)
+            return statusWord(s);
+        if (role == Qt::ToolTipRole) {
+            std::string song; // the one being written
+            for (const auto& file : station.files)
+                if (file.current)
+                    song = file.name;
+            return statusToolTip(s, song);
+        }
         return {};
     case ColComment:
         if (s.state == Stream::Reconnecting) {
-            if (role == Qt::DisplayRole)
+            if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return tr("Reconnecting (attempt %1)… %2")
                     .arg(s.reconnectAttempt)
                     .arg(text(s.errorString.value_or("")));
@@ -259,7 +266,7 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
             return {};
         }
         if (s.state == Stream::Error) {
-            if (role == Qt::DisplayRole)
+            if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return text(s.errorString.value_or(""));
             if (role == Qt::DecorationRole)
                 return QIcon(":/icons/error.svg");
@@ -282,8 +289,27 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     }
 }
 
-QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s) {
+QString ControllerDataSource::statusWord(const Stream::Snapshot& s) {
+    switch (s.state) {
+    case Stream::Recording:
+        return tr("Recording");
+    case Stream::Connecting:
+        return tr("Connecting");
+    case Stream::Reconnecting:
+        return tr("Reconnecting (%1)").arg(s.reconnectAttempt);
+    case Stream::Error:
+        return tr("Error");
+    default: // stopped: paused when it recorded since the program started, else nothing to say
+        return s.connectionsRecorded > 0 ? tr("Paused") : QString();
+    }
+}
+
+QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s, const std::string& song) {
     QStringList parts{text(StationRecorder::stateText(s))};
+    if (!song.empty() && s.state == Stream::Recording) {
+        const auto dot = song.rfind('.');
+        parts << QString::fromUtf8("\u201c%1\u201d").arg(text(dot == std::string::npos ? song : song.substr(0, dot)));
+    }
     if (const auto* rate = valueOf(s.descriptor, "stationBitRate"); rate && !rate->empty())
         parts << tr("%1 kbit/s").arg(text(*rate));
     if (s.state == Stream::Recording && s.recordingSince) {
@@ -318,7 +344,7 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
         return {};
     case ColStatus:
         if (role == StatusRole)
-            return file.current ? 1 : 0;
+            return file.current ? 3 : 0;
         return {};
     case ColComment:
         if (role == Qt::DisplayRole)

@@ -21,8 +21,12 @@ public:
     static constexpr int StatusRole = Qt::UserRole + 1;
     // Whether the row is a file that is still incomplete (drawn grey).
     static constexpr int IncompleteRole = Qt::UserRole + 2;
-    // The status column's tooltip: the state in words, the bit rate and the time recording.
-    static QString statusToolTip(const Stream::Snapshot& snapshot);
+    // The status column's word: "Recording", "Connecting", "Reconnecting (2)", "Error", "Paused"
+    // (stopped after recording), or none (not recorded since the program started).
+    static QString statusWord(const Stream::Snapshot& snapshot);
+    // The status column's tooltip: the state in words, the song being written (`song`, its file's
+    // name), the bit rate and the time recording.
+    static QString statusToolTip(const Stream::Snapshot& snapshot, const std::string& song = {});
 
     explicit ControllerDataSource(QObject* parent = nullptr);
     ~ControllerDataSource() override;

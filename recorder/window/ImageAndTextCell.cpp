@@ -15,8 +15,8 @@ constexpr int gap = 3;
 
 } // namespace
 
-ImageAndTextCell::ImageAndTextCell(QTreeView* view, bool boldWhenExpanded)
-    : QStyledItemDelegate(view), view_(view), boldWhenExpanded_(boldWhenExpanded) {}
+ImageAndTextCell::ImageAndTextCell(QTreeView* view, bool boldWhenExpanded, Qt::TextElideMode elide)
+    : QStyledItemDelegate(view), view_(view), boldWhenExpanded_(boldWhenExpanded), elide_(elide) {}
 
 QRect ImageAndTextCell::imageFrameForCellFrame(const QRect& frame, const QModelIndex& index) const {
     if (index.data(Qt::DecorationRole).value<QIcon>().isNull())
@@ -54,7 +54,7 @@ void ImageAndTextCell::paint(QPainter* painter, const QStyleOptionViewItem& opti
         foreground.isValid() && !(opt.state & QStyle::State_Selected))
         colour = foreground.value<QColor>();
     painter->setPen(colour);
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+    const QString shown = QFontMetrics(font).elidedText(text, elide_, textRect.width());
     painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
     painter->restore();
 }

@@ -6,12 +6,13 @@ class QTreeView;
 
 namespace recorder {
 
-// Draws a small image 3 points from the left edge, then the text on one line beside it. In the
-// name column a station's text is bold while its row is expanded.
+// Draws a small image 3 points from the left edge, then the text on one line beside it, cut short
+// as `elide` says when it does not fit. In the name column a station's text is bold while its row
+// is expanded.
 class ImageAndTextCell : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit ImageAndTextCell(QTreeView* view, bool boldWhenExpanded);
+    ImageAndTextCell(QTreeView* view, bool boldWhenExpanded, Qt::TextElideMode elide = Qt::ElideRight);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -21,6 +22,7 @@ public:
 private:
     QTreeView* view_;
     bool boldWhenExpanded_;
+    Qt::TextElideMode elide_;
 };
 
 } // namespace recorder

@@ -2,14 +2,18 @@
 
 #include "recorder/window/ControllerDataSource.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace recorder {
 namespace {
 
 const QColor recordingColour = QColor::fromRgbF(1.0f, 0.56f, 0.0f, 1.0f);
+constexpr int iconSide = 16;
 
 } // namespace
 
@@ -41,23 +45,62 @@ void StatusCell::tick() {
 }
 
 void StatusCell::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // The row's own background and selection, without the text or an icon: those are drawn below.
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
     background.text.clear();
     background.icon = QIcon();
-    QStyledItemDelegate::paint(painter, background, QModelIndex()); // the row's own background and selection
+    background.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
     const int state = index.data(ControllerDataSource::StatusRole).toInt();
-    drawInterior(painter, QRectF(option.rect), state, option.state & QStyle::State_Selected,
-                 option.palette.color(QPalette::Highlight));
+    const QString word = index.data(Qt::DisplayRole).toString();
+    const bool selected = option.state & QStyle::State_Selected;
+    // The icon in a square at the left, the word after it; an icon alone is centred.
+    const int side = std::min(option.rect.height(), iconSide + 4);
+    const QRect icon =
+        word.isEmpty() ? option.rect : QRect(option.rect.x() + 2, option.rect.y(), side, option.rect.height());
+    drawInterior(painter, QRectF(icon), state, selected, option.palette.color(QPalette::Highlight));
+    if (word.isEmpty())
+        return;
+    const QRect room(icon.right() + 4, option.rect.y(), option.rect.right() - icon.right() - 4, option.rect.height());
+    painter->save();
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(room, Qt::AlignVCenter | Qt::AlignLeft,
+                      option.fontMetrics.elidedText(word, Qt::ElideRight, room.width()));
+    painter->restore();
+}
+
+QSize StatusCell::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QString word = index.data(Qt::DisplayRole).toString();
+    const QSize base = QStyledItemDelegate::sizeHint(option, QModelIndex());
+    return {iconSide + 10 + (word.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(word)), base.height()};
 }
 
 void StatusCell::drawInterior(QPainter* painter, const QRectF& frame, int state, bool selected,
                               const QColor& highlight) const {
-    if (state != 1 && state != 2)
+    if (state < 1 || state > 4)
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QPointF centre = frame.center();
+    if (state == 3) { // the song being written: a red dot, pulsing once a second and a half
+        const double pulse = 0.55 + 0.45 * std::abs(std::cos(rotation_ * 3.14159265358979 / 180 * 4));
+        QColor red(0xd0, 0x20, 0x20);
+        red.setAlphaF(static_cast<float>(pulse));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(red);
+        painter->drawEllipse(centre, 4.0, 4.0);
+        painter->restore();
+        return;
+    }
+    if (state == 4) {
+        const QRectF sign(centre.x() - 7, centre.y() - 7, 14, 14);
+        QIcon(":/icons/error.svg").paint(painter, sign.toRect());
+        painter->restore();
+        return;
+    }
     if (state == 1) {
         painter->translate(centre);
         painter->scale(0.8, 0.8);
@@ -69,6 +112,7 @@ void StatusCell::drawInterior(QPainter* painter, const QRectF& frame, int state,
         painter->restore();
         return;
     }
+    painter->setClipRect(frame, Qt::IntersectClip); // the wave runs on past the disc's square
     painter->fillRect(frame, recordingColour);
     if (!wave_) {
         QPainterPath wave;

@@ -8,16 +8,19 @@
 
 namespace recorder {
 
-// Draws the status column: nothing (state 0), a grey arrow that spins (1: connecting, or the file
-// being written), or an orange disc crossed by a scrolling white wave (2: recording). One shared
-// cell animates every row in step: its tick timer turns the arrow 5 degrees and moves the wave
-// half a point every 0.1 s; the controller's own timer repaints the column.
+// Draws the status column: an icon, and beside it the row's word ("Recording", "Reconnecting (2)").
+// The icons: nothing (state 0), a grey arrow that spins (1: connecting or reconnecting), an orange
+// disc crossed by a scrolling white wave (2: recording), a red dot that pulses (3: the song being
+// written) or the error sign (4). One shared cell animates every row in step: its tick timer turns
+// the arrow 5 degrees and moves the wave half a point every 0.1 s; the controller's own timer
+// repaints the column.
 class StatusCell : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static StatusCell* instance();
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Draws one state into `frame` (in the painter's coordinates); `selected` paints the area
     // around the disc in `highlight` instead of white.
     void drawInterior(QPainter* painter, const QRectF& frame, int state, bool selected, const QColor& highlight) const;

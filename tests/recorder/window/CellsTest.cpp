@@ -61,6 +61,14 @@ TEST(StatusCell, Drawing) {
     const QColor inside = disc.pixelColor(17, 13);
     EXPECT_TRUE(inside == QColor::fromRgbF(1.0f, 0.56f, 0.0f) || inside.red() > 200) << inside.name().toStdString();
     EXPECT_EQ(draw(2, true).pixelColor(1, 1), QColor(Qt::blue)); // the selection colour around the disc
+
+    // The song being written: a red dot at the centre, the background around it.
+    const QImage dot = draw(3, false);
+    EXPECT_EQ(dot.pixelColor(1, 1), QColor(Qt::green));
+    const QColor centre = dot.pixelColor(20, 10);
+    EXPECT_TRUE(centre.red() > 150 && centre.green() < 150 && centre.blue() < 100) << centre.name().toStdString();
+    // An error: its sign, something drawn at the centre.
+    EXPECT_NE(draw(4, false).pixelColor(20, 10), QColor(Qt::green));
 }
 
 TEST(Toolbar, ItemsArrangementAndLookup) {

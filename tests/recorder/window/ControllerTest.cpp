@@ -120,6 +120,7 @@ TEST(Controller, FirstStartShowsTheSixStationsIdle) {
     EXPECT_EQ(byServer, 1);
     EXPECT_EQ(byPlaylist, 5);
     EXPECT_EQ(window.model().index(0, ControllerDataSource::ColStatus).data(ControllerDataSource::StatusRole), 0);
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColStatus), "") << "not recorded yet: no word";
     EXPECT_TRUE(window.model().hasChildren(window.model().index(0, 0))); // expandable without files
     EXPECT_EQ(window.controller->toolbarDelegate()->arrangement(), ToolbarDelegate::toolbarDefaultItemIdentifiers());
     // Commands are enabled when they apply to the selection: none with nothing selected.
@@ -476,10 +477,11 @@ TEST(Controller, RecordingShowsStateFilesAndKeepsSelectionAndExpansion) {
     EXPECT_EQ(window.text(0, ControllerDataSource::ColBytes), "128 kbps");
     EXPECT_EQ(window.text(0, ControllerDataSource::ColComment), "Test");
     EXPECT_EQ(model.index(0, ControllerDataSource::ColStatus).data(ControllerDataSource::StatusRole), 2);
-    // Newest first: the song being written on top, grey and spinning.
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColStatus), "Recording");
+    // Newest first: the song being written on top, grey, with its own sign.
     EXPECT_EQ(window.text(0, 0, row), "Second Song.mp3");
     EXPECT_EQ(window.text(1, 0, row), "First Song.mp3");
-    EXPECT_EQ(model.index(0, ControllerDataSource::ColStatus, row).data(ControllerDataSource::StatusRole), 1);
+    EXPECT_EQ(model.index(0, ControllerDataSource::ColStatus, row).data(ControllerDataSource::StatusRole), 3);
     EXPECT_TRUE(model.index(0, 0, row).data(ControllerDataSource::IncompleteRole).toBool());
     EXPECT_EQ(window.text(1, ControllerDataSource::ColBytes, row), "192 bytes"); // three blocks came before its title
     // The refresh never reset the model: the same row is selected and still expanded.
@@ -736,11 +738,15 @@ TEST(Controller, AStationThatGoesAwayShowsItIsReconnecting) {
         },
         10000));
     EXPECT_EQ(comment, QString::fromUtf8("Reconnecting (attempt 1)… Station closed the connection"));
+    EXPECT_EQ(window.model().index(0, ControllerDataSource::ColComment).data(Qt::ToolTipRole).toString(), comment)
+        << "a comment cut short in the column is whole in its tooltip";
     EXPECT_EQ(window.model().index(0, ControllerDataSource::ColStatus).data(ControllerDataSource::StatusRole), 1);
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColStatus), "Reconnecting (1)");
     window.controller->pause();
     ASSERT_TRUE(window.controller->streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
     window.controller->_update();
     EXPECT_EQ(window.text(0, ControllerDataSource::ColComment), "") << "a stop ends the reconnecting";
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColStatus), "Paused");
 }
 
 // Each kind of failure reads the same in the window (the station's comment) as from aircask
@@ -791,6 +797,8 @@ TEST(Controller, EveryKindOfFailureReadsTheSameInTheWindowAndFromAircaskRecord) 
             },
             10000));
         EXPECT_TRUE(shown.startsWith(c.start)) << shown.toStdString();
+        EXPECT_EQ(window.text(0, ControllerDataSource::ColStatus), "Error");
+        EXPECT_EQ(window.model().index(0, ControllerDataSource::ColStatus).data(ControllerDataSource::StatusRole), 4);
 
         testsupport::TempDir home;
         const auto command = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/aircask", "record", c.address},
@@ -822,7 +830,12 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     ASSERT_TRUE(row.isValid());
     window.controller->_update();
     const QString tip = window.model().index(0, ControllerDataSource::ColStatus).data(Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tip.startsWith(QString::fromUtf8("Recording \u00b7 128 kbit/s \u00b7 recording for 0:00:0")))
+    // The state, the song being written, the bit rate and the time recording.
+    const QString written = window.text(0, 0, row);
+    ASSERT_TRUE(written.endsWith(".mp3"));
+    EXPECT_TRUE(tip.startsWith(
+        QString::fromUtf8("Recording \u00b7 \u201c%1\u201d \u00b7 128 kbit/s \u00b7 recording for 0:00:0")
+            .arg(written.chopped(4))))
         << tip.toStdString();
     // The time goes on between refreshes of the row.
     testsupport::spin(1100);
