@@ -72,7 +72,11 @@ void ToolbarDelegate::setArrangement(const QStringList& identifiers) {
                 space->setFixedWidth(16);
             toolbar_->addWidget(space)->setObjectName(identifier);
         } else {
-            toolbar_->addAction(itemForItemIdentifier(identifier));
+            // Tab reaches the toolbar's buttons too, not only the station list.
+            QAction* item = itemForItemIdentifier(identifier);
+            toolbar_->addAction(item);
+            if (QWidget* button = toolbar_->widgetForAction(item))
+                button->setFocusPolicy(Qt::TabFocus);
         }
     }
     emit arrangementChanged(arrangement_);

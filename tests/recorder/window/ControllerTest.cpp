@@ -36,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <QDialogButtonBox>
@@ -552,6 +553,31 @@ TEST(Controller, RemovingFilesNeverTheOneBeingWrittenAndRevealingThem) {
     EXPECT_TRUE(window.defaults.objectForKey("askBeforeRemovingRecording").isValid());
     EXPECT_TRUE(stream->waitUntilStopped(std::chrono::seconds(10)));
     stop = true;
+}
+
+// Tab goes from the station list through the toolbar's buttons and back: every control of the
+// window can be reached without the mouse.
+TEST(Controller, TabReachesEveryControl) {
+    Window window;
+    QMainWindow* main = window.controller->window();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    window.select(window.model().index(0, 0)); // a station: Record, Remove and Reveal are enabled
+    window.view().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &window.view());
+    QStringList reached;
+    for (int i = 0; i < 8 && reached.size() < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        if (auto* button = qobject_cast<QToolButton*>(focus))
+            reached << button->defaultAction()->text();
+        else if (focus == &window.view())
+            break;
+    }
+    EXPECT_EQ(reached, (QStringList{"Record", "Add", "Remove", "Reveal"}));
+    EXPECT_EQ(QApplication::focusWidget(), &window.view()) << "Tab comes back to the list";
 }
 
 TEST(Controller, CommandsWithNothingSelectedChangeNothing) {
