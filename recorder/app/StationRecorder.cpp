@@ -21,7 +21,7 @@ std::string nameOf(const Stream::Snapshot& snapshot) {
     const auto found = snapshot.descriptor.find("stationName");
     if (found != snapshot.descriptor.end() && !found->second.empty())
         return found->second;
-    for (const char* key : {"playlistURL", "serverURL"})
+    for (const char* key : {"address", "playlistURL", "serverURL"})
         if (const auto address = snapshot.descriptor.find(key); address != snapshot.descriptor.end())
             return address->second;
     return "Station";

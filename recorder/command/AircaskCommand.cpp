@@ -213,7 +213,7 @@ std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
             const auto found = values.find(key);
             return found != values.end() && found->second == argument;
         };
-        if (isAddress ? (has("playlistURL") || has("serverURL")) : has("stationName"))
+        if (isAddress ? (has("address") || has("playlistURL") || has("serverURL")) : has("stationName"))
             return station;
     }
     if (!isAddress) {
@@ -227,11 +227,8 @@ std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
         *problem = "\"" + argument + "\" cannot be a station's address (write a blank as %20)";
         return nullptr;
     }
-    // A playlist is known by its name's extension; anything else is the stream itself.
-    std::string path = lower(platform::Url::parse(argument)->target);
-    path = path.substr(0, path.find('?'));
-    const bool playlist = path.ends_with(".pls") || path.ends_with(".m3u") || path.ends_with(".m3u8");
-    return StationDescriptor::make({{playlist ? "playlistURL" : "serverURL", argument}});
+    // A stream or a playlist: what the address answers decides.
+    return StationDescriptor::make({{"address", argument}});
 }
 
 // Names are padded by the characters they show, not their bytes.
@@ -245,7 +242,8 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
     for (const auto& station : settings.stations()) {
         rows.emplace_back(
             station->objectForKey("stationName").value_or("(unnamed)"),
-            station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or("")));
+            station->objectForKey("address").value_or(
+                station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or(""))));
         width = std::max(width, shownLength(rows.back().first));
     }
     for (const auto& [name, address] : rows)
@@ -259,6 +257,8 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
 void keepWhatWasLearned(const std::vector<std::shared_ptr<StationDescriptor>>& recorded,
                         const std::vector<std::shared_ptr<StationDescriptor>>& saved) {
     const auto addressOf = [](const StationDescriptor::Values& values) {
+        if (const auto given = values.find("address"); given != values.end())
+            return "address " + given->second;
         const auto playlist = values.find("playlistURL");
         if (playlist != values.end())
             return "playlist " + playlist->second;

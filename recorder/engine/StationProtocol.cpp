@@ -155,6 +155,13 @@ AudioKind audioKindOf(std::string_view contentType) {
     return AudioKind::Other;
 }
 
+bool isPlaylistType(std::string_view contentType) {
+    const std::string type = lowered(trimmed(contentType.substr(0, contentType.find(';'))));
+    return type == "audio/x-scpls" || type == "audio/scpls" || type == "application/pls+xml" ||
+           type == "application/vnd.apple.mpegurl" || type == "application/x-mpegurl" || type == "audio/mpegurl" ||
+           type == "audio/x-mpegurl";
+}
+
 HeaderFields parseResponseHeader(std::string_view text) {
     const auto lines = split(text, "\r\n");
     const std::string_view status = lines.front();

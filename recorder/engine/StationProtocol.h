@@ -40,6 +40,9 @@ std::optional<std::string> headerField(const HeaderFields& fields, std::string_v
 // playlist, or something else.
 enum class AudioKind { Mp3, Aac, Ogg, Hls, Other };
 AudioKind audioKindOf(std::string_view contentType);
+// Whether a Content-Type is a playlist's: .pls (audio/x-scpls) or .m3u and HLS (audio/x-mpegurl
+// and the like), whose text tells which.
+bool isPlaylistType(std::string_view contentType);
 
 // The header fields of a response up to and including its empty line. The status line must be
 // "ICY 200 OK" or an HTTP status line with code 200; any other status line is raised as the

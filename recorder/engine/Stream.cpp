@@ -307,6 +307,10 @@ void Stream::workerEnded() {
 
 std::vector<PlaylistEntry> Stream::stationAddresses() {
     const auto playlistURL = descriptor_->objectForKey("playlistURL");
+    // One address as the user gave it, until it answered: the connection tells a stream from a
+    // playlist (see parseHeaders).
+    if (!playlistURL && !descriptor_->objectForKey("serverURL"))
+        return {{descriptor_->objectForKey("address").value_or(""), ""}};
     if (!playlistURL)
         return {{descriptor_->objectForKey("serverURL").value_or(""), ""}};
     setState(Connecting);
@@ -336,7 +340,20 @@ std::vector<PlaylistEntry> Stream::stationAddresses() {
 }
 
 void Stream::connectToStation() {
-    const auto entries = stationAddresses();
+    auto entries = stationAddresses();
+    // A station's one address that answered with a playlist is its playlist from now on.
+    if (entries.size() == 1 && !descriptor_->objectForKey("playlistURL") && !descriptor_->objectForKey("serverURL")) {
+        try {
+            connect(entries.front().address);
+            descriptor_->setObject("serverURL", entries.front().address);
+            return;
+        } catch (const PlaylistAnswer& answer) {
+            platform::log("The station's address is a playlist of " + std::to_string(answer.entries.size()) +
+                          (answer.entries.size() == 1 ? " entry" : " entries"));
+            descriptor_->setObject("playlistURL", entries.front().address);
+            entries = answer.entries;
+        }
+    }
     // A playlist's entries are tried in turn: the first that answers is recorded.
     for (std::size_t i = 0; i < entries.size() && !stopRequested(); ++i) {
         try {
@@ -464,6 +481,15 @@ void Stream::parseHeaders(const std::string& text) {
         if (path.size() > 5 && path.compare(path.size() - 5, 5, ".m3u8") == 0)
             audioKind_ = AudioKind::Hls;
     }
+    // The station's one address, answered with a playlist (a .pls, an .m3u, or an HLS playlist,
+    // which is the station itself): its text decides.
+    if (isPlaylistType(type) && descriptor_->objectForKey("address") && !descriptor_->objectForKey("playlistURL") &&
+        !descriptor_->objectForKey("serverURL")) {
+        const std::string text = playlistBody();
+        if (!isHlsPlaylist(text))
+            throw PlaylistAnswer{playlistEntries(text)};
+        audioKind_ = AudioKind::Hls;
+    }
     if (audioKind_ == AudioKind::Hls)
         hlsAddress_ = address_;
     if (audioKind_ == AudioKind::Other)
@@ -491,6 +517,29 @@ void Stream::parseHeaders(const std::string& text) {
     // Ogg stations send their titles inside the stream, with no metadata interval.
     metaint_ = audioKind_ == AudioKind::Ogg || audioKind_ == AudioKind::Hls ? 0 : metadataInterval(headers_);
     createDirectories();
+}
+
+std::string Stream::playlistBody() {
+    // What came after the header, and the rest until the server closes: a playlist is small.
+    constexpr std::size_t limit = 1 << 20;
+    std::string body;
+    const auto take = [&] {
+        while (socket_->buffer().length() > 0 && body.size() < limit) {
+            const auto piece = socket_->readData(
+                static_cast<std::int32_t>(std::min<std::size_t>(socket_->buffer().length(), limit - body.size())));
+            if (!piece)
+                break;
+            body.append(reinterpret_cast<const char*>(piece->data()), piece->size());
+        }
+    };
+    take();
+    while (body.size() < limit && socket_->isConnected() && !stopRequested() &&
+           socket_->waitUntilReadable(static_cast<int>(stall_ * 1000))) {
+        if (socket_->fillBuffer() <= 0 && !socket_->isConnected())
+            break;
+        take();
+    }
+    return body;
 }
 
 void Stream::createDirectories() {

@@ -24,6 +24,12 @@
 
 namespace recorder {
 
+// A station's one address answered with a playlist (not HLS): the connection goes on to its
+// entries.
+struct PlaylistAnswer {
+    std::vector<PlaylistEntry> entries;
+};
+
 // The recorder of one station: a worker thread connects to the station and writes its audio
 // into one MP3 file per song (see readStream).
 //
@@ -140,6 +146,8 @@ private:
     void _rip();
     // The addresses to try: the playlist's entries, or the server URL.
     std::vector<PlaylistEntry> stationAddresses();
+    // The body of a playlist the station answered with, read to its end (at most 1 MB).
+    std::string playlistBody();
     // Connects to the first address that answers and reads its response header.
     void connectToStation();
     void connect(std::string address);

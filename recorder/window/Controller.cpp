@@ -187,12 +187,10 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     sheet.setupUi(createSheet_);
     createSheet_->setWindowModality(Qt::WindowModal);
     createSheet_->setMinimumSize(408, 241);
-    playlistURL_ = sheet.playlistURL;
-    serverURL_ = sheet.serverURL;
+    address_ = sheet.address;
     createSheetButtons_ = sheet.buttons;
     connect(sheet.buttons, &QDialogButtonBox::accepted, this, [this] { endSheet(); });
-    connect(playlistURL_, &QLineEdit::textChanged, this, [this] { validateSheet(); });
-    connect(serverURL_, &QLineEdit::textChanged, this, [this] { validateSheet(); });
+    connect(address_, &QLineEdit::textChanged, this, [this] { validateSheet(); });
     if (QPushButton* ok = sheet.buttons->button(QDialogButtonBox::Ok)) {
         ok->setAutoDefault(false);
         ok->setEnabled(false);
@@ -396,18 +394,15 @@ void Controller::updatedSelectedItems() {
 }
 
 void Controller::add() {
-    playlistURL_->setText("");
-    serverURL_->setText("");
+    address_->setText("");
     createSheet_->open();
-    playlistURL_->setFocus(Qt::OtherFocusReason); // typing goes into the address, every time
+    address_->setFocus(Qt::OtherFocusReason); // typing goes into the address, every time
 }
 
-// The sheet's OK is enabled for an http(s) address in one of its fields, playlist first.
+// The sheet's OK is enabled for an http(s) address.
 void Controller::validateSheet() {
-    const QString playlist = playlistURL_->text().trimmed();
-    const QString address = playlist.isEmpty() ? serverURL_->text().trimmed() : playlist;
     if (QPushButton* ok = createSheetButtons_->button(QDialogButtonBox::Ok))
-        ok->setEnabled(isStationAddress(address));
+        ok->setEnabled(isStationAddress(address_->text().trimmed()));
 }
 
 bool Controller::isStationAddress(const QString& address) {
@@ -417,17 +412,12 @@ bool Controller::isStationAddress(const QString& address) {
 }
 
 void Controller::endSheet() {
-    const QString playlist = playlistURL_->text().trimmed();
-    const QString server = serverURL_->text().trimmed();
+    const QString address = address_->text().trimmed();
     // An address that cannot be sent keeps the sheet open, with a message, so it can be mended.
-    if (!addressIsUsable(playlist.isEmpty() ? server : playlist) ||
-        !isStationAddress(playlist.isEmpty() ? server : playlist))
+    if (!addressIsUsable(address) || !isStationAddress(address))
         return;
     createSheet_->hide();
-    if (playlist != "")
-        addStationWithPlaylistURL(playlist);
-    else if (server != "")
-        addStationWithServerURL(server);
+    addStationWithAddress(address); // what it answers decides: a stream, or a playlist
 }
 
 bool Controller::addressIsUsable(const QString& address) {
@@ -444,7 +434,10 @@ void Controller::editStation() {
     if (selected_.size() != 1)
         return;
     const auto descriptor = selected_.front()->descriptor();
-    const char* addressKey = descriptor->objectForKey("playlistURL") ? "playlistURL" : "serverURL";
+    // The one address the user gave: as typed, or (in settings of two fields) the playlist's,
+    // else the server's.
+    const std::string given = descriptor->objectForKey("address").value_or(
+        descriptor->objectForKey("playlistURL").value_or(descriptor->objectForKey("serverURL").value_or("")));
     auto* sheet = new QDialog(window_);
     sheet->setObjectName("editStationSheet");
     sheet->setWindowTitle(tr("Edit Station"));
@@ -457,10 +450,10 @@ void Controller::editStation() {
                                sheet);
     name->setObjectName("stationName");
     name->setPlaceholderText(QString::fromStdString(descriptor->objectForKey("stationName").value_or("")));
-    auto* address = new QLineEdit(QString::fromStdString(descriptor->objectForKey(addressKey).value_or("")), sheet);
+    auto* address = new QLineEdit(QString::fromStdString(given), sheet);
     address->setObjectName("stationAddress");
     form->addRow(tr("Name:"), name);
-    form->addRow(addressKey == std::string("playlistURL") ? tr("Playlist address:") : tr("Station address:"), address);
+    form->addRow(tr("Address:"), address);
     auto* explanation = new QLabel(tr("Leave the name empty to take the station's own. A new name or address "
                                       "applies to the songs recorded from now on."),
                                    sheet);
@@ -469,12 +462,16 @@ void Controller::editStation() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, sheet, [this, sheet, name, address, descriptor, addressKey] {
+    connect(buttons, &QDialogButtonBox::accepted, sheet, [this, sheet, name, address, descriptor, given] {
         const QString newAddress = address->text().trimmed();
         if (newAddress.isEmpty() || !addressIsUsable(newAddress))
             return;
         renameStation(*descriptor, name->text());
-        descriptor->setObject(addressKey, newAddress.toStdString());
+        if (newAddress.toStdString() != given) { // a new address: what it answers decides again
+            descriptor->removeObject("playlistURL");
+            descriptor->removeObject("serverURL");
+            descriptor->setObject("address", newAddress.toStdString());
+        }
         storeStations();
         _update();
         sheet->accept();
@@ -512,6 +509,7 @@ void Controller::addStation(const char* key, const QString& url) {
     updatedSelectedItems();
 }
 
+void Controller::addStationWithAddress(const QString& url) { addStation("address", url); }
 void Controller::addStationWithPlaylistURL(const QString& url) { addStation("playlistURL", url); }
 void Controller::addStationWithServerURL(const QString& url) { addStation("serverURL", url); }
 
@@ -524,8 +522,9 @@ void Controller::remove() {
         QStringList names;
         for (const auto& stream : selected_)
             if (stream->isRunning())
-                names << QString::fromStdString(
-                    stream->objectForKey("stationName").value_or(stream->objectForKey("serverURL").value_or("")));
+                names << QString::fromStdString(stream->objectForKey("stationName")
+                                                    .value_or(stream->objectForKey("address").value_or(
+                                                        stream->objectForKey("serverURL").value_or(""))));
         const QString title = names.size() == 1 ? tr("Remove \u201c%1\u201d While It Records?").arg(names.front())
                                                 : tr("Remove %1 Stations That Are Recording?").arg(names.size());
         confirm(

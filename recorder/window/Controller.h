@@ -97,6 +97,8 @@ public:
     QString updateFeedURL() const;
     QAction* checkForUpdatesAction() const { return checkForUpdates_; }
 
+    // A station of one address, a stream or a playlist: what it answers when first recorded decides.
+    void addStationWithAddress(const QString& url);
     void addStationWithPlaylistURL(const QString& url);
     void addStationWithServerURL(const QString& url);
     void startTimers();
@@ -118,8 +120,7 @@ public:
     ControllerDataSource* dataSource() const { return dataSource_; }
     ToolbarDelegate* toolbarDelegate() const { return toolbarDelegate_; }
     QDialog* createSheet() const { return createSheet_; }
-    QLineEdit* playlistURLField() const { return playlistURL_; }
-    QLineEdit* serverURLField() const { return serverURL_; }
+    QLineEdit* addressField() const { return address_; }
     QDialog* aboutPanel() const { return aboutPanel_; }
     QDialog* helpWindow() const { return help_->window(); }
     QDialog* preferencesPanel() const { return preferencesPanel_; }
@@ -166,8 +167,7 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     QDialog* createSheet_ = nullptr;
-    QLineEdit* playlistURL_ = nullptr;
-    QLineEdit* serverURL_ = nullptr;
+    QLineEdit* address_ = nullptr;
     QDialogButtonBox* createSheetButtons_ = nullptr;
     std::map<std::string, QAction*> menuActions_;
     QPointer<QMessageBox> confirmation_;

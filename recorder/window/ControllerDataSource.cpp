@@ -228,7 +228,7 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     switch (column) {
     case ColName:
         if (role == Qt::DisplayRole) {
-            for (const char* key : {"stationName", "playlistURL", "serverURL"})
+            for (const char* key : {"stationName", "address", "playlistURL", "serverURL"})
                 if (const auto* value = valueOf(s.descriptor, key))
                     return text(*value);
             return QString();

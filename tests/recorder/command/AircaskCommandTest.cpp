@@ -190,6 +190,83 @@ TEST(AircaskCommand, OffATerminalEachStartOfRecordingIsALine) {
                               "\nNight Owl: recording again, reconnected at 128 kbit/s\n");
 }
 
+// One address, whatever it is: a stream, a playlist (.pls, .m3u), a web address that redirects to
+// either; a page or nothing is refused with its reason.
+TEST(AircaskCommand, OneAddressOfAnyKindIsRecordedOrRefusedWithItsReason) {
+    TempDir home;
+    const std::string mp3 = testsupport::encodeMp3({{2, 440}}, 128, home.path());
+    std::string passes;
+    for (std::size_t at = 0; at + metaint <= mp3.size(); at += metaint)
+        passes += mp3.substr(at, metaint) + (at == 0 ? testsupport::titleBlock("Owl - Hoot") : std::string(1, '\0'));
+    const auto answering = [](std::string reply) {
+        return std::make_unique<LoopbackServer>([reply](int fd) {
+            LoopbackServer::readUntil(fd, "\r\n\r\n");
+            LoopbackServer::sendAll(fd, reply);
+        });
+    };
+    const auto at = [](const LoopbackServer& server, const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(server.port()) + path;
+    };
+    const struct Case {
+        const char* what;
+        int links; // servers between the address and the stream: 0, the stream itself
+        std::function<std::string(const std::string& next)> reply; // of the address, given the next's address
+        const char* refusal;                                       // nullptr: recorded
+    } cases[] = {
+        {"a stream", 0, nullptr, nullptr},
+        {"a .pls", 1,
+         [](const std::string& next) {
+             return "HTTP/1.0 200 OK\r\nContent-Type: audio/x-scpls\r\n\r\n[playlist]\nNumberOfEntries=1\nFile1=" +
+                    next + "\nTitle1=Night Owl\n";
+         },
+         nullptr},
+        {"an .m3u", 1,
+         [](const std::string& next) {
+             return "HTTP/1.0 200 OK\r\nContent-Type: audio/x-mpegurl\r\n\r\n#EXTM3U\n#EXTINF:-1,Night Owl\n" + next +
+                    "\n";
+         },
+         nullptr},
+        {"a web address redirecting to the stream", 1,
+         [](const std::string& next) { return "HTTP/1.1 302 Found\r\nLocation: " + next + "\r\n\r\n"; }, nullptr},
+        {"a web address redirecting to a playlist", 2,
+         [](const std::string& next) { return "HTTP/1.1 301 Moved\r\nLocation: " + next + "\r\n\r\n"; }, nullptr},
+        {"a web page", -1,
+         [](const std::string&) {
+             return std::string("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html>Listen live!</html>");
+         },
+         "This station sends text/html, which Aircask cannot record yet"},
+        {"nothing there", -2, nullptr, "The station refused the connection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoldingStation stream(passes, metaint);
+        std::vector<std::unique_ptr<LoopbackServer>> chain;
+        std::string address = stream.url();
+        if (c.links == 2) { // the redirect leads to a playlist, which leads to the stream
+            chain.push_back(answering(cases[1].reply(address)));
+            address = at(*chain.back(), "/listen.pls");
+        }
+        if (c.links >= 1 || c.links == -1) {
+            chain.push_back(answering(c.reply(address)));
+            address = at(*chain.back(), "/radio");
+        } else if (c.links == -2) {
+            LoopbackServer closed([](int) {}, 0);
+            address = at(closed, "/");
+        }
+        const auto result = runProcess({aircask, "record", "--for", "2s", address}, homeIn(home));
+        if (c.refusal) {
+            EXPECT_EQ(result.status, 1);
+            EXPECT_NE(result.err.find(c.refusal), std::string::npos) << result.err;
+            stream.server.stopAccepting();
+        } else {
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_NE(result.out.find("recording at 128 kbit/s"), std::string::npos) << result.out;
+        }
+        for (auto& server : chain)
+            server->stopAccepting();
+    }
+}
+
 TEST(AircaskCommand, AStationThatCannotBeRecordedEndsWithItsErrorAndStatus1) {
     TempDir home;
     int refused = 0;

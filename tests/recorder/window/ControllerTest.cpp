@@ -276,28 +276,21 @@ TEST(Controller, AddingBySheetAndByDrop) {
         const char* key; // nullptr: nothing added
         const char* url;
     } cases[] = {
+        // One address: what it answers when recorded decides whether it is a stream or a playlist.
         {"sheet, playlist",
          [](Controller& c) {
              c.add();
-             c.playlistURLField()->setText("http://x/a.pls");
+             c.addressField()->setText("http://x/a.pls");
              c.endSheet();
          },
-         "playlistURL", "http://x/a.pls"},
+         "address", "http://x/a.pls"},
         {"sheet, server",
          [](Controller& c) {
              c.add();
-             c.serverURLField()->setText("http://x:8000/");
+             c.addressField()->setText("http://x:8000/");
              c.endSheet();
          },
-         "serverURL", "http://x:8000/"},
-        {"sheet, both",
-         [](Controller& c) {
-             c.add();
-             c.playlistURLField()->setText("http://x/b.pls");
-             c.serverURLField()->setText("http://y/");
-             c.endSheet();
-         },
-         "playlistURL", "http://x/b.pls"},
+         "address", "http://x:8000/"},
         {"sheet, none",
          [](Controller& c) {
              c.add();
@@ -307,7 +300,7 @@ TEST(Controller, AddingBySheetAndByDrop) {
         {"sheet, cancelled",
          [](Controller& c) {
              c.add();
-             c.serverURLField()->setText("http://z/");
+             c.addressField()->setText("http://z/");
              c.cancelSheet();
          },
          nullptr, nullptr},
@@ -320,10 +313,10 @@ TEST(Controller, AddingBySheetAndByDrop) {
         {"sheet, a query kept as written",
          [](Controller& c) {
              c.add();
-             c.serverURLField()->setText(" http://x:8000/;?sid=1 ");
+             c.addressField()->setText(" http://x:8000/;?sid=1 ");
              c.endSheet();
          },
-         "serverURL", "http://x:8000/;?sid=1"},
+         "address", "http://x:8000/;?sid=1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,10 +340,10 @@ TEST(Controller, AddressesThatCannotBeSentAreRefusedWithAMessage) {
         SCOPED_TRACE(address.toStdString());
         Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
         window.controller->add();
-        window.controller->serverURLField()->setText(address);
+        window.controller->addressField()->setText(address);
         window.controller->endSheet();
         EXPECT_EQ(window.model().rowCount(), 0);
-        EXPECT_TRUE(window.controller->serverURLField()->isVisible()) << "the sheet stays open to mend the address";
+        EXPECT_TRUE(window.controller->addressField()->isVisible()) << "the sheet stays open to mend the address";
         const auto messages = window.controller->window()->findChildren<QMessageBox*>();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0]->text().contains("holds a blank or a control character"))
@@ -362,7 +355,9 @@ TEST(Controller, AddressesThatCannotBeSentAreRefusedWithAMessage) {
 
 TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
-    window.controller->addStationWithServerURL("http://x:8000/live");
+    // A station of the settings of two fields: its playlist's address is the one shown and edited.
+    window.controller->addStationWithPlaylistURL("http://x:8000/live.pls");
+    window.controller->streams()[0]->descriptor()->setObject("serverURL", "http://x:8000/live");
     window.select(window.model().index(0, 0));
     window.controller->editStation();
     auto* sheet = window.controller->window()->findChild<QDialog*>("editStationSheet");
@@ -371,14 +366,17 @@ TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     auto* name = sheet->findChild<QLineEdit*>("stationName");
     auto* address = sheet->findChild<QLineEdit*>("stationAddress");
     EXPECT_EQ(name->text(), "") << "no name given yet";
-    EXPECT_EQ(address->text(), "http://x:8000/live");
+    EXPECT_EQ(address->text(), "http://x:8000/live.pls");
     name->setText("My Jazz");
     address->setText("https://y.example/live?sid=2");
     sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     const auto& descriptor = window.controller->streams()[0]->descriptor();
     EXPECT_EQ(descriptor->objectForKey("stationName"), "My Jazz");
     EXPECT_EQ(descriptor->objectForKey("stationNameGiven"), "1");
-    EXPECT_EQ(descriptor->objectForKey("serverURL"), "https://y.example/live?sid=2");
+    // A new address: what it answers decides again.
+    EXPECT_EQ(descriptor->objectForKey("address"), "https://y.example/live?sid=2");
+    EXPECT_FALSE(descriptor->objectForKey("playlistURL"));
+    EXPECT_FALSE(descriptor->objectForKey("serverURL"));
     EXPECT_EQ(window.text(0, ControllerDataSource::ColName), "My Jazz");
     // Stored: the next start has it.
     platform::UserDefaults again(QString::fromStdString(window.home.file("Aircask.conf")));
@@ -913,26 +911,23 @@ TEST(Controller, TheAddSheetTakesTypingAndOnlyAddresses) {
     auto* ok = window.controller->createSheet()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     for (int opening = 1; opening <= 3; ++opening) {
         window.controller->add();
-        EXPECT_EQ(window.controller->createSheet()->focusWidget(), window.controller->playlistURLField())
+        EXPECT_EQ(window.controller->createSheet()->focusWidget(), window.controller->addressField())
             << "opening " << opening;
         EXPECT_FALSE(ok->isEnabled());
         window.controller->cancelSheet();
     }
     window.controller->add();
     const struct {
-        const char* playlist;
-        const char* server;
+        const char* address;
         bool usable;
-    } cases[] = {{"not a url", "", false},     {"", "ftp://example.org/", false},
-                 {"", "http://", false},       {"", "https://example.org/a", true},
-                 {"http://x/a.pls", "", true}, {"http://x/a b.pls", "", false}};
+    } cases[] = {{"not a url", false},     {"ftp://example.org/", false},
+                 {"http://", false},       {"https://example.org/a", true},
+                 {"http://x/a.pls", true}, {"http://x/a b.pls", false}};
     for (const auto& c : cases) {
-        window.controller->playlistURLField()->setText(c.playlist);
-        window.controller->serverURLField()->setText(c.server);
-        EXPECT_EQ(ok->isEnabled(), c.usable) << c.playlist << c.server;
+        window.controller->addressField()->setText(c.address);
+        EXPECT_EQ(ok->isEnabled(), c.usable) << c.address;
     }
-    window.controller->playlistURLField()->setText("not a url");
-    window.controller->serverURLField()->clear();
+    window.controller->addressField()->setText("not a url");
     window.controller->endSheet();
     EXPECT_EQ(window.model().rowCount(), 0) << "nothing added";
 }
