@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +56,12 @@ void RecorderSettings::registerDefaults() {
 
 std::vector<std::shared_ptr<StationDescriptor>> RecorderSettings::stations() const {
     std::vector<std::shared_ptr<StationDescriptor>> list;
-    for (const auto& values : defaults_.arrayForKey(settingsKey::stations))
+    for (auto values : defaults_.arrayForKey(settingsKey::stations)) {
+        // Each station has an identity of its own, whatever its name and address become.
+        if (values["stationId"].empty())
+            values["stationId"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
         list.push_back(StationDescriptor::make(values));
+    }
     return list;
 }
 

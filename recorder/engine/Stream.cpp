@@ -37,10 +37,63 @@ std::shared_ptr<Stream> Stream::create(std::shared_ptr<StationDescriptor> descri
     return std::make_shared<Stream>(std::move(descriptor), std::move(downloadPath));
 }
 
-Stream::Stream(std::shared_ptr<StationDescriptor> descriptor, std::string downloadPath)
-    : descriptor_(std::move(descriptor)), downloadPath_(std::move(downloadPath)) {}
+namespace {
 
-Stream::~Stream() = default;
+// Which station records into which folder of the download folder, among the stations of this
+// program: two stations never share one, even when their servers give them one name.
+struct FolderClaims {
+    std::mutex mutex;
+    std::map<std::string, const void*> owners; // a folder's path: its station
+};
+
+FolderClaims& folderClaims() {
+    static auto* claims = new FolderClaims; // never destroyed: a station's worker may end after main
+    return *claims;
+}
+
+} // namespace
+
+Stream::Stream(std::shared_ptr<StationDescriptor> descriptor, std::string downloadPath)
+    : descriptor_(std::move(descriptor)), downloadPath_(std::move(downloadPath)) {
+    // Settings of before kept the folder's whole path: its name in the download folder is the
+    // station's folder.
+    if (const auto path = descriptor_->objectForKey("fileDir"); path && !descriptor_->objectForKey("folder")) {
+        const std::filesystem::path dir(*path);
+        if (dir.parent_path() == std::filesystem::path(downloadPath_) && dir.has_filename())
+            descriptor_->setObject("folder", dir.filename().string());
+    }
+    // A station that recorded before keeps its folder, whatever its name is now.
+    if (const auto folder = descriptor_->objectForKey("folder")) {
+        std::lock_guard lock(folderClaims().mutex);
+        folderClaims().owners.try_emplace(platform::joinPath(downloadPath_, *folder), descriptor_.get());
+    }
+}
+
+Stream::~Stream() {
+    std::lock_guard lock(folderClaims().mutex);
+    for (auto at = folderClaims().owners.begin(); at != folderClaims().owners.end();)
+        at = at->second == descriptor_.get() ? folderClaims().owners.erase(at) : std::next(at);
+}
+
+std::string Stream::stationFolder(const std::string& downloadPath, const std::string& stationName) {
+    std::lock_guard lock(folderClaims().mutex);
+    auto& owners = folderClaims().owners;
+    const auto ownedByAnother = [&](const std::string& folder) {
+        const auto owner = owners.find(platform::joinPath(downloadPath, folder));
+        return owner != owners.end() && owner->second != descriptor_.get();
+    };
+    std::string folder = descriptor_->objectForKey("folder").value_or("");
+    if (folder.empty() || ownedByAnother(folder)) {
+        // The first recording: the station's name, made unique among the stations ("Radio (2)").
+        const std::string base = stationFolderName(stationName);
+        folder = base;
+        for (int n = 2; ownedByAnother(folder); ++n)
+            folder = base + " (" + std::to_string(n) + ")";
+        descriptor_->setObject("folder", folder);
+    }
+    owners[platform::joinPath(downloadPath, folder)] = descriptor_.get();
+    return folder;
+}
 
 std::int32_t Stream::state() const {
     std::lock_guard lock(mutex_);
@@ -554,7 +607,7 @@ void Stream::createDirectories() {
     // The download folder itself is made when missing (a first run has no Music folder yet).
     std::error_code ignored;
     std::filesystem::create_directories(downloadPath, ignored);
-    const std::string fileDir = platform::joinPath(downloadPath, stationFolderName(*stationName));
+    const std::string fileDir = platform::joinPath(downloadPath, stationFolder(downloadPath, *stationName));
     const std::string incompleteDir = platform::joinPath(fileDir, "incomplete");
     // A folder that cannot be made shows up as the failure to create the first song in it.
     platform::createDirectory(fileDir);
@@ -570,13 +623,23 @@ void Stream::listExistingSongs() {
     const auto stationName = descriptor_->objectForKey("stationName");
     if (!stationName)
         return;
-    std::string folder;
+    std::string folder, downloadPath;
     {
         std::lock_guard lock(mutex_);
         if (!files_.empty() || isConnected_)
             return;
-        folder = platform::joinPath(downloadPath_, stationFolderName(*stationName));
+        downloadPath = downloadPath_;
+        // Its own folder: the one it recorded into, else (never recorded here) its name's; not
+        // one another station records into.
+        folder = descriptor_->objectForKey("folder").value_or(stationFolderName(*stationName));
     }
+    {
+        std::lock_guard lock(folderClaims().mutex);
+        const auto owner = folderClaims().owners.find(platform::joinPath(downloadPath, folder));
+        if (owner != folderClaims().owners.end() && owner->second != descriptor_.get())
+            return;
+    }
+    folder = platform::joinPath(downloadPath, folder);
     struct Found {
         std::filesystem::file_time_type time;
         std::string path;

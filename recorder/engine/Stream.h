@@ -193,6 +193,9 @@ private:
     void finishSong(bool partial = false);
     void startSong(const std::string& title);
     std::optional<std::string> folderName() const;
+    // The station's folder in the download folder: the one stored with it ("folder"), else its
+    // name's, made unique among this program's stations on its first recording and stored.
+    std::string stationFolder(const std::string& downloadPath, const std::string& stationName);
     // Ends the worker; a start asked for while it was stopping begins now. Under the lock.
     void workerEnded();
 

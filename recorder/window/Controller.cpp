@@ -40,6 +40,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -496,7 +497,9 @@ void Controller::cancelSheet() { createSheet_->hide(); }
 void Controller::addStation(const char* key, const QString& url) {
     if (!addressIsUsable(url.trimmed()))
         return;
-    auto descriptor = StationDescriptor::make({{key, url.trimmed().toStdString()}});
+    auto descriptor =
+        StationDescriptor::make({{key, url.trimmed().toStdString()},
+                                 {"stationId", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()}});
     stations_.push_back(descriptor);
     initStreams();
     dataSource_->refresh(streams_);

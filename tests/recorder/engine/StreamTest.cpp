@@ -925,6 +925,61 @@ TEST(Stream, ListsTheSongsAnEarlierRunLeft) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("Never")));
 }
 
+// Each station has a folder of its own: two whose servers give one name get "Radio" and
+// "Radio (2)"; a station keeps its folder when renamed, across a restart; a station lists the
+// songs of its own folder only; settings of before (the folder's whole path) keep theirs.
+TEST(Stream, EachStationHasAFolderOfItsOwn) {
+    TempDir dir;
+    const std::string answer = "ICY 200 OK\r\nicy-name:Radio\r\nicy-metaint:8192\r\n\r\n";
+    auto one = StationDescriptor::make({{"address", "http://one.example/live"}});
+    auto two = StationDescriptor::make({{"address", "http://two.example/listen.pls"}});
+    {
+        auto first = Stream::create(one, dir.path());
+        auto second = Stream::create(two, dir.path());
+        first->parseHeaders(answer);
+        second->parseHeaders(answer);
+        EXPECT_EQ(one->objectForKey("folder"), "Radio");
+        EXPECT_EQ(two->objectForKey("folder"), "Radio (2)");
+        EXPECT_EQ(two->objectForKey("fileDir"), dir.file("Radio (2)"));
+        first->parseHeaders(answer); // a reconnection: the same folder
+        EXPECT_EQ(one->objectForKey("folder"), "Radio");
+    }
+    testsupport::writeFile(dir.file("Radio/One - Song.mp3"), "1");
+    testsupport::writeFile(dir.file("Radio (2)/Two - Song.mp3"), "22");
+
+    // The second renamed, then a restart: each lists its own songs, the renamed one too.
+    two->setObject("stationName", "Jazz");
+    two->setObject("stationNameGiven", "1");
+    const auto songsOf = [&](const std::shared_ptr<StationDescriptor>& station) {
+        auto stream = Stream::create(StationDescriptor::make(station->values()), dir.path());
+        stream->listExistingSongs();
+        std::vector<std::string> names;
+        for (const auto& file : stream->snapshot().files)
+            names.push_back(file.name);
+        return names;
+    };
+    {
+        auto jazz = Stream::create(StationDescriptor::make(two->values()), dir.path());
+        auto radio = Stream::create(StationDescriptor::make(one->values()), dir.path());
+        jazz->listExistingSongs();
+        radio->listExistingSongs();
+        ASSERT_EQ(jazz->snapshot().files.size(), 1u);
+        EXPECT_EQ(jazz->snapshot().files[0].name, "Two - Song.mp3");
+        ASSERT_EQ(radio->snapshot().files.size(), 1u);
+        EXPECT_EQ(radio->snapshot().files[0].name, "One - Song.mp3");
+        // A third station that the server calls Radio too lists none of them, and records apart.
+        auto third = Stream::create(StationDescriptor::make({{"stationName", "Radio"}}), dir.path());
+        third->listExistingSongs();
+        EXPECT_TRUE(third->snapshot().files.empty()) << "the songs of another station";
+        third->parseHeaders(answer);
+        EXPECT_EQ(third->descriptor()->objectForKey("folder"), "Radio (3)");
+    }
+    // Settings of before: the folder's whole path stored, no folder name.
+    EXPECT_EQ(songsOf(StationDescriptor::make(
+                  {{"stationName", "Renamed Since"}, {"fileDir", dir.file("Radio (2)")}, {"serverURL", "http://x/"}})),
+              std::vector<std::string>{"Two - Song.mp3"});
+}
+
 // Adverts and jingles go into the station's "skipped" folder, by their length or their title;
 // nothing is lost, and the songs around them are kept.
 TEST(Stream, AdvertsAndJinglesGoIntoTheSkippedFolder) {

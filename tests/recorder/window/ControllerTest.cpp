@@ -328,7 +328,10 @@ TEST(Controller, AddingBySheetAndByDrop) {
         }
         ASSERT_EQ(window.model().rowCount(), 1);
         const auto& stream = window.controller->streams()[0];
-        EXPECT_EQ(stream->descriptor()->values(), (StationDescriptor::Values{{c.key, c.url}}));
+        auto values = stream->descriptor()->values();
+        EXPECT_EQ(values["stationId"].size(), 36u) << "a station has an identity of its own from the start";
+        values.erase("stationId");
+        EXPECT_EQ(values, (StationDescriptor::Values{{c.key, c.url}}));
         EXPECT_EQ(window.text(0, ControllerDataSource::ColName), c.url); // the URL until the name arrives
         EXPECT_EQ(stream->state(), Stream::Idle);
         EXPECT_EQ(window.controller->selected(), std::vector{stream}) << "the new station is selected, ready to record";
@@ -383,6 +386,10 @@ TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     const auto stored = again.arrayForKey("stations");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].at("stationName"), "My Jazz");
+    // Its identity goes with it, whatever its name and address became.
+    ASSERT_TRUE(descriptor->objectForKey("stationId"));
+    EXPECT_EQ(stored[0].at("stationId"), *descriptor->objectForKey("stationId"));
+    EXPECT_EQ(RecorderSettings(again).stations()[0]->objectForKey("stationId"), descriptor->objectForKey("stationId"));
     // An empty name gives the station its own back at its next connection.
     window.controller->renameStation(*descriptor, "  ");
     EXPECT_FALSE(descriptor->objectForKey("stationNameGiven"));
