@@ -78,6 +78,16 @@ std::string threeTitles(const std::string& folder, std::string* audio) {
     return passes;
 }
 
+// Two seconds of one song, "Owl - Hoot", as a station sends it: audio blocks, each followed by
+// its metadata block.
+std::string oneSong(const std::string& folder) {
+    const std::string mp3 = testsupport::encodeMp3({{2, 440}}, 128, folder);
+    std::string passes;
+    for (std::size_t at = 0; at + metaint <= mp3.size(); at += metaint)
+        passes += mp3.substr(at, metaint) + (at == 0 ? testsupport::titleBlock("Owl - Hoot") : std::string(1, '\0'));
+    return passes;
+}
+
 std::vector<std::string> listing(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
@@ -168,10 +178,7 @@ TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {
 // recording start, and start again.
 TEST(AircaskCommand, OffATerminalEachStartOfRecordingIsALine) {
     TempDir home;
-    const std::string mp3 = testsupport::encodeMp3({{2, 440}}, 128, home.path());
-    std::string passes;
-    for (std::size_t at = 0; at + metaint <= mp3.size(); at += metaint)
-        passes += mp3.substr(at, metaint) + (at == 0 ? testsupport::titleBlock("Owl - Hoot") : std::string(1, '\0'));
+    const std::string passes = oneSong(home.path());
     const std::string header =
         "ICY 200 OK\r\nicy-name:Night Owl\r\nicy-br:128\r\nicy-metaint:" + std::to_string(metaint) + "\r\n\r\n";
     int connection = 0;
@@ -194,10 +201,7 @@ TEST(AircaskCommand, OffATerminalEachStartOfRecordingIsALine) {
 // either; a page or nothing is refused with its reason.
 TEST(AircaskCommand, OneAddressOfAnyKindIsRecordedOrRefusedWithItsReason) {
     TempDir home;
-    const std::string mp3 = testsupport::encodeMp3({{2, 440}}, 128, home.path());
-    std::string passes;
-    for (std::size_t at = 0; at + metaint <= mp3.size(); at += metaint)
-        passes += mp3.substr(at, metaint) + (at == 0 ? testsupport::titleBlock("Owl - Hoot") : std::string(1, '\0'));
+    const std::string passes = oneSong(home.path());
     const auto answering = [](std::string reply) {
         return std::make_unique<LoopbackServer>([reply](int fd) {
             LoopbackServer::readUntil(fd, "\r\n\r\n");
