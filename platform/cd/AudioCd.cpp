@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,20 @@ struct AudioCd::Handles {
     }
 };
 
+namespace {
+
+// libcdio parses cue sheets and keeps its log handler in state shared by the whole process (its
+// cue parser uses strtok): one opening at a time, or two threads opening images at once (a disc
+// being read while its read offset is searched for) fail at random.
+std::mutex& libcdioState() {
+    static std::mutex state;
+    return state;
+}
+
+} // namespace
+
 std::vector<std::string> AudioCd::audioCdDrives() {
+    std::lock_guard lock(libcdioState());
     cdio_log_set_handler(quiet);
     std::vector<std::string> drives;
     char** found = cdio_get_devices_with_cap(nullptr, CDIO_FS_AUDIO, false);
@@ -138,6 +152,7 @@ std::vector<std::string> AudioCd::audioCdDrives() {
 }
 
 std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::string* error) {
+    std::lock_guard lock(libcdioState());
     cdio_log_set_handler(quiet);
     auto handles = std::make_unique<Handles>();
     handles->cdio = cdio_open(deviceOrImage.c_str(), DRIVER_UNKNOWN);

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 using testsupport::TempDir;
 
@@ -40,6 +42,27 @@ TEST(AudioCd, AnImageListsItsTracksFromBlock150) {
     EXPECT_EQ(cd->toc().tracks[2].startBlock, 450);
     EXPECT_EQ(cd->toc().leadoutBlock, 600);
     EXPECT_TRUE(cd->toc().tracks[2].audio);
+}
+
+// One image opened on several threads at once (the disc being read while the read offset is
+// searched for): every opening reads the same table of contents.
+TEST(AudioCd, OneImageOpensOnSeveralThreadsAtOnce) {
+    TempDir dir;
+    const std::string cue = testsupport::makeDiscImage(dir.path(), {330, 440, 550}, 1.0);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i) {
+                std::string error;
+                const auto cd = platform::AudioCd::open(cue, &error);
+                if (!cd || cd->toc().tracks.size() != 3)
+                    ++failures;
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(AudioCd, TheCdFolderHoldsTheTracksExactlyAndItsIdentifier) {
