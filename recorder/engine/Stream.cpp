@@ -358,11 +358,16 @@ void Stream::workerEnded() {
         stoppedHandler_();
 }
 
+bool Stream::addressUndecided() const {
+    return descriptor_->objectForKey("address") && !descriptor_->objectForKey("playlistURL") &&
+           !descriptor_->objectForKey("serverURL");
+}
+
 std::vector<PlaylistEntry> Stream::stationAddresses() {
     const auto playlistURL = descriptor_->objectForKey("playlistURL");
     // One address as the user gave it, until it answered: the connection tells a stream from a
     // playlist (see parseHeaders).
-    if (!playlistURL && !descriptor_->objectForKey("serverURL"))
+    if (addressUndecided())
         return {{descriptor_->objectForKey("address").value_or(""), ""}};
     if (!playlistURL)
         return {{descriptor_->objectForKey("serverURL").value_or(""), ""}};
@@ -395,10 +400,11 @@ std::vector<PlaylistEntry> Stream::stationAddresses() {
 void Stream::connectToStation() {
     auto entries = stationAddresses();
     // A station's one address that answered with a playlist is its playlist from now on.
-    if (entries.size() == 1 && !descriptor_->objectForKey("playlistURL") && !descriptor_->objectForKey("serverURL")) {
+    if (addressUndecided()) {
         try {
             connect(entries.front().address);
-            descriptor_->setObject("serverURL", entries.front().address);
+            if (!stopRequested()) // it answered with audio: its stream
+                descriptor_->setObject("serverURL", entries.front().address);
             return;
         } catch (const PlaylistAnswer& answer) {
             platform::log("The station's address is a playlist of " + std::to_string(answer.entries.size()) +
@@ -536,8 +542,7 @@ void Stream::parseHeaders(const std::string& text) {
     }
     // The station's one address, answered with a playlist (a .pls, an .m3u, or an HLS playlist,
     // which is the station itself): its text decides.
-    if (isPlaylistType(type) && descriptor_->objectForKey("address") && !descriptor_->objectForKey("playlistURL") &&
-        !descriptor_->objectForKey("serverURL")) {
+    if (isPlaylistType(type) && addressUndecided()) {
         const std::string text = playlistBody();
         if (!isHlsPlaylist(text))
             throw PlaylistAnswer{playlistEntries(text)};

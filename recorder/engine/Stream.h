@@ -146,6 +146,9 @@ private:
     void _rip();
     // The addresses to try: the playlist's entries, or the server URL.
     std::vector<PlaylistEntry> stationAddresses();
+    // A station of one address (`address`) that has not yet answered a connection: what it
+    // answers decides whether it is a stream (`serverURL`) or a playlist (`playlistURL`).
+    bool addressUndecided() const;
     // The body of a playlist the station answered with, read to its end (at most 1 MB).
     std::string playlistBody();
     // Connects to the first address that answers and reads its response header.
