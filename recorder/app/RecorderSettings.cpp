@@ -1,8 +1,10 @@
 #include "recorder/app/RecorderSettings.h"
 
 #include "platform/app/UserDefaults.h"
+#include "platform/core/Version.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -162,6 +164,14 @@ void RecorderSettings::configure(Stream& stream) const {
     stream.setStallTimeout(stallTimeout());
     stream.setWritesTags(writesSongTags());
     stream.setSkipRules(skipRules());
+}
+
+StationDirectory RecorderSettings::stationDirectory() const {
+    std::vector<std::string> servers;
+    for (const QString& server :
+         defaults_.stringForKey(settingsKey::stationDirectory).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        servers.push_back(server.toStdString());
+    return StationDirectory(std::move(servers), std::string("Aircask/") + platform::aircaskVersion);
 }
 
 } // namespace recorder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recorder/app/StationDirectory.h"
 #include "recorder/engine/Stream.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ inline constexpr char toolbar[] = "pf_maintoolbar";          // the toolbar's it
 inline constexpr char outlineColumns[] = "pf_maintable";     // the outline's column widths and order
 inline constexpr char askBeforeRemovingRecording[] = "askBeforeRemovingRecording";
 inline constexpr char askBeforeQuittingWhileRecording[] = "askBeforeQuittingWhileRecording";
+inline constexpr char stationDirectory[] = "stationDirectory"; // the directory's servers ("": the public ones)
 } // namespace settingsKey
 
 // Aircask's settings as both the window and the command line read them: the saved stations, the
@@ -81,6 +83,10 @@ public:
     void stopAsking(const char* question);
     // The update feed a user or administrator set ("" when none: nothing is asked of anyone).
     QString updateFeedURL() const;
+
+    // The station directory: the servers the setting names (separated by blanks), else the public
+    // ones; asked with Aircask's name and version.
+    StationDirectory stationDirectory() const;
 
     // Gives a stream the settings in force.
     void configure(Stream& stream) const;
