@@ -65,21 +65,26 @@ Recordability recordability(const DirectoryStation& station) {
     using Kind = Recordability::Kind;
     if (!platform::isSendableAddress(station.address()) || !platform::Url::parse(station.address()) ||
         (station.address().rfind("http://", 0) != 0 && station.address().rfind("https://", 0) != 0))
-        return {Kind::No, "No: its address is not an http or https address"};
+        return {Kind::No, "No: its address is not an http or https address", "no: not http"};
     // The directory names the format after the Content-Type: "OGG" is Vorbis or Opus in Ogg,
     // which Aircask records as it does MP3 and AAC.
     static const std::set<std::string> recorded = {"MP3", "AAC", "AAC+", "OGG", "VORBIS", "OPUS"};
     if (recorded.count(station.codec))
-        return {Kind::Yes, "Yes"};
+        return {Kind::Yes, "Yes", "yes"};
     if (station.codec.empty() || station.codec == "UNKNOWN")
-        return {Kind::Unknown, "Probably: the directory does not know its format; Aircask finds out when it connects"};
-    return {Kind::No, "No: Aircask records MP3, AAC and Ogg stations, not " + station.codec};
+        return {Kind::Unknown, "Probably: the directory does not know its format; Aircask finds out when it connects",
+                "probably"};
+    return {Kind::No, "No: Aircask records MP3, AAC and Ogg stations, not " + station.codec, "no: " + station.codec};
 }
 
 StationDescriptor::Values stationValues(const DirectoryStation& station) {
     StationDescriptor::Values values{{"address", station.address()}, {"directoryId", station.uuid}};
-    if (!station.name.empty())
+    // The directory's name is the one people know the station by; the server's own is often a
+    // program's name or the stream's mount.
+    if (!station.name.empty()) {
         values["stationName"] = station.name;
+        values["stationNameGiven"] = "1";
+    }
     return values;
 }
 
@@ -92,7 +97,8 @@ std::string StationDirectory::searchTarget(const DirectoryQuery& query) {
                                      std::pair{"countrycode", &query.countryCode}, std::pair{"codec", &query.codec}})
         if (!value->empty())
             target += std::string(key) + "=" + encoded(*value) + "&";
-    return target + "order=votes&reverse=true&hidebroken=true&limit=" + std::to_string(std::clamp(query.limit, 1, 1000));
+    return target +
+           "order=votes&reverse=true&hidebroken=true&limit=" + std::to_string(std::clamp(query.limit, 1, 1000));
 }
 
 DirectoryAnswer StationDirectory::parseStations(const std::string& json) {

@@ -42,10 +42,11 @@ struct Recordability {
     enum class Kind { Yes, Unknown, No };
     Kind kind = Kind::Yes;
     std::string words; // "Yes", "Probably: the directory does not know its format", "No: ..."
+    std::string brief; // "yes", "probably", "no: FLAC"
 };
 Recordability recordability(const DirectoryStation& station);
 
-// A station to save: its name, its address and its directory id (kept as "directoryId").
+// A station to save: its name (kept as given), its address and its directory id ("directoryId").
 StationDescriptor::Values stationValues(const DirectoryStation& station);
 
 // The answer to a search or a click: the stations found, or why none came.

@@ -23,6 +23,7 @@ namespace {
 
 const std::set<std::string> recordValued = {"--folder", "--for", "--window-before", "--window-after"};
 const std::set<std::string> recordFlags = {"--help"};
+const std::set<std::string> searchValued = {"--country", "--codec", "--tag", "--limit"};
 
 AircaskCommand usage(std::string message) {
     AircaskCommand command;
@@ -141,6 +142,45 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         command.kind = AircaskCommand::Kind::Record;
         return command;
     }
+    if (first == "search") {
+        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, searchValued,
+                                                     recordFlags, {{"-h", "--help"}});
+        if (!parsed.error.empty())
+            return usage(parsed.error);
+        if (parsed.has("--help")) {
+            command.kind = AircaskCommand::Kind::Help;
+            command.topic = "search";
+            return command;
+        }
+        SearchOptions& options = command.search;
+        for (const auto& word : parsed.operands)
+            options.term += (options.term.empty() ? "" : " ") + word;
+        options.tag = parsed.value("--tag").value_or("");
+        if (options.term.empty() && options.tag.empty())
+            return usage("Name the station to search for (aircask search jazz)");
+        options.country = parsed.value("--country").value_or("");
+        if (!options.country.empty() &&
+            (options.country.size() != 2 || !std::isalpha(static_cast<unsigned char>(options.country[0])) ||
+             !std::isalpha(static_cast<unsigned char>(options.country[1]))))
+            return usage("The option --country takes a two-letter country code such as DE or GB, not \"" +
+                         options.country + "\"");
+        for (auto& c : options.country)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        options.codec = lower(parsed.value("--codec").value_or(""));
+        if (!options.codec.empty() && options.codec != "mp3" && options.codec != "aac" && options.codec != "ogg")
+            return usage("The option --codec takes mp3, aac or ogg, not \"" + options.codec + "\"");
+        for (auto& c : options.codec)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const auto limit = parsed.value("--limit")) {
+            char* end = nullptr;
+            const long value = std::strtol(limit->c_str(), &end, 10);
+            if (limit->empty() || *end || value < 1 || value > 500)
+                return usage("The option --limit takes a number from 1 to 500, not \"" + *limit + "\"");
+            options.limit = static_cast<int>(value);
+        }
+        command.kind = AircaskCommand::Kind::Search;
+        return command;
+    }
     // Qt's own options (-platform, -style, ...) go to the window.
     if (first.size() > 1 && first[0] == '-' && first[1] != '-')
         return command;
@@ -151,8 +191,9 @@ std::string aircaskHelp(const std::string& topic) {
     const std::string record =
         "Usage: aircask record [OPTIONS] STATION...\n"
         "\n"
-        "Records each STATION, a saved station's name or an http(s) address (a stream or a\n"
-        ".pls/.m3u playlist), into one file per song, cut at the quietest moment near each\n"
+        "Records each STATION, a saved station's name, an http(s) address (a stream or a\n"
+        ".pls/.m3u playlist) or a station directory id (as \"aircask search\" prints it),\n"
+        "into one file per song, cut at the quietest moment near each\n"
         "title change, as the window does. Songs go into a folder named after the station;\n"
         "a song still being written when the recording ends stays in its \"incomplete\" folder.\n"
         "Finished songs shorter than the settings' minimum (30 s unless set) or whose title\n"
@@ -179,9 +220,29 @@ std::string aircaskHelp(const std::string& topic) {
         "2 for bad usage.\n";
     if (topic == "record")
         return record;
+    if (topic == "search")
+        return "Usage: aircask search [OPTIONS] NAME...\n"
+               "\n"
+               "Searches the Radio Browser station directory for stations whose name holds NAME,\n"
+               "the most voted first, and prints one line for each: its directory id, name,\n"
+               "country, format and whether Aircask can record it. \"aircask record ID\" records\n"
+               "a station by its id.\n"
+               "\n"
+               "Options:\n"
+               "      --country CC          only stations of this country (two letters: DE, GB)\n"
+               "      --codec mp3|aac|ogg   only stations of this format\n"
+               "      --tag TAG             only stations with this tag (jazz, news)\n"
+               "      --limit N             at most N stations (30 unless given)\n"
+               "                            (aircask search --country GB --codec mp3 jazz)\n"
+               "  -h, --help                show this text\n"
+               "\n"
+               "The directory's servers are the public ones unless the setting stationDirectory\n"
+               "names others. Exit status: 0 when stations were found, 1 when none was (or the\n"
+               "directory could not be asked), 2 for bad usage.\n";
     return "Usage: aircask                      start the window\n"
            "       aircask record [OPTIONS] STATION...\n"
            "       aircask stations\n"
+           "       aircask search [OPTIONS] NAME...\n"
            "       aircask --version | --help [record]\n"
            "\n"
            "Aircask records internet radio: one file per song, cut in the silence before each\n"
@@ -190,6 +251,7 @@ std::string aircaskHelp(const std::string& topic) {
            "Commands:\n"
            "  record     record stations without a window (aircask record \"Radio Paradise\")\n"
            "  stations   list the saved stations with their addresses\n"
+           "  search     find stations in the Radio Browser directory (aircask search jazz)\n"
            "\n"
            "Options:\n"
            "  -V, --version   print the version\n"
@@ -202,10 +264,24 @@ std::string aircaskHelp(const std::string& topic) {
 
 namespace {
 
-// A saved station by its address or name, else a new one for the address; none with the reason.
+// A saved station by its address or name, else a new one for the address or directory id; none
+// with the reason.
 std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
                                               const std::vector<std::shared_ptr<StationDescriptor>>& saved,
-                                              std::string* problem) {
+                                              const RecorderSettings& settings, std::string* problem) {
+    if (StationDirectory::isStationId(argument)) {
+        // The directory counts the click and answers the station's address, as it asks of clients.
+        const auto answer = settings.stationDirectory().click(lower(argument));
+        if (!answer.error.empty()) {
+            *problem = answer.error;
+            return nullptr;
+        }
+        const auto values = stationValues(answer.stations.front());
+        for (const auto& station : saved)
+            if (station->objectForKey("directoryId") == values.at("directoryId"))
+                return station;
+        return StationDescriptor::make(values);
+    }
     const bool isAddress = lower(argument).rfind("http://", 0) == 0 || lower(argument).rfind("https://", 0) == 0;
     for (const auto& station : saved) {
         const auto values = station->values();
@@ -248,6 +324,51 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
     }
     for (const auto& [name, address] : rows)
         out << name << std::string(width + 2 - shownLength(name), ' ') << address << "\n";
+    return exitOk;
+}
+
+// One line per station found: its id, name, country, format, whether it can be recorded and its
+// tags, in columns.
+int searchStations(const RecorderSettings& settings, const SearchOptions& options, std::ostream& out,
+                   std::ostream& err) {
+    DirectoryQuery query;
+    query.name = options.term;
+    query.tag = options.tag;
+    query.countryCode = options.country;
+    query.codec = options.codec;
+    query.limit = options.limit;
+    const auto answer = settings.stationDirectory().search(query);
+    if (!answer.error.empty()) {
+        err << "aircask: " << answer.error << "\n";
+        return exitFailed;
+    }
+    if (answer.stations.empty()) {
+        err << "aircask: No station in the directory matches \"" << (options.term.empty() ? options.tag : options.term)
+            << "\"\n";
+        return exitFailed;
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& station : answer.stations) {
+        std::string tags = station.tags;
+        for (std::size_t at = 0; (at = tags.find(',', at)) != std::string::npos; at += 2)
+            tags.replace(at, 1, ", ");
+        rows.push_back({station.uuid, station.name, station.countryCode.empty() ? "--" : station.countryCode,
+                        station.formatText(), recordability(station).brief, tags});
+    }
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], shownLength(row[column]));
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column)
+            line +=
+                row[column] + (column + 1 < row.size() ? std::string(widths[column] + 2 - shownLength(row[column]), ' ')
+                                                       : std::string());
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out << line << "\n";
+    }
     return exitOk;
 }
 
@@ -306,8 +427,11 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
         out << "aircask " << platform::aircaskVersion << "\n";
         return exitOk;
     case AircaskCommand::Kind::Help:
+        if (command.topic == "search")
+            return platform::answerHelp(out, err, "aircask", command.topic, "search", aircaskHelp(command.topic));
         return platform::answerHelp(out, err, "aircask", command.topic, "record", aircaskHelp(command.topic));
     case AircaskCommand::Kind::Stations:
+    case AircaskCommand::Kind::Search:
     case AircaskCommand::Kind::Record:
         break;
     }
@@ -319,16 +443,18 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     settings.registerDefaults();
     if (command.kind == AircaskCommand::Kind::Stations)
         return listStations(settings, out);
+    if (command.kind == AircaskCommand::Kind::Search)
+        return searchStations(settings, command.search, out, err);
 
     const RecordOptions& options = command.record;
     const auto saved = settings.stations();
     std::vector<std::shared_ptr<StationDescriptor>> stations;
     for (const auto& argument : options.stations) {
         std::string problem;
-        const auto station = stationFor(argument, saved, &problem);
+        const auto station = stationFor(argument, saved, settings, &problem);
         if (!station) {
             err << "aircask: " << problem << "\n";
-            return exitUsage;
+            return StationDirectory::isStationId(argument) ? exitFailed : exitUsage;
         }
         if (std::find(stations.begin(), stations.end(), station) == stations.end())
             stations.push_back(station);

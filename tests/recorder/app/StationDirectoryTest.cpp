@@ -112,7 +112,8 @@ TEST(StationDirectoryTest, AServerThatFailsIsPassedForTheNextAndWhenAllFailTheRe
     EXPECT_EQ(fellBack.error, "");
     EXPECT_EQ(fellBack.stations.size(), 3u);
 
-    HttpServer broken([](const std::string&) { return HttpServer::Reply(200, R"([{"stationuuid": "x", "name": )"); }, 1);
+    HttpServer broken([](const std::string&) { return HttpServer::Reply(200, R"([{"stationuuid": "x", "name": )"); },
+                      1);
     const auto allFailed = StationDirectory({failing.base(), broken.base()}, "Aircask/9.9").search(named("jazz"));
     failing.join();
     working.join();
@@ -121,7 +122,8 @@ TEST(StationDirectoryTest, AServerThatFailsIsPassedForTheNextAndWhenAllFailTheRe
     EXPECT_EQ(allFailed.error.rfind("The station directory could not be asked: its answer could not be read", 0), 0u)
         << allFailed.error;
 
-    const auto noAnswer = StationDirectory({"http://127.0.0.1:1"}, "Aircask/9.9").search(named("jazz")); // a closed port
+    const auto noAnswer =
+        StationDirectory({"http://127.0.0.1:1"}, "Aircask/9.9").search(named("jazz")); // a closed port
     EXPECT_EQ(noAnswer.error.rfind("The station directory could not be asked: ", 0), 0u) << noAnswer.error;
     EXPECT_NE(noAnswer.error.find("onnect"), std::string::npos) << noAnswer.error;
 }
@@ -153,8 +155,9 @@ TEST(StationDirectoryTest, AClickIsCountedAndAnswersTheStationsAddress) {
     HttpServer server(
         [&](const std::string& target) {
             if (target == "/json/url/" + id)
-                return HttpServer::Reply(200, R"({"ok":true,"message":"retrieved station url","stationuuid":")" + id +
-                                                  R"(","name":"Jazz FM Night","url":"http://stream.example.org:8000/jazz"})");
+                return HttpServer::Reply(
+                    200, R"({"ok":true,"message":"retrieved station url","stationuuid":")" + id +
+                             R"(","name":"Jazz FM Night","url":"http://stream.example.org:8000/jazz"})");
             return HttpServer::Reply(200, R"({"ok":false,"message":"did not find station with matching uuid"})");
         },
         2);

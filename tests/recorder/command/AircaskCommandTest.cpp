@@ -3,6 +3,7 @@
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/StationRecorder.h"
 #include "tests/support/Audio.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Process.h"
@@ -305,6 +306,10 @@ TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"record", "http://example.org/a b"}, "\"http://example.org/a b\" cannot be a station's address"},
         {{"record", "http://"}, "\"http://\" cannot be a station's address"},
         {{"stations", "extra"}, "\"aircask stations\" takes no arguments"},
+        {{"search"}, "Name the station to search for"},
+        {{"search", "--codec", "flac", "jazz"}, "The option --codec takes mp3, aac or ogg, not \"flac\""},
+        {{"search", "--country", "Germany", "jazz"}, "The option --country takes a two-letter country code"},
+        {{"search", "--limit", "0", "jazz"}, "The option --limit takes a number from 1 to 500, not \"0\""},
         {{"play"}, "Unknown command \"play\""},
         {{"--loud"}, "Unknown command \"--loud\""},
         {{"help", "play"}, "There is no help on \"play\""},
@@ -407,4 +412,61 @@ TEST(AircaskCommand, TheStatusLineSaysStateSongSongsBytesAndBitRate) {
     snapshot.descriptor = {{"serverURL", "http://example.org/"}};
     EXPECT_EQ(StationRecorder::statusLine(snapshot),
               "http://example.org/  Reconnecting (attempt 2): Station closed the connection  0 songs  0 bytes");
+}
+
+// The station directory on loopback: a search answers two stations, a click on the first answers
+// the scripted station's address.
+TEST(AircaskCommand, SearchPrintsTheDirectorysStationsAndRecordTakesAnId) {
+    TempDir home;
+    HoldingStation station(oneSong(home.path()), metaint);
+    const std::string jazzId = "960e57c5-0601-11e8-ae97-52543be04c81";
+    const std::string stations = R"([
+      {"stationuuid":")" + jazzId +
+                                 R"(","name":"Jazz FM Night","url":")" + station.url() + R"(","url_resolved":")" +
+                                 station.url() +
+                                 R"(","tags":"jazz,smooth jazz","countrycode":"DE","codec":"MP3","bitrate":128,"hls":0},
+      {"stationuuid":"a3b1c2d4-0000-4000-8000-000000000003","name":"Lossless Jazz","url":"https://flac.example.org/s",
+       "tags":"jazz","countrycode":"","codec":"FLAC","bitrate":0,"hls":0}])";
+    testsupport::HttpServer directory(
+        [&](const std::string& target) {
+            if (target.rfind("/json/stations/search?name=jazz&", 0) == 0)
+                return testsupport::HttpServer::Reply(200, stations);
+            if (target == "/json/url/" + jazzId)
+                return testsupport::HttpServer::Reply(
+                    200, R"({"ok":true,"message":"retrieved station url","stationuuid":")" + jazzId +
+                             R"(","name":"Jazz FM Night","url":")" + station.url() + "\"}");
+            return testsupport::HttpServer::Reply(200, "[]");
+        },
+        4);
+    {
+        platform::UserDefaults defaults(QString::fromStdString(home.file(".config/Aircask/Aircask.ini")));
+        defaults.setObject(settingsKey::stationDirectory, QString::fromStdString(directory.base()));
+        defaults.synchronize();
+    }
+
+    const auto found = runProcess({aircask, "search", "jazz"}, homeIn(home));
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out,
+              jazzId + "  Jazz FM Night  DE  MP3 128 kbit/s  yes       jazz, smooth jazz\n"
+                       "a3b1c2d4-0000-4000-8000-000000000003  Lossless Jazz  --  FLAC            no: FLAC  jazz\n");
+
+    const auto none = runProcess({aircask, "search", "--country", "is", "polka"}, homeIn(home));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "aircask: No station in the directory matches \"polka\"\n");
+
+    const auto recorded = runProcess({aircask, "record", "--for", "3s", jazzId}, homeIn(home));
+    EXPECT_EQ(recorded.status, 0) << recorded.err;
+    EXPECT_EQ(recorded.out.rfind("Jazz FM Night: recording at 128 kbit/s into " + home.file("Music/Jazz FM Night"), 0),
+              0u)
+        << recorded.out;
+
+    directory.stopAccepting();
+    directory.join();
+    const auto requests = directory.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_NE(requests[1].find("GET /json/stations/search?name=polka&countrycode=IS&order=votes"), std::string::npos)
+        << requests[1];
+    EXPECT_NE(requests[2].find("GET /json/url/" + jazzId + " "), std::string::npos) << "the click was not counted";
+    EXPECT_NE(requests[2].find("User-Agent: Aircask/"), std::string::npos);
 }
