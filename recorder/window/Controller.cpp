@@ -9,6 +9,7 @@
 #include "platform/ui/MainWindow.h"
 #include "recorder/window/AboutBoxController.h"
 #include "recorder/window/ControllerDataSource.h"
+#include "recorder/window/FindStation.h"
 #include "recorder/window/ImageAndTextCell.h"
 #include "recorder/window/OutlineView.h"
 #include "recorder/window/StatusCell.h"
@@ -197,6 +198,14 @@ void Controller::awakeFromNib(bool checkForUpdates) {
         ok->setEnabled(false);
     }
     connect(sheet.buttons, &QDialogButtonBox::rejected, this, [this] { cancelSheet(); });
+    // Someone without an address finds the station in the directory instead.
+    QPushButton* find = sheet.buttons->addButton(tr("Find in Directory..."), QDialogButtonBox::HelpRole);
+    find->setObjectName("findInDirectory");
+    find->setAutoDefault(false);
+    connect(find, &QPushButton::clicked, this, [this] {
+        createSheet_->hide();
+        findStation();
+    });
 
     aboutPanel_ = new QDialog(window_);
     Ui::About panel;
@@ -227,6 +236,7 @@ void Controller::awakeFromNib(bool checkForUpdates) {
 void Controller::buildMenus() {
     QMenu* file = window_->menuBar()->addMenu(tr("&File"));
     file->addAction(tr("Add Station..."), QKeySequence::New, this, [this] { add(); });
+    file->addAction(tr("Find Station..."), QKeySequence::Find, this, [this] { findStation(); });
     menuActions_["pf_record"] =
         file->addAction(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { record(); });
     menuActions_["pf_pause"] =
@@ -513,6 +523,38 @@ void Controller::addStation(const char* key, const QString& url) {
 }
 
 void Controller::addStationWithAddress(const QString& url) { addStation("address", url); }
+
+void Controller::findStation() {
+    if (!findStation_) {
+        findStation_ = new FindStation(settings_.stationDirectory(), window_, this);
+        connect(findStation_, &FindStation::stationChosen, this,
+                [this](const StationDescriptor::Values& values, bool record) { addDirectoryStation(values, record); });
+    }
+    findStation_->show();
+}
+
+void Controller::addDirectoryStation(const StationDescriptor::Values& values, bool record) {
+    // A station already in the list (known by its directory id) is chosen again, not doubled.
+    std::size_t row = stations_.size();
+    for (std::size_t i = 0; i < stations_.size(); ++i)
+        if (stations_[i]->objectForKey("directoryId") == values.at("directoryId"))
+            row = i;
+    if (row == stations_.size()) {
+        auto descriptor = StationDescriptor::make(values);
+        descriptor->setObject("stationId", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+        stations_.push_back(descriptor);
+        initStreams();
+        dataSource_->refresh(streams_);
+        storeStations();
+    }
+    const QModelIndex chosen = tableView_->model()->index(static_cast<int>(row), 0);
+    tableView_->selectionModel()->setCurrentIndex(chosen,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tableView_->scrollTo(chosen);
+    updatedSelectedItems();
+    if (record)
+        this->record();
+}
 void Controller::addStationWithPlaylistURL(const QString& url) { addStation("playlistURL", url); }
 void Controller::addStationWithServerURL(const QString& url) { addStation("serverURL", url); }
 

@@ -35,6 +35,7 @@ namespace recorder {
 
 class AboutBoxController;
 class ControllerDataSource;
+class FindStation;
 class OutlineView;
 class ToolbarDelegate;
 class ZNVersionChecker;
@@ -101,6 +102,11 @@ public:
     void addStationWithAddress(const QString& url);
     void addStationWithPlaylistURL(const QString& url);
     void addStationWithServerURL(const QString& url);
+    // The Find Station sheet, and what it chose: a station of the directory goes into the list
+    // (once: one already there is selected) and records when asked.
+    void findStation();
+    void addDirectoryStation(const StationDescriptor::Values& values, bool record);
+    FindStation* findStationSheet() const { return findStation_; }
     void startTimers();
     void stopTimers();
     bool timersRunning() const;
@@ -175,6 +181,7 @@ private:
     QDialog* aboutPanel_ = nullptr;
     std::unique_ptr<platform::HelpPage> help_;
     QDialog* preferencesPanel_ = nullptr;
+    FindStation* findStation_ = nullptr;
     AboutBoxController* aboutBox_ = nullptr;
     ZNVersionChecker* versionChecker_ = nullptr;
     QAction* checkForUpdates_ = nullptr;

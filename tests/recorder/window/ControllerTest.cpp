@@ -5,10 +5,12 @@
 #include "platform/ui/Desktop.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/window/ControllerDataSource.h"
+#include "recorder/window/FindStation.h"
 #include "recorder/window/OutlineView.h"
 #include "recorder/window/ToolbarDelegate.h"
 #include "recorder/window/ZNOverlay.h"
 #include "recorder/window/ZNVersionChecker.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
@@ -38,6 +40,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <QDialogButtonBox>
 #include <gtest/gtest.h>
@@ -980,3 +983,109 @@ TEST(Controller, WhatTheDesktopDoesNotTakeIsToldInAMessage) {
 }
 
 } // namespace
+
+// The directory on loopback: "jazz" finds the scripted station and a FLAC one, "polka" nothing,
+// "broken" a 500 and "slow" no answer at all.
+TEST(Controller, FindStationSearchesTheDirectoryAndAddsOrRecordsWhatItFinds) {
+    std::atomic<bool> stop{false};
+    auto station = scriptedStation(stop);
+    const std::string address = "http://127.0.0.1:" + std::to_string(station->port()) + "/";
+    const std::string jazzId = "960e57c5-0601-11e8-ae97-52543be04c81";
+    testsupport::HttpServer directory(
+        [&](const std::string& target) {
+            using Reply = testsupport::HttpServer::Reply;
+            if (target.rfind("/json/stations/search?name=jazz&", 0) == 0)
+                return Reply(200, R"([{"stationuuid":")" + jazzId + R"(","name":"Jazz FM Night","url":")" + address +
+                                      R"(","tags":"jazz,smooth jazz","countrycode":"DE","codec":"MP3","bitrate":128},
+                  {"stationuuid":"a3b1c2d4-0000-4000-8000-000000000003","name":"Lossless Jazz",
+                   "url":"https://flac.example.org/s","countrycode":"NL","codec":"FLAC","bitrate":0}])");
+            if (target == "/json/url/" + jazzId)
+                return Reply(200, R"({"ok":true,"message":"retrieved station url","url":")" + address + "\"}");
+            if (target.rfind("/json/stations/search?name=broken&", 0) == 0)
+                return Reply(500, "Internal Server Error");
+            if (target.rfind("/json/stations/search?name=slow&", 0) == 0)
+                return Reply(200, "", "", true);
+            return Reply(200, "[]");
+        },
+        5);
+    Window window([&](platform::UserDefaults& d) {
+        noStationsAndNoCutWindow(d);
+        d.setObject(settingsKey::stationDirectory, QString::fromStdString(directory.base()));
+    });
+    window.controller->findStation();
+    FindStation& find = *window.controller->findStationSheet();
+    ASSERT_TRUE(find.dialog()->isVisible());
+    EXPECT_TRUE(directory.requests().empty()) << "the directory was asked before a search";
+    const auto searchFor = [&](const char* name) {
+        find.nameField()->setText(name);
+        QTest::mouseClick(find.searchButton(), Qt::LeftButton);
+        EXPECT_TRUE(find.searching());
+        return waitUntil([&] { return !find.searching(); }, 10000);
+    };
+
+    ASSERT_TRUE(searchFor("jazz"));
+    EXPECT_EQ(find.status()->text(), "2 stations found, the most voted first.");
+    ASSERT_EQ(find.results()->topLevelItemCount(), 2);
+    const auto cells = [&](int row) {
+        QStringList texts;
+        for (int column = 0; column < find.results()->columnCount(); ++column)
+            texts << find.results()->topLevelItem(row)->text(column);
+        return texts;
+    };
+    EXPECT_EQ(cells(0), QStringList({"Jazz FM Night", "DE", "MP3 128 kbit/s", "jazz, smooth jazz", "Yes"}));
+    EXPECT_EQ(cells(1), QStringList({"Lossless Jazz", "NL", "FLAC", "",
+                                     "No: Aircask records MP3, AAC and Ogg stations, not FLAC"}));
+    find.results()->setCurrentItem(find.results()->topLevelItem(1));
+    EXPECT_FALSE(find.addButton()->isEnabled());
+    EXPECT_FALSE(find.recordButton()->isEnabled());
+    find.results()->setCurrentItem(find.results()->topLevelItem(0));
+    ASSERT_TRUE(find.recordButton()->isEnabled());
+
+    // Record: the station joins the list under the directory's name and records; the click counts.
+    QTest::mouseClick(find.recordButton(), Qt::LeftButton);
+    ASSERT_EQ(window.model().rowCount(), 1);
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColName), "Jazz FM Night");
+    EXPECT_TRUE(waitUntil([&] { return window.controller->streams()[0]->state() == Stream::Recording; }, 10000));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto asked = directory.requests();
+            return std::any_of(asked.begin(), asked.end(), [&](const std::string& request) {
+                return request.rfind("GET /json/url/" + jazzId + " ", 0) == 0;
+            });
+        },
+        10000))
+        << "the click was not counted";
+    window.controller->_update();
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColName), "Jazz FM Night") << "the server's name replaced it";
+    // Add of a station already there chooses it again.
+    QTest::mouseClick(find.addButton(), Qt::LeftButton);
+    EXPECT_EQ(window.model().rowCount(), 1);
+
+    ASSERT_TRUE(searchFor("polka"));
+    EXPECT_EQ(find.status()->text(), "No station in the directory matches “polka”.");
+    EXPECT_EQ(find.results()->topLevelItemCount(), 0);
+    EXPECT_FALSE(find.addButton()->isEnabled());
+
+    find.nameField()->setText("jazz");
+    ASSERT_TRUE(searchFor("broken"));
+    EXPECT_EQ(find.status()->text(), "The station directory could not be asked: it answered with the HTTP status 500.");
+
+    find.nameField()->setText("slow");
+    QTest::mouseClick(find.searchButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return directory.requests().size() >= 5; }, 10000));
+    EXPECT_TRUE(find.cancelButton()->isEnabled());
+    QTest::mouseClick(find.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(find.searching());
+    EXPECT_EQ(find.status()->text(), "Search cancelled.");
+    EXPECT_TRUE(find.searchButton()->isEnabled());
+    directory.join();
+
+    stop = true;
+    window.controller->pause();
+    ASSERT_TRUE(window.controller->streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
+    // Kept with its directory id and given name.
+    const auto stored = window.defaults.arrayForKey("stations");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("directoryId"), jazzId);
+    EXPECT_EQ(stored[0].at("stationName"), "Jazz FM Night");
+}
