@@ -45,8 +45,8 @@ std::optional<int> parseDays(const std::string& text) {
         return 0x60;
     int days = 0;
     for (const QString& word : words.split(',', Qt::SkipEmptyParts)) {
-        const auto* found =
-            std::find_if(std::begin(dayNames), std::end(dayNames), [&](const char* name) { return word.trimmed() == name; });
+        const auto* found = std::find_if(std::begin(dayNames), std::end(dayNames),
+                                         [&](const char* name) { return word.trimmed() == name; });
         if (found == std::end(dayNames))
             return std::nullopt;
         days |= 1 << (found - std::begin(dayNames));

@@ -62,12 +62,12 @@ public:
         std::vector<std::shared_ptr<StationDescriptor>> pause;
     };
     // `recording`: the ids of the stations recording now.
-    Decision look(const std::vector<std::shared_ptr<StationDescriptor>>& stations, const std::set<std::string>& recording,
-                  const QDateTime& now);
+    Decision look(const std::vector<std::shared_ptr<StationDescriptor>>& stations,
+                  const std::set<std::string>& recording, const QDateTime& now);
 
 private:
     std::set<std::pair<std::string, qint64>> begun_; // station and occurrence start already started
-    std::map<std::string, QDateTime> endsAt_;         // stations the timers started, until when
+    std::map<std::string, QDateTime> endsAt_;        // stations the timers started, until when
 };
 
 } // namespace recorder

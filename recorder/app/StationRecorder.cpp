@@ -4,6 +4,7 @@
 #include "platform/app/TerminationSignals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Text.h"
+#include "recorder/app/Schedule.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -123,6 +124,16 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
 }
 
 int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
+    return runLoop(seconds, out, err, false, {}, {});
+}
+
+int StationRecorder::runSchedules(double seconds, std::ostream& out, std::ostream& err, StoredTimers storedTimers,
+                                  std::function<QDateTime()> clock) {
+    return runLoop(seconds, out, err, true, storedTimers, clock);
+}
+
+int StationRecorder::runLoop(double seconds, std::ostream& out, std::ostream& err, bool scheduled,
+                             const StoredTimers& storedTimers, const std::function<QDateTime()>& clock) {
     // Everything happens in this event loop: the status refresh, the time limit, a signal, and
     // the news that a station's worker ended, which comes through the mailbox.
     QEventLoop loop;
@@ -132,19 +143,60 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
         return std::any_of(streams_.begin(), streams_.end(), [](const auto& stream) { return stream->isRunning(); });
     };
     for (const auto& stream : streams_) {
-        stream->setStoppedHandler([&mailbox, &loop, anyRunning] {
-            mailbox.post([&loop, anyRunning] {
-                if (!anyRunning())
+        stream->setStoppedHandler([&mailbox, &loop, anyRunning, scheduled] {
+            mailbox.post([&loop, anyRunning, scheduled] {
+                if (!anyRunning() && !scheduled)
                     loop.quit();
             });
         });
-        stream->rip();
+        if (!scheduled)
+            stream->rip();
     }
+    // On timers: each look starts and pauses what they say; the stored timers are read again
+    // each minute.
+    ScheduleRunner schedule;
+    std::vector<std::string> timerNews;
+    QDateTime timersRead;
+    const auto followTimers = [&] {
+        const QDateTime now = clock();
+        if (storedTimers && (!timersRead.isValid() || timersRead.secsTo(now) >= 60 || now < timersRead)) {
+            const auto stored = storedTimers();
+            for (const auto& stream : streams_) {
+                const auto found = stored.find(stream->objectForKey("stationId").value_or(""));
+                if (found == stored.end() || found->second.empty())
+                    stream->descriptor()->removeObject("schedule");
+                else
+                    stream->descriptor()->setObject("schedule", found->second);
+            }
+            timersRead = now;
+        }
+        std::vector<std::shared_ptr<StationDescriptor>> stations;
+        std::set<std::string> recording;
+        for (const auto& stream : streams_) {
+            stations.push_back(stream->descriptor());
+            if (stream->isRunning())
+                recording.insert(stream->objectForKey("stationId").value_or(""));
+        }
+        const auto decision = schedule.look(stations, recording, now);
+        for (const auto& stream : streams_) {
+            const auto has = [&](const auto& list) {
+                return std::find(list.begin(), list.end(), stream->descriptor()) != list.end();
+            };
+            if (has(decision.start) && !stream->isRunning())
+                stream->rip();
+            if (has(decision.pause) && stream->isRunning()) {
+                stream->pause();
+                timerNews.push_back(nameOf(stream->snapshot()) + ": its timer ended; paused");
+            }
+        }
+    };
 
     const bool terminal = platform::isTerminal(STDOUT_FILENO);
     std::size_t drawn = 0; // status lines on the terminal, below what was printed
     const auto show = [&](bool final) {
         std::vector<std::string> lines, errors, status;
+        if (scheduled && !final)
+            followTimers();
         for (auto& watched : watched_) {
             const auto snapshot = watched.stream->snapshot();
             report(watched, snapshot, !terminal, lines, errors);
@@ -154,6 +206,9 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
             out << "\x1b[" << drawn << "A\x1b[J"; // the status lines go, the news comes above them
         for (const auto& line : lines)
             out << line << "\n";
+        for (const auto& line : timerNews)
+            out << line << "\n";
+        timerNews.clear();
         out.flush();
         for (const auto& line : errors)
             err << "aircask: " << line << "\n";
@@ -177,7 +232,7 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
     if (seconds > 0)
         timeUp.start(std::chrono::milliseconds(static_cast<long long>(std::min(seconds, 1e9) * 1000)));
     show(false);
-    if (anyRunning())
+    if (anyRunning() || scheduled)
         loop.exec();
     refresh.stop();
 
@@ -198,7 +253,7 @@ int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
         const auto snapshot = watched.stream->snapshot();
         if (terminal)
             out << statusLine(snapshot) << "\n";
-        if (snapshot.state == Stream::Error)
+        if (snapshot.state == Stream::Error && !scheduled) // a timer's failure is told; the next one tries again
             status = 1;
     }
     return status;

@@ -2,6 +2,11 @@
 
 #include "recorder/engine/Stream.h"
 
+#include <QDateTime>
+
+#include <functional>
+#include <map>
+
 #include <iosfwd>
 #include <memory>
 #include <set>
@@ -24,12 +29,22 @@ public:
     // `seconds` 0: until a signal. Returns the exit status: 1 when a station stopped with an error.
     int run(double seconds, std::ostream& out, std::ostream& err);
 
+    // Records the stations when their timers say, instead of at once, until a time is up or a
+    // signal arrives. `storedTimers` answers every station's timers as stored now (by station
+    // id), asked each minute so that timers changed meanwhile hold; `clock` answers the time.
+    using StoredTimers = std::function<std::map<std::string, std::string>()>;
+    int runSchedules(double seconds, std::ostream& out, std::ostream& err, StoredTimers storedTimers,
+                     std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+
     // A station's status line: its name, state, current song, songs, bytes and bit rate.
     static std::string statusLine(const Stream::Snapshot& snapshot);
     // The state in words, as the status line and the window's tooltip say it.
     static std::string stateText(const Stream::Snapshot& snapshot);
 
 private:
+    int runLoop(double seconds, std::ostream& out, std::ostream& err, bool scheduled, const StoredTimers& storedTimers,
+                const std::function<QDateTime()>& clock);
+
     struct Watched {
         std::shared_ptr<Stream> stream;
         std::set<std::uint64_t> reported;  // finished songs already told

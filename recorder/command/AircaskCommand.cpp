@@ -7,6 +7,7 @@
 #include "platform/core/Url.h"
 #include "platform/core/Version.h"
 #include "recorder/app/RecorderSettings.h"
+#include "recorder/app/Schedule.h"
 #include "recorder/app/StationRecorder.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@ namespace {
 const std::set<std::string> recordValued = {"--folder", "--for", "--window-before", "--window-after"};
 const std::set<std::string> recordFlags = {"--help"};
 const std::set<std::string> searchValued = {"--country", "--codec", "--tag", "--limit"};
+const std::set<std::string> scheduleValued = {"--once", "--weekly", "--start", "--end"};
+const std::set<std::string> runSchedulesValued = {"--folder", "--for"};
 
 AircaskCommand usage(std::string message) {
     AircaskCommand command;
@@ -181,6 +184,92 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         command.kind = AircaskCommand::Kind::Search;
         return command;
     }
+    if (first == "schedule") {
+        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, scheduleValued,
+                                                     recordFlags, {{"-h", "--help"}});
+        if (!parsed.error.empty())
+            return usage(parsed.error);
+        if (parsed.has("--help")) {
+            command.kind = AircaskCommand::Kind::Help;
+            command.topic = "schedule";
+            return command;
+        }
+        ScheduleOptions& options = command.schedule;
+        const auto& words = parsed.operands;
+        const std::string action = words.empty() ? "list" : words[0];
+        if (action == "list") {
+            if (words.size() > 1)
+                return usage("\"aircask schedule list\" takes no station");
+            options.action = ScheduleOptions::Action::List;
+        } else if (action == "add") {
+            if (words.size() != 2)
+                return usage("Name one saved station: aircask schedule add STATION --weekly mon,fri --start 06:00 "
+                             "--end 09:00");
+            options.action = ScheduleOptions::Action::Add;
+            options.station = words[1];
+            const auto once = parsed.value("--once");
+            const auto weekly = parsed.value("--weekly");
+            const auto start = parsed.value("--start");
+            const auto end = parsed.value("--end");
+            if (once.has_value() == weekly.has_value())
+                return usage("Give the timer either --once DATE (2026-12-24) or --weekly DAYS (mon,wed or weekdays)");
+            if (!start || !end)
+                return usage("Give the timer its --start and --end times (06:00)");
+            const std::string text = (once ? "once " + *once : "weekly " + *weekly) + " " + *start + "-" + *end;
+            const auto timer = ScheduleTimer::parse(text);
+            if (!timer)
+                return usage("\"" + (once ? *once : *weekly) + " " + *start + " to " + *end +
+                             "\" is no timer: dates are written 2026-12-24, days mon,tue,... (or weekdays, weekend, "
+                             "daily), times 06:00, and the end differs from the start");
+            options.timer = timer->text();
+        } else if (action == "remove") {
+            if (words.size() < 2 || words.size() > 3)
+                return usage("Name the station, and the timer's number or \"all\": aircask schedule remove STATION 1");
+            options.action = ScheduleOptions::Action::Remove;
+            options.station = words[1];
+            const std::string which = words.size() == 3 ? words[2] : "";
+            if (which != "all") {
+                char* stop = nullptr;
+                const long number = std::strtol(which.c_str(), &stop, 10);
+                if (which.empty() || *stop || number < 1 || number > 1000)
+                    return usage("Name the timer to remove by its number in \"aircask schedule list\", or \"all\"");
+                options.number = static_cast<int>(number);
+            }
+        } else {
+            return usage("\"aircask schedule\" takes list, add or remove, not \"" + action + "\"");
+        }
+        if (options.action != ScheduleOptions::Action::Add &&
+            (parsed.value("--once") || parsed.value("--weekly") || parsed.value("--start") || parsed.value("--end")))
+            return usage("Only \"aircask schedule add\" takes a timer's times");
+        command.kind = AircaskCommand::Kind::Schedule;
+        return command;
+    }
+    if (first == "run-schedules") {
+        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, runSchedulesValued,
+                                                     recordFlags, {{"-h", "--help"}, {"-o", "--folder"}});
+        if (!parsed.error.empty())
+            return usage(parsed.error);
+        if (parsed.has("--help")) {
+            command.kind = AircaskCommand::Kind::Help;
+            command.topic = "run-schedules";
+            return command;
+        }
+        if (!parsed.operands.empty())
+            return usage("\"aircask run-schedules\" records the stations' timers and takes no station");
+        if (const auto folder = parsed.value("--folder")) {
+            if (folder->empty())
+                return usage("The option --folder needs a folder");
+            command.record.folder = QDir(QString::fromStdString(*folder)).absolutePath().toStdString();
+        }
+        if (const auto duration = parsed.value("--for")) {
+            const auto seconds = parseDuration(*duration);
+            if (!seconds)
+                return usage("The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"");
+            command.record.forSeconds = *seconds;
+        }
+        command.kind = AircaskCommand::Kind::RunSchedules;
+        return command;
+    }
     // Qt's own options (-platform, -style, ...) go to the window.
     if (first.size() > 1 && first[0] == '-' && first[1] != '-')
         return command;
@@ -220,6 +309,44 @@ std::string aircaskHelp(const std::string& topic) {
         "2 for bad usage.\n";
     if (topic == "record")
         return record;
+    if (topic == "schedule")
+        return "Usage: aircask schedule list\n"
+               "       aircask schedule add STATION (--once DATE | --weekly DAYS) --start TIME --end TIME\n"
+               "       aircask schedule remove STATION (NUMBER | all)\n"
+               "\n"
+               "Manages the timers of the saved stations, the same the window's Schedule... sets.\n"
+               "A timer records its station from its start to its end time, of this computer's\n"
+               "local time; an end before the start is on the next day. \"list\" numbers each\n"
+               "station's timers and says when each next runs.\n"
+               "\n"
+               "Options of add:\n"
+               "      --once DATE           on one day: 2026-12-24\n"
+               "      --weekly DAYS         on these days each week: mon,wed,fri; weekdays;\n"
+               "                            weekend; daily\n"
+               "      --start TIME          from this time: 06:00\n"
+               "      --end TIME            to this time: 09:00\n"
+               "                            (aircask schedule add \"Radio Paradise\" --weekly sat --start 10:00 --end "
+               "12:00)\n"
+               "  -h, --help                show this text\n"
+               "\n"
+               "The window follows the timers while it is open; \"aircask run-schedules\" follows them\n"
+               "without a window.\n";
+    if (topic == "run-schedules")
+        return "Usage: aircask run-schedules [OPTIONS]\n"
+               "\n"
+               "Records the saved stations when their timers say, without a window, until SIGINT\n"
+               "or SIGTERM: a station starts at its timer's start and pauses at its end; a timer\n"
+               "whose start passed while nothing ran starts at once if its end is still ahead.\n"
+               "Timers changed meanwhile (in the window or by \"aircask schedule\") hold within a\n"
+               "minute. A line is printed when a station starts and when its timer ends, one per\n"
+               "finished song, and one per error on standard error.\n"
+               "\n"
+               "Options:\n"
+               "  -o, --folder DIR          record into DIR instead of the download folder\n"
+               "      --for DURATION        stop after DURATION: 45s, 90m, 2h, 1h30m\n"
+               "  -h, --help                show this text\n"
+               "\n"
+               "Do not run it while the window is open: both would record the same stations.\n";
     if (topic == "search")
         return "Usage: aircask search [OPTIONS] NAME...\n"
                "\n"
@@ -243,6 +370,8 @@ std::string aircaskHelp(const std::string& topic) {
            "       aircask record [OPTIONS] STATION...\n"
            "       aircask stations\n"
            "       aircask search [OPTIONS] NAME...\n"
+           "       aircask schedule list | add | remove ...\n"
+           "       aircask run-schedules [OPTIONS]\n"
            "       aircask --version | --help [record]\n"
            "\n"
            "Aircask records internet radio: one file per song, cut in the silence before each\n"
@@ -252,6 +381,9 @@ std::string aircaskHelp(const std::string& topic) {
            "  record     record stations without a window (aircask record \"Radio Paradise\")\n"
            "  stations   list the saved stations with their addresses\n"
            "  search     find stations in the Radio Browser directory (aircask search jazz)\n"
+           "  schedule   list, add or remove the stations' timers\n"
+           "  run-schedules\n"
+           "             record the stations when their timers say, without a window\n"
            "\n"
            "Options:\n"
            "  -V, --version   print the version\n"
@@ -312,20 +444,39 @@ std::size_t shownLength(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-int listStations(RecorderSettings& settings, std::ostream& out) {
-    std::vector<std::pair<std::string, std::string>> rows;
-    std::size_t width = 0;
-    for (const auto& station : settings.stations()) {
-        rows.emplace_back(
-            station->objectForKey("stationName").value_or("(unnamed)"),
-            station->objectForKey("address").value_or(
-                station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or(""))));
-        width = std::max(width, shownLength(rows.back().first));
+// Rows of cells in columns two blanks apart.
+void printColumns(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()), 0);
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], shownLength(row[column]));
     }
-    for (const auto& [name, address] : rows)
-        out << name << std::string(width + 2 - shownLength(name), ' ') << address << "\n";
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column)
+            line +=
+                row[column] + (column + 1 < row.size() ? std::string(widths[column] + 2 - shownLength(row[column]), ' ')
+                                                       : std::string());
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out << line << "\n";
+    }
+}
+
+int listStations(RecorderSettings& settings, std::ostream& out) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& station : settings.stations())
+        rows.push_back(
+            {station->objectForKey("stationName").value_or("(unnamed)"),
+             station->objectForKey("address").value_or(
+                 station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or("")))});
+    printColumns(rows, out);
     return exitOk;
 }
+
+void keepWhatWasLearned(const std::vector<std::shared_ptr<StationDescriptor>>& recorded,
+                        const std::vector<std::shared_ptr<StationDescriptor>>& saved);
 
 // One line per station found: its id, name, country, format, whether it can be recorded and its
 // tags, in columns.
@@ -372,6 +523,93 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
     return exitOk;
 }
 
+// A saved station by its name, in any case; none, with the reason said.
+std::shared_ptr<StationDescriptor> savedStation(const std::vector<std::shared_ptr<StationDescriptor>>& saved,
+                                                const std::string& name, std::ostream& err) {
+    for (const auto& station : saved)
+        if (station->objectForKey("stationName") == name)
+            return station;
+    for (const auto& station : saved)
+        if (lower(station->objectForKey("stationName").value_or("")) == lower(name))
+            return station;
+    err << "aircask: No saved station is named \"" << name << "\" (\"aircask stations\" lists them)\n";
+    return nullptr;
+}
+
+int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, std::ostream& out, std::ostream& err) {
+    auto stations = settings.stations();
+    if (options.action == ScheduleOptions::Action::List) {
+        const QDateTime now = QDateTime::currentDateTime();
+        std::vector<std::vector<std::string>> rows;
+        for (const auto& station : stations) {
+            int number = 0;
+            for (const auto& timer : timersOf(*station)) {
+                const auto next = timer.nextOccurrence(now);
+                rows.push_back(
+                    {station->objectForKey("stationName").value_or("(unnamed)"), std::to_string(++number), timer.text(),
+                     !next                ? "has run"
+                     : next->start <= now ? "recording until " + next->end.toString("ddd d MMM HH:mm").toStdString()
+                                          : "next " + next->start.toString("ddd d MMM HH:mm").toStdString()});
+            }
+        }
+        if (rows.empty()) {
+            out << "No station has a timer (aircask schedule add sets one).\n";
+            return exitOk;
+        }
+        printColumns(rows, out);
+        return exitOk;
+    }
+    const auto station = savedStation(stations, options.station, err);
+    if (!station)
+        return exitUsage;
+    auto timers = timersOf(*station);
+    if (options.action == ScheduleOptions::Action::Add) {
+        timers.push_back(*ScheduleTimer::parse(options.timer));
+    } else if (options.number == 0) {
+        timers.clear();
+    } else if (options.number > static_cast<int>(timers.size())) {
+        err << "aircask: \"" << options.station << "\" has " << timers.size()
+            << (timers.size() == 1 ? " timer" : " timers") << ", no number " << options.number << "\n";
+        return exitUsage;
+    } else {
+        timers.erase(timers.begin() + options.number - 1);
+    }
+    setTimers(*station, timers);
+    settings.storeStations(stations);
+    settings.defaults().synchronize();
+    if (options.action == ScheduleOptions::Action::Add)
+        out << station->objectForKey("stationName").value_or(options.station) << ": " << timers.back().description()
+            << "\n";
+    return exitOk;
+}
+
+int runSchedules(RecorderSettings& settings, const RecordOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string folder = options.folder.empty() ? settings.downloadPath().toStdString() : options.folder;
+    if (const auto error = platform::makeWritableFolder(folder)) {
+        err << "aircask: Cannot record into the folder " << folder << " (" << error.message() << ")\n";
+        return exitFailed;
+    }
+    const auto stations = settings.stations();
+    settings.storeStations(stations); // each keeps the id its timers are known by
+    settings.defaults().synchronize();
+    StationRecorder recorder(stations, folder);
+    for (const auto& stream : recorder.streams())
+        settings.configure(*stream);
+    // Timers are read from the settings file afresh, so that changes made meanwhile hold.
+    const QString file = settings.defaults().settings().fileName();
+    const auto storedTimers = [file] {
+        platform::UserDefaults defaults(file);
+        RecorderSettings stored(defaults);
+        std::map<std::string, std::string> timers;
+        for (const auto& station : stored.stations())
+            timers[station->objectForKey("stationId").value_or("")] = station->objectForKey("schedule").value_or("");
+        return timers;
+    };
+    const int status = recorder.runSchedules(options.forSeconds, out, err, storedTimers);
+    keepWhatWasLearned(stations, stations);
+    return status;
+}
+
 // The name, bit rate, genre, folder and playlist entry a recording learned of saved stations go
 // back into the settings, as the window keeps them. The file is read afresh, so that what the
 // window changed meanwhile stays; a station is known by its address.
@@ -406,7 +644,8 @@ void keepWhatWasLearned(const std::vector<std::shared_ptr<StationDescriptor>>& r
         if (found == learned.end() || addressOf(values).empty())
             continue;
         for (const auto& [key, value] : found->second)
-            station->setObject(key, value);
+            if (key != "schedule") // the timers stored meanwhile hold
+                station->setObject(key, value);
         changed = true;
     }
     if (changed) {
@@ -426,12 +665,16 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     case AircaskCommand::Kind::Version:
         out << "aircask " << platform::aircaskVersion << "\n";
         return exitOk;
-    case AircaskCommand::Kind::Help:
-        if (command.topic == "search")
-            return platform::answerHelp(out, err, "aircask", command.topic, "search", aircaskHelp(command.topic));
-        return platform::answerHelp(out, err, "aircask", command.topic, "record", aircaskHelp(command.topic));
+    case AircaskCommand::Kind::Help: {
+        // Each command's own help, else the one of record.
+        const bool own = command.topic == "search" || command.topic == "schedule" || command.topic == "run-schedules";
+        return platform::answerHelp(out, err, "aircask", command.topic, own ? command.topic : "record",
+                                    aircaskHelp(command.topic));
+    }
     case AircaskCommand::Kind::Stations:
     case AircaskCommand::Kind::Search:
+    case AircaskCommand::Kind::Schedule:
+    case AircaskCommand::Kind::RunSchedules:
     case AircaskCommand::Kind::Record:
         break;
     }
@@ -445,6 +688,10 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
         return listStations(settings, out);
     if (command.kind == AircaskCommand::Kind::Search)
         return searchStations(settings, command.search, out, err);
+    if (command.kind == AircaskCommand::Kind::Schedule)
+        return manageSchedule(settings, command.schedule, out, err);
+    if (command.kind == AircaskCommand::Kind::RunSchedules)
+        return runSchedules(settings, command.record, out, err);
 
     const RecordOptions& options = command.record;
     const auto saved = settings.stations();

@@ -24,13 +24,23 @@ struct SearchOptions {
     int limit = 30;
 };
 
+// What `aircask schedule` was asked to do.
+struct ScheduleOptions {
+    enum class Action { List, Add, Remove };
+    Action action = Action::List;
+    std::string station; // a saved station's name
+    std::string timer;   // Add: the timer's stored form ("weekly mon,wed 06:00-09:00")
+    int number = 0;      // Remove: the timer's number as "list" shows it; 0: all of the station's
+};
+
 // Aircask's command line: no arguments (or Qt's own single-dash options) start the window.
 struct AircaskCommand {
-    enum class Kind { Window, Record, Stations, Search, Version, Help, Usage };
+    enum class Kind { Window, Record, Stations, Search, Schedule, RunSchedules, Version, Help, Usage };
     Kind kind = Kind::Window;
-    RecordOptions record;
+    RecordOptions record; // also run-schedules' folder and duration
     SearchOptions search;
-    std::string topic;   // Help: "", "record" or "search"
+    ScheduleOptions schedule;
+    std::string topic;   // Help: "", "record", "search", "schedule" or "run-schedules"
     std::string message; // Usage: what is wrong
 };
 

@@ -200,21 +200,20 @@ void FindStation::finished(const DirectoryAnswer& answer, const QString& asked) 
         const auto verdict = recordability(station);
         QString tags = QString::fromStdString(station.tags);
         tags.replace(",", ", ");
-        auto* row = new QTreeWidgetItem(results_, {QString::fromStdString(station.name),
-                                                   QString::fromStdString(station.countryCode),
-                                                   QString::fromStdString(station.formatText()), tags,
-                                                   QString::fromStdString(verdict.words)});
-        row->setToolTip(NameColumn, QString::fromStdString(station.homepage.empty()
-                                                               ? station.address()
-                                                               : station.homepage + "\n" + station.address()));
+        auto* row = new QTreeWidgetItem(
+            results_, {QString::fromStdString(station.name), QString::fromStdString(station.countryCode),
+                       QString::fromStdString(station.formatText()), tags, QString::fromStdString(verdict.words)});
+        row->setToolTip(NameColumn,
+                        QString::fromStdString(station.homepage.empty() ? station.address()
+                                                                        : station.homepage + "\n" + station.address()));
         row->setToolTip(TagsColumn, tags);
         row->setToolTip(RecordsColumn, QString::fromStdString(verdict.words));
         if (verdict.kind == Recordability::Kind::No)
             row->setForeground(RecordsColumn, results_->palette().brush(QPalette::Disabled, QPalette::Text));
     }
-    status_->setText(found_.empty() ? tr("No station in the directory matches “%1”.").arg(asked)
-                    : found_.size() == 1 ? tr("1 station found.")
-                                         : tr("%1 stations found, the most voted first.").arg(found_.size()));
+    status_->setText(found_.empty()       ? tr("No station in the directory matches “%1”.").arg(asked)
+                     : found_.size() == 1 ? tr("1 station found.")
+                                          : tr("%1 stations found, the most voted first.").arg(found_.size()));
     if (!found_.empty())
         results_->setCurrentItem(results_->topLevelItem(0));
     chosenChanged();

@@ -9,8 +9,9 @@ for program in aircask discwell; do
     if [ -n "$warnings" ]; then
         echo "$program.1: $warnings"; status=1
     fi
-    topic=record; [ $program = discwell ] && topic=rip
-    for option in $("$bin/$program" --help "$topic" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    topics=record; [ $program = discwell ] && topics=rip
+    [ $program = aircask ] && topics="record search schedule run-schedules"
+    for option in $(for topic in $topics; do "$bin/$program" --help "$topic"; done | grep -o -- '--[a-z][a-z-]*' | sort -u); do
         if ! grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$man/$program.1"; then
             echo "$program.1 does not name $option"; status=1
         fi
@@ -21,4 +22,7 @@ if command -v systemd-analyze >/dev/null; then
     systemd-analyze calendar "$calendar" >/dev/null || { echo "OnCalendar=$calendar is not a calendar"; status=1; }
 fi
 grep -q 'aircask record --for 2h' "$docs/systemd/aircask-morning.service" || { echo "the service records no 2 h"; status=1; }
+grep -q '^ExecStart=/usr/bin/aircask run-schedules$' "$docs/systemd/aircask-schedules.service" ||
+    { echo "the schedules service does not run aircask run-schedules"; status=1; }
+"$bin/aircask" run-schedules --help >/dev/null || { echo "aircask has no run-schedules"; status=1; }
 exit $status

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QSettings>
 
 #include <algorithm>
@@ -307,6 +308,16 @@ TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"record", "http://"}, "\"http://\" cannot be a station's address"},
         {{"stations", "extra"}, "\"aircask stations\" takes no arguments"},
         {{"search"}, "Name the station to search for"},
+        {{"schedule", "add", "x", "--weekly", "mon", "--start", "06:00"}, "Give the timer its --start and --end times"},
+        {{"schedule", "add", "x", "--start", "06:00", "--end", "07:00"}, "Give the timer either --once DATE"},
+        {{"schedule", "add", "x", "--weekly", "moon", "--start", "06:00", "--end", "07:00"},
+         "\"moon 06:00 to 07:00\" is no timer"},
+        {{"schedule", "add", "x", "--once", "2026-13-01", "--start", "06:00", "--end", "07:00"}, "is no timer"},
+        {{"schedule", "remove", "x"}, "Name the timer to remove by its number"},
+        {{"schedule", "add", "Nowhere FM", "--weekly", "mon", "--start", "06:00", "--end", "07:00"},
+         "No saved station is named \"Nowhere FM\""},
+        {{"schedule", "plan"}, "\"aircask schedule\" takes list, add or remove, not \"plan\""},
+        {{"run-schedules", "Radio"}, "takes no station"},
         {{"search", "--codec", "flac", "jazz"}, "The option --codec takes mp3, aac or ogg, not \"flac\""},
         {{"search", "--country", "Germany", "jazz"}, "The option --country takes a two-letter country code"},
         {{"search", "--limit", "0", "jazz"}, "The option --limit takes a number from 1 to 500, not \"0\""},
@@ -469,4 +480,52 @@ TEST(AircaskCommand, SearchPrintsTheDirectorysStationsAndRecordTakesAnId) {
         << requests[1];
     EXPECT_NE(requests[2].find("GET /json/url/" + jazzId + " "), std::string::npos) << "the click was not counted";
     EXPECT_NE(requests[2].find("User-Agent: Aircask/"), std::string::npos);
+}
+
+// Timers on the command line: one set to have begun a minute ago and to end in a few seconds is
+// recorded at once by run-schedules and paused at its end.
+TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
+    TempDir home;
+    HoldingStation station(oneSong(home.path()), metaint);
+    saveSettings(home, {{{"stationName", "Night Owl"}, {"stationNameGiven", "1"}, {"serverURL", station.url()}}},
+                 false);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime start = now.addSecs(-60), end = now.addSecs(5);
+    const std::string day = start.date().toString(Qt::ISODate).toStdString();
+    const auto added =
+        runProcess({aircask, "schedule", "add", "night owl", "--once", day, "--start",
+                    start.toString("HH:mm:ss").toStdString(), "--end", end.toString("HH:mm:ss").toStdString()},
+                   homeIn(home));
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out.rfind("Night Owl: Once on ", 0), 0u) << added.out;
+    const auto weekly = runProcess(
+        {aircask, "schedule", "add", "Night Owl", "--weekly", "fri,sat", "--start", "23:00", "--end", "01:00"},
+        homeIn(home));
+    ASSERT_EQ(weekly.status, 0) << weekly.err;
+    EXPECT_EQ(weekly.out, "Night Owl: Weekly on Fri, Sat, 23:00–01:00 (next day)\n");
+
+    const auto listed = runProcess({aircask, "schedule", "list"}, homeIn(home));
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const std::string onceText =
+        "once " + day + " " + start.toString("HH:mm:ss").toStdString() + "-" + end.toString("HH:mm:ss").toStdString();
+    EXPECT_NE(listed.out.find("Night Owl  1  " + onceText + "  recording until "), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("Night Owl  2  weekly fri,sat 23:00-01:00"), std::string::npos) << listed.out;
+
+    const auto ran = runProcess({aircask, "run-schedules", "--for", "12s"}, homeIn(home));
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out.rfind("Night Owl: recording at 128 kbit/s into " + home.file("Music/Night Owl") + "\n", 0), 0u)
+        << ran.out;
+    EXPECT_NE(ran.out.find("Night Owl: its timer ended; paused\n"), std::string::npos) << ran.out;
+    EXPECT_TRUE(std::filesystem::exists(home.file("Music/Night Owl/incomplete/Owl - Hoot.mp3")) ||
+                std::filesystem::exists(home.file("Music/Night Owl/Owl - Hoot.mp3")))
+        << testing::PrintToString(listing(home.path()));
+
+    const auto removed = runProcess({aircask, "schedule", "remove", "Night Owl", "1"}, homeIn(home));
+    ASSERT_EQ(removed.status, 0) << removed.err;
+    const auto left = runProcess({aircask, "schedule", "list"}, homeIn(home)).out;
+    EXPECT_EQ(left.find(onceText), std::string::npos) << left;
+    EXPECT_NE(left.find("Night Owl  1  weekly fri,sat 23:00-01:00"), std::string::npos) << left;
+    EXPECT_EQ(runProcess({aircask, "schedule", "remove", "Night Owl", "all"}, homeIn(home)).status, 0);
+    EXPECT_EQ(runProcess({aircask, "schedule", "list"}, homeIn(home)).out,
+              "No station has a timer (aircask schedule add sets one).\n");
 }
