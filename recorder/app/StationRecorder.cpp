@@ -19,13 +19,8 @@ namespace recorder {
 namespace {
 
 std::string nameOf(const Stream::Snapshot& snapshot) {
-    const auto found = snapshot.descriptor.find("stationName");
-    if (found != snapshot.descriptor.end() && !found->second.empty())
-        return found->second;
-    for (const char* key : {"address", "playlistURL", "serverURL"})
-        if (const auto address = snapshot.descriptor.find(key); address != snapshot.descriptor.end())
-            return address->second;
-    return "Station";
+    const std::string name = shownName(snapshot.descriptor);
+    return name.empty() ? "Station" : name;
 }
 
 const Stream::FileInfo* currentSong(const Stream::Snapshot& snapshot) {

@@ -12,6 +12,7 @@
 #include "recorder/window/FindStation.h"
 #include "recorder/window/ImageAndTextCell.h"
 #include "recorder/window/OutlineView.h"
+#include "recorder/window/ScheduleSheets.h"
 #include "recorder/window/StatusCell.h"
 #include "recorder/window/ToolbarDelegate.h"
 #include "recorder/window/ZNVersionChecker.h"
@@ -250,8 +251,11 @@ void Controller::buildMenus() {
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     menuActions_["editStation"] =
         edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });
+    menuActions_["schedule"] =
+        edit->addAction(tr("Schedule..."), QKeySequence(Qt::CTRL | Qt::Key_T), this, [this] { schedule(); });
     edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] { preferences(); });
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
+    view->addAction(tr("Schedules"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, [this] { showSchedules(); });
     view->addAction(tr("Customize Toolbar..."), this, [this] { toolbarDelegate_->customize(window_); });
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     checkForUpdates_ = help->addAction(tr("Check for Updates..."), this, [this] { update(true); });
@@ -278,6 +282,7 @@ QMenu* Controller::contextMenuFor(const QModelIndex& index) {
         menu->addAction(menuActions_["pf_pause"]);
         menu->addSeparator();
         menu->addAction(tr("Edit Station..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
+        menu->addAction(tr("Schedule..."), this, [this] { schedule(); })->setEnabled(selected_.size() == 1);
         menu->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
         menu->addSeparator();
         menu->addAction(tr("Remove"), this, [this] { remove(); });
@@ -344,6 +349,7 @@ void Controller::stopTimers() {
 bool Controller::timersRunning() const { return timer1_ && timer2_; }
 
 void Controller::_update() {
+    followTimers();
     dataSource_->refresh(streams_);
     updatedSelectedItems(); // states change as stations connect, record and fail
 }
@@ -400,8 +406,9 @@ void Controller::updatedSelectedItems() {
         item->setCheckable(true);
         item->setChecked(!selected_.empty() && !anyRunning);
     }
-    if (const auto edit = menuActions_.find("editStation"); edit != menuActions_.end())
-        edit->second->setEnabled(selected_.size() == 1 && selectedFiles_.empty());
+    for (const char* oneStation : {"editStation", "schedule"})
+        if (const auto action = menuActions_.find(oneStation); action != menuActions_.end())
+            action->second->setEnabled(selected_.size() == 1 && selectedFiles_.empty());
 }
 
 void Controller::add() {
@@ -447,8 +454,7 @@ void Controller::editStation() {
     const auto descriptor = selected_.front()->descriptor();
     // The one address the user gave: as typed, or (in settings of two fields) the playlist's,
     // else the server's.
-    const std::string given = descriptor->objectForKey("address").value_or(
-        descriptor->objectForKey("playlistURL").value_or(descriptor->objectForKey("serverURL").value_or("")));
+    const std::string given = givenAddress(descriptor->values());
     auto* sheet = new QDialog(window_);
     sheet->setObjectName("editStationSheet");
     sheet->setWindowTitle(tr("Edit Station"));
@@ -524,6 +530,74 @@ void Controller::addStation(const char* key, const QString& url) {
 
 void Controller::addStationWithAddress(const QString& url) { addStation("address", url); }
 
+void Controller::followTimers() {
+    std::set<std::string> recording;
+    for (const auto& stream : streams_)
+        if (stream->isRunning())
+            recording.insert(stream->objectForKey("stationId").value_or(""));
+    const auto decision = timers_.look(stations_, recording, clock_());
+    for (const auto& stream : streams_) {
+        const auto has = [&](const auto& list) {
+            return std::find(list.begin(), list.end(), stream->descriptor()) != list.end();
+        };
+        if (has(decision.start) && !stream->isRunning())
+            stream->rip();
+        if (has(decision.pause) && stream->isRunning())
+            stream->pause();
+    }
+}
+
+void Controller::schedule() {
+    updatedSelectedItems();
+    if (selected_.size() == 1)
+        scheduleStation(selected_.front()->descriptor());
+}
+
+void Controller::scheduleStation(const std::shared_ptr<StationDescriptor>& station) {
+    if (scheduleSheet_)
+        scheduleSheet_->close();
+    scheduleSheet_ =
+        new ScheduleSheet(QString::fromStdString(shownName(station->values())), timersOf(*station), clock_(), window_);
+    scheduleSheet_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(scheduleSheet_, &QDialog::accepted, this, [this, station, sheet = scheduleSheet_] {
+        setTimers(*station, sheet->timers());
+        storeStations();
+        showScheduleRows();
+        _update(); // a timer that holds now starts at once
+    });
+    scheduleSheet_->open();
+}
+
+void Controller::showSchedules() {
+    if (!schedulesWindow_)
+        schedulesWindow_ = new SchedulesWindow(
+            window_, [this](const std::shared_ptr<StationDescriptor>& station) { scheduleStation(station); },
+            [this](const std::shared_ptr<StationDescriptor>& station, int index) {
+                auto timers = timersOf(*station);
+                if (index < 0 || index >= static_cast<int>(timers.size()))
+                    return;
+                timers.erase(timers.begin() + index);
+                setTimers(*station, timers);
+                storeStations();
+                showScheduleRows();
+            });
+    showScheduleRows();
+    schedulesWindow_->show();
+    schedulesWindow_->raise();
+}
+
+void Controller::showScheduleRows() {
+    if (!schedulesWindow_)
+        return;
+    std::vector<SchedulesWindow::Row> rows;
+    for (const auto& station : stations_) {
+        int index = 0;
+        for (const auto& timer : timersOf(*station))
+            rows.push_back({station, QString::fromStdString(shownName(station->values())), timer, index++});
+    }
+    schedulesWindow_->showRows(std::move(rows), clock_());
+}
+
 void Controller::findStation() {
     if (!findStation_) {
         findStation_ = new FindStation(settings_.stationDirectory(), window_, this);
@@ -567,9 +641,7 @@ void Controller::remove() {
         QStringList names;
         for (const auto& stream : selected_)
             if (stream->isRunning())
-                names << QString::fromStdString(stream->objectForKey("stationName")
-                                                    .value_or(stream->objectForKey("address").value_or(
-                                                        stream->objectForKey("serverURL").value_or(""))));
+                names << QString::fromStdString(shownName(stream->descriptor()->values()));
         const QString title = names.size() == 1 ? tr("Remove \u201c%1\u201d While It Records?").arg(names.front())
                                                 : tr("Remove %1 Stations That Are Recording?").arg(names.size());
         confirm(

@@ -2,8 +2,11 @@
 
 #include "platform/ui/HelpPage.h"
 #include "recorder/app/RecorderSettings.h"
+#include "recorder/app/Schedule.h"
 #include "recorder/engine/Stream.h"
+#include "recorder/window/ScheduleSheets.h"
 
+#include <QDateTime>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -107,6 +110,16 @@ public:
     void findStation();
     void addDirectoryStation(const StationDescriptor::Values& values, bool record);
     FindStation* findStationSheet() const { return findStation_; }
+    // Timers: the Schedule sheet of the one selected station (or of `station`), the Schedules
+    // window of every station's timers, and the look at each refresh that starts and pauses
+    // stations as they say (at the time the clock answers: the computer's, unless a test sets one).
+    void schedule();
+    void scheduleStation(const std::shared_ptr<StationDescriptor>& station);
+    void showSchedules();
+    void followTimers();
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    ScheduleSheet* scheduleSheet() const { return scheduleSheet_; }
+    SchedulesWindow* schedulesWindow() const { return schedulesWindow_; }
     void startTimers();
     void stopTimers();
     bool timersRunning() const;
@@ -154,6 +167,7 @@ private:
     // Asks first when stations record (unless the user said not to ask again).
     bool windowShouldClose();
     void removeSelected();
+    void showScheduleRows();
     void validateSheet();
     // A window-modal question with "Don't ask again" (stored as false under `key`); `confirmed`
     // runs at once when the user said not to ask.
@@ -182,6 +196,10 @@ private:
     std::unique_ptr<platform::HelpPage> help_;
     QDialog* preferencesPanel_ = nullptr;
     FindStation* findStation_ = nullptr;
+    QPointer<ScheduleSheet> scheduleSheet_;
+    SchedulesWindow* schedulesWindow_ = nullptr;
+    std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
+    ScheduleRunner timers_;
     AboutBoxController* aboutBox_ = nullptr;
     ZNVersionChecker* versionChecker_ = nullptr;
     QAction* checkForUpdates_ = nullptr;

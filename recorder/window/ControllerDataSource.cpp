@@ -227,12 +227,8 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     const auto& s = station.snapshot;
     switch (column) {
     case ColName:
-        if (role == Qt::DisplayRole) {
-            for (const char* key : {"stationName", "address", "playlistURL", "serverURL"})
-                if (const auto* value = valueOf(s.descriptor, key))
-                    return text(*value);
-            return QString();
-        }
+        if (role == Qt::DisplayRole)
+            return text(shownName(s.descriptor));
         if (role == Qt::DecorationRole)
             return QIcon(":/icons/stream.svg");
         return {};

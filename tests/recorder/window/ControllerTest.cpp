@@ -28,16 +28,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -886,7 +889,7 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     EXPECT_TRUE(testsupport::saveScreenshot(window.controller->window(), PROJECT_BINARY_DIR, "aircask-window"));
     std::unique_ptr<QMenu> stationMenu(window.controller->contextMenuFor(row));
     EXPECT_EQ(enabledItems(stationMenu.get()),
-              (QStringList{"Pause", "Edit Station...", "Reveal in File Manager", "Remove"}));
+              (QStringList{"Pause", "Edit Station...", "Schedule...", "Reveal in File Manager", "Remove"}));
     // A song's menu; the one being written cannot go to the trash, a finished one can.
     std::unique_ptr<QMenu> current(window.controller->contextMenuFor(window.model().index(0, 0, row)));
     EXPECT_EQ(enabledItems(current.get()), (QStringList{"Open", "Reveal in File Manager"}));
@@ -1088,4 +1091,83 @@ TEST(Controller, FindStationSearchesTheDirectoryAndAddsOrRecordsWhatItFinds) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].at("directoryId"), jazzId);
     EXPECT_EQ(stored[0].at("stationName"), "Jazz FM Night");
+}
+
+// Timers with the window's clock set by the test: Monday 14 December 2026.
+TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARestart) {
+    std::atomic<bool> stop{false};
+    auto station = scriptedStation(stop);
+    QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(5, 30));
+    testsupport::TempDir home;
+    QString stationId;
+    {
+        Window window(noStationsAndNoCutWindow);
+        window.controller->setClock([&] { return now; });
+        window.controller->addStationWithServerURL("http://127.0.0.1:" + QString::number(station->port()) + "/");
+        window.select(window.model().index(0, 0));
+        window.controller->updatedSelectedItems();
+        window.controller->schedule();
+        ScheduleSheet* sheet = window.controller->scheduleSheet();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        // A weekly timer, Monday and Wednesday 06:00 to 06:30; a weekly one without a day is refused.
+        sheet->weeklyChoice()->setChecked(true);
+        for (int day = 0; day < 7; ++day)
+            sheet->dayBox(day)->setChecked(false);
+        sheet->startField()->setTime(QTime(6, 0));
+        sheet->endField()->setTime(QTime(6, 30));
+        QTest::mouseClick(sheet->addButton(), Qt::LeftButton);
+        EXPECT_EQ(sheet->problem()->text(), "Choose at least one day.");
+        sheet->dayBox(0)->setChecked(true);
+        sheet->dayBox(2)->setChecked(true);
+        QTest::mouseClick(sheet->addButton(), Qt::LeftButton);
+        ASSERT_EQ(sheet->timers().size(), 1u);
+        EXPECT_EQ(sheet->list()->item(0)->text(), "Weekly on Mon, Wed, 06:00–06:30");
+        sheet->accept();
+        stationId = QString::fromStdString(*window.controller->streams()[0]->objectForKey("stationId"));
+
+        const auto& stream = *window.controller->streams()[0];
+        window.controller->_update();
+        EXPECT_FALSE(stream.isRunning()) << "started before its time";
+        now = QDateTime(QDate(2026, 12, 14), QTime(6, 0));
+        window.controller->_update();
+        EXPECT_TRUE(stream.isRunning());
+        EXPECT_TRUE(waitUntil([&] { return stream.state() == Stream::Recording; }, 10000));
+        now = QDateTime(QDate(2026, 12, 14), QTime(6, 30));
+        window.controller->_update();
+        EXPECT_TRUE(waitUntil([&] { return !stream.isRunning(); }, 10000)) << "not paused at the end";
+
+        // The Schedules window lists it with its next run.
+        window.controller->showSchedules();
+        auto* list = window.controller->schedulesWindow()->table();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), "Loopback FM");
+        EXPECT_EQ(list->topLevelItem(0)->text(1), "Weekly on Mon, Wed, 06:00–06:30");
+        EXPECT_EQ(list->topLevelItem(0)->text(2), "Wed 16 Dec 06:00");
+        window.controller->storeStations();
+        // The settings go to the next window below.
+        QFile::copy(QString::fromStdString(window.home.file("Aircask.conf")),
+                    QString::fromStdString(home.file("Aircask.conf")));
+    }
+    // Reopened on Wednesday at 06:10, after the timer's start: the missed timer starts at once.
+    now = QDateTime(QDate(2026, 12, 16), QTime(6, 10));
+    platform::UserDefaults defaults(QString::fromStdString(home.file("Aircask.conf")));
+    defaults.setObject("downloadPath", QString::fromStdString(home.file("Music")));
+    RecordingDesktop desktop;
+    Controller controller(defaults, desktop);
+    controller.setClock([&] { return now; });
+    controller.awakeFromNib(false);
+    ASSERT_EQ(controller.streams().size(), 1u);
+    const auto& stream = *controller.streams()[0];
+    EXPECT_EQ(QString::fromStdString(stream.objectForKey("stationId").value_or("")), stationId);
+    controller._update();
+    EXPECT_TRUE(stream.isRunning()) << "the missed timer did not start";
+    // The Schedules window's Remove takes the timer away.
+    controller.showSchedules();
+    controller.schedulesWindow()->table()->setCurrentItem(controller.schedulesWindow()->table()->topLevelItem(0));
+    QTest::mouseClick(controller.schedulesWindow()->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(controller.schedulesWindow()->table()->topLevelItemCount(), 0);
+    EXPECT_FALSE(stream.objectForKey("schedule"));
+    stop = true;
+    controller.streams()[0]->pause();
+    ASSERT_TRUE(controller.streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
 }
