@@ -46,6 +46,7 @@ FindStation::FindStation(StationDirectory directory, QWidget* window, QObject* p
     country_->setObjectName("findCountry");
     country_->setPlaceholderText(tr("two letters: DE, GB, US"));
     country_->setMaxLength(2);
+    country_->setMaximumWidth(country_->fontMetrics().horizontalAdvance(country_->placeholderText()) + 24);
     country_->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z]{0,2}"), country_));
     format_ = new QComboBox(dialog_);
     format_->setObjectName("findFormat");
@@ -57,6 +58,7 @@ FindStation::FindStation(StationDirectory directory, QWidget* window, QObject* p
     countryAndFormat->addWidget(country_);
     countryAndFormat->addWidget(new QLabel(tr("Format:"), dialog_));
     countryAndFormat->addWidget(format_);
+    countryAndFormat->addStretch();
     form->addRow(tr("Name:"), name_);
     form->addRow(tr("Tag:"), tag_);
     form->addRow(tr("Country:"), countryAndFormat);
@@ -87,13 +89,12 @@ FindStation::FindStation(StationDirectory directory, QWidget* window, QObject* p
     results_->setRootIsDecorated(false);
     results_->setUniformRowHeights(true);
     results_->setHeaderLabels({tr("Name"), tr("Country"), tr("Format"), tr("Tags"), tr("Aircask Can Record It")});
-    results_->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    results_->header()->setStretchLastSection(false);
-    results_->setColumnWidth(CountryColumn, 70);
-    results_->setColumnWidth(FormatColumn, 130);
-    results_->setColumnWidth(TagsColumn, 200);
-    results_->setColumnWidth(RecordsColumn, 170);
-    results_->setMinimumSize(820, 300);
+    // The reason a station cannot be recorded is read whole: the last column takes the room left.
+    results_->setColumnWidth(NameColumn, 200);
+    results_->setColumnWidth(CountryColumn, 64);
+    results_->setColumnWidth(FormatColumn, 125);
+    results_->setColumnWidth(TagsColumn, 175);
+    results_->setMinimumSize(930, 300);
     layout->addWidget(results_, 1);
 
     auto* buttons = new QDialogButtonBox(dialog_);

@@ -177,8 +177,8 @@ SchedulesWindow::SchedulesWindow(QWidget* parent, std::function<void(const std::
     table_->setColumnWidth(1, 320);
     table_->setMinimumSize(720, 220);
     layout->addWidget(table_, 1);
-    empty_ = new QLabel(tr("No station has a timer. Select a station and choose Schedule... to record it at set times."),
-                        this);
+    empty_ = new QLabel(
+        tr("No station has a timer. Select a station and choose Schedule... to record it at set times."), this);
     empty_->setWordWrap(true);
     layout->addWidget(empty_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -211,7 +211,8 @@ void SchedulesWindow::showRows(std::vector<Row> rows, const QDateTime& now) {
     rows_ = std::move(rows);
     table_->clear();
     for (const auto& row : rows_)
-        new QTreeWidgetItem(table_, {row.name, QString::fromStdString(row.timer.description()), nextRunText(row.timer, now)});
+        new QTreeWidgetItem(table_,
+                            {row.name, QString::fromStdString(row.timer.description()), nextRunText(row.timer, now)});
     empty_->setVisible(rows_.empty());
     edit_->setEnabled(false);
     remove_->setEnabled(false);
