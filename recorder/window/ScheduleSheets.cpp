@@ -114,6 +114,19 @@ ScheduleSheet::ScheduleSheet(const QString& stationName, std::vector<ScheduleTim
     setMinimumWidth(560);
     kindChanged();
     showTimers();
+    const auto changed = [this] { fieldsChanged_ = true; };
+    connect(once_, &QRadioButton::toggled, this, changed);
+    connect(date_, &QDateEdit::dateChanged, this, changed);
+    for (auto* box : days_)
+        connect(box, &QCheckBox::toggled, this, changed);
+    connect(start_, &QTimeEdit::timeChanged, this, changed);
+    connect(end_, &QTimeEdit::timeChanged, this, changed);
+}
+
+void ScheduleSheet::accept() {
+    if (fieldsChanged_ && !addTimer())
+        return;
+    QDialog::accept();
 }
 
 void ScheduleSheet::kindChanged() {
@@ -150,6 +163,7 @@ bool ScheduleSheet::addTimer() {
         return false;
     }
     problem_->clear();
+    fieldsChanged_ = false;
     timers_.push_back(timer);
     showTimers();
     return true;

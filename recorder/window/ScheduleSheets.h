@@ -20,7 +20,9 @@ class QTreeWidget;
 namespace recorder {
 
 // The Schedule sheet of one station: its timers, and a timer to add (once on a date, or weekly
-// on chosen days, from a start to an end time). OK hands back the timers as they stand.
+// on chosen days, from a start to an end time). OK hands back the timers as they stand, with the
+// one the fields describe when they were changed and it was not added yet (what a person who sets
+// the times and presses OK means); when that one is no timer, the sheet stays open and says why.
 class ScheduleSheet : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
     // Adds the timer the fields describe; false (and the reason shown) when they describe none.
     bool addTimer();
     void removeChosen();
+    void accept() override;
 
     QRadioButton* onceChoice() const { return once_; }
     QRadioButton* weeklyChoice() const { return weekly_; }
@@ -56,6 +59,7 @@ private:
     QTimeEdit* end_;
     QPushButton* add_;
     QLabel* problem_;
+    bool fieldsChanged_ = false; // since the sheet opened or the last timer was added
 };
 
 // The Schedules window: every station's timers and when each next runs, with Edit and Remove.

@@ -1117,12 +1117,23 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
         sheet->endField()->setTime(QTime(6, 30));
         QTest::mouseClick(sheet->addButton(), Qt::LeftButton);
         EXPECT_EQ(sheet->problem()->text(), "Choose at least one day.");
+        EXPECT_TRUE(sheet->timers().empty());
         sheet->dayBox(0)->setChecked(true);
         sheet->dayBox(2)->setChecked(true);
         QTest::mouseClick(sheet->addButton(), Qt::LeftButton);
         ASSERT_EQ(sheet->timers().size(), 1u);
         EXPECT_EQ(sheet->list()->item(0)->text(), "Weekly on Mon, Wed, 06:00–06:30");
+        // Times set and OK pressed without Add Timer: that timer is meant too; one that is no timer
+        // keeps the sheet open with its reason.
+        sheet->onceChoice()->setChecked(true);
+        sheet->dateField()->setDate(QDate(2026, 12, 24));
+        sheet->endField()->setTime(QTime(6, 0));
         sheet->accept();
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->problem()->text(), "The end must differ from the start.");
+        sheet->endField()->setTime(QTime(8, 0));
+        sheet->accept();
+        EXPECT_FALSE(sheet->isVisible());
         stationId = QString::fromStdString(*window.controller->streams()[0]->objectForKey("stationId"));
 
         const auto& stream = *window.controller->streams()[0];
@@ -1139,10 +1150,11 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
         // The Schedules window lists it with its next run.
         window.controller->showSchedules();
         auto* list = window.controller->schedulesWindow()->table();
-        ASSERT_EQ(list->topLevelItemCount(), 1);
         EXPECT_EQ(list->topLevelItem(0)->text(0), "Loopback FM");
         EXPECT_EQ(list->topLevelItem(0)->text(1), "Weekly on Mon, Wed, 06:00–06:30");
         EXPECT_EQ(list->topLevelItem(0)->text(2), "Wed 16 Dec 06:00");
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_EQ(list->topLevelItem(1)->text(1), "Once on Thu 24 Dec 2026, 06:00–08:00");
         window.controller->storeStations();
         // The settings go to the next window below.
         QFile::copy(QString::fromStdString(window.home.file("Aircask.conf")),
@@ -1165,8 +1177,8 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
     controller.showSchedules();
     controller.schedulesWindow()->table()->setCurrentItem(controller.schedulesWindow()->table()->topLevelItem(0));
     QTest::mouseClick(controller.schedulesWindow()->removeButton(), Qt::LeftButton);
-    EXPECT_EQ(controller.schedulesWindow()->table()->topLevelItemCount(), 0);
-    EXPECT_FALSE(stream.objectForKey("schedule"));
+    EXPECT_EQ(controller.schedulesWindow()->table()->topLevelItemCount(), 1);
+    EXPECT_EQ(stream.objectForKey("schedule"), "once 2026-12-24 06:00-08:00");
     stop = true;
     controller.streams()[0]->pause();
     ASSERT_TRUE(controller.streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
