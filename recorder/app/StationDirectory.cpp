@@ -72,8 +72,7 @@ Recordability recordability(const DirectoryStation& station) {
     if (recorded.count(station.codec))
         return {Kind::Yes, "Yes", "yes"};
     if (station.codec.empty() || station.codec == "UNKNOWN")
-        return {Kind::Unknown, "Probably: the directory does not know its format; Aircask finds out when it connects",
-                "probably"};
+        return {Kind::Unknown, "Probably: its format is known only once it connects", "probably"};
     return {Kind::No, "No: Aircask records MP3, AAC and Ogg stations, not " + station.codec, "no: " + station.codec};
 }
 
