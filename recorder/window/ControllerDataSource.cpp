@@ -1,6 +1,7 @@
 #include "recorder/window/ControllerDataSource.h"
 
 #include "platform/core/Text.h"
+#include "recorder/app/Schedule.h"
 #include "recorder/app/StationRecorder.h"
 
 #include <QColor>
@@ -229,6 +230,14 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
     case ColName:
         if (role == Qt::DisplayRole)
             return text(shownName(s.descriptor));
+        if (role == Qt::ToolTipRole) {
+            // The name, the address the user gave, and the station's timers, if any.
+            QStringList lines{text(shownName(s.descriptor)), text(givenAddress(s.descriptor))};
+            for (const auto& timer : timersOf(StationDescriptor(s.descriptor)))
+                lines << tr("Timer: %1").arg(text(timer.description()));
+            lines.removeDuplicates();
+            return lines.join('\n');
+        }
         if (role == Qt::DecorationRole)
             return QIcon(":/icons/stream.svg");
         return {};

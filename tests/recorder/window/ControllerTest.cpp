@@ -1151,6 +1151,9 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
         window.controller->showSchedules();
         auto* list = window.controller->schedulesWindow()->table();
         EXPECT_EQ(list->topLevelItem(0)->text(0), "Loopback FM");
+        EXPECT_EQ(window.model().index(0, 0).data(Qt::ToolTipRole).toString(),
+                  "Loopback FM\nhttp://127.0.0.1:" + QString::number(station->port()) +
+                      "/\nTimer: Weekly on Mon, Wed, 06:00–06:30\nTimer: Once on Thu 24 Dec 2026, 06:00–08:00");
         EXPECT_EQ(list->topLevelItem(0)->text(1), "Weekly on Mon, Wed, 06:00–06:30");
         EXPECT_EQ(list->topLevelItem(0)->text(2), "Wed 16 Dec 06:00");
         ASSERT_EQ(list->topLevelItemCount(), 2);
