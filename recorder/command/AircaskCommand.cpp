@@ -51,6 +51,23 @@ std::string lower(std::string text) {
     return text;
 }
 
+// A command's words after its name: none when they are read, else the command to answer at once
+// (its help, or what is wrong).
+std::optional<AircaskCommand> readWords(const std::vector<std::string>& arguments, const std::string& topic,
+                                        const std::set<std::string>& valued, platform::ParsedArguments& parsed) {
+    parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, valued, recordFlags,
+                                      {{"-h", "--help"}, {"-o", "--folder"}});
+    if (!parsed.error.empty())
+        return usage(parsed.error);
+    if (parsed.has("--help")) {
+        AircaskCommand help;
+        help.kind = AircaskCommand::Kind::Help;
+        help.topic = topic;
+        return help;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> parseDuration(const std::string& text) {
@@ -98,6 +115,26 @@ std::optional<double> parseDuration(const std::string& text) {
     return total;
 }
 
+namespace {
+
+// --folder and --for, as record and run-schedules take them; what is wrong, if anything.
+std::optional<std::string> readFolderAndDuration(const platform::ParsedArguments& parsed, RecordOptions& options) {
+    if (const auto folder = parsed.value("--folder")) {
+        if (folder->empty())
+            return "The option --folder needs a folder";
+        options.folder = QDir(QString::fromStdString(*folder)).absolutePath().toStdString();
+    }
+    if (const auto duration = parsed.value("--for")) {
+        const auto seconds = parseDuration(*duration);
+        if (!seconds)
+            return "The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"";
+        options.forSeconds = *seconds;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
     AircaskCommand command;
     if (arguments.empty() || platform::takeCommonWord(arguments, command))
@@ -110,30 +147,15 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         return command;
     }
     if (first == "record") {
-        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, recordValued,
-                                                     recordFlags, {{"-h", "--help"}, {"-o", "--folder"}});
-        if (!parsed.error.empty())
-            return usage(parsed.error);
-        if (parsed.has("--help")) {
-            command.kind = AircaskCommand::Kind::Help;
-            command.topic = "record";
-            return command;
-        }
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "record", recordValued, parsed))
+            return *answer;
         RecordOptions& options = command.record;
         options.stations = parsed.operands;
         if (options.stations.empty())
             return usage("Name at least one station or address to record");
-        if (const auto folder = parsed.value("--folder")) {
-            if (folder->empty())
-                return usage("The option --folder needs a folder");
-            options.folder = QDir(QString::fromStdString(*folder)).absolutePath().toStdString();
-        }
-        if (const auto duration = parsed.value("--for")) {
-            const auto seconds = parseDuration(*duration);
-            if (!seconds)
-                return usage("The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"");
-            options.forSeconds = *seconds;
-        }
+        if (const auto problem = readFolderAndDuration(parsed, options))
+            return usage(*problem);
         for (const auto& [option, target] :
              {std::pair{"--window-before", &options.windowBefore}, std::pair{"--window-after", &options.windowAfter}})
             if (const auto value = parsed.value(option)) {
@@ -146,15 +168,9 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         return command;
     }
     if (first == "search") {
-        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, searchValued,
-                                                     recordFlags, {{"-h", "--help"}});
-        if (!parsed.error.empty())
-            return usage(parsed.error);
-        if (parsed.has("--help")) {
-            command.kind = AircaskCommand::Kind::Help;
-            command.topic = "search";
-            return command;
-        }
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "search", searchValued, parsed))
+            return *answer;
         SearchOptions& options = command.search;
         for (const auto& word : parsed.operands)
             options.term += (options.term.empty() ? "" : " ") + word;
@@ -185,15 +201,9 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         return command;
     }
     if (first == "schedule") {
-        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, scheduleValued,
-                                                     recordFlags, {{"-h", "--help"}});
-        if (!parsed.error.empty())
-            return usage(parsed.error);
-        if (parsed.has("--help")) {
-            command.kind = AircaskCommand::Kind::Help;
-            command.topic = "schedule";
-            return command;
-        }
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "schedule", scheduleValued, parsed))
+            return *answer;
         ScheduleOptions& options = command.schedule;
         const auto& words = parsed.operands;
         const std::string action = words.empty() ? "list" : words[0];
@@ -245,28 +255,13 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         return command;
     }
     if (first == "run-schedules") {
-        const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, runSchedulesValued,
-                                                     recordFlags, {{"-h", "--help"}, {"-o", "--folder"}});
-        if (!parsed.error.empty())
-            return usage(parsed.error);
-        if (parsed.has("--help")) {
-            command.kind = AircaskCommand::Kind::Help;
-            command.topic = "run-schedules";
-            return command;
-        }
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "run-schedules", runSchedulesValued, parsed))
+            return *answer;
         if (!parsed.operands.empty())
             return usage("\"aircask run-schedules\" records the stations' timers and takes no station");
-        if (const auto folder = parsed.value("--folder")) {
-            if (folder->empty())
-                return usage("The option --folder needs a folder");
-            command.record.folder = QDir(QString::fromStdString(*folder)).absolutePath().toStdString();
-        }
-        if (const auto duration = parsed.value("--for")) {
-            const auto seconds = parseDuration(*duration);
-            if (!seconds)
-                return usage("The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"");
-            command.record.forSeconds = *seconds;
-        }
+        if (const auto problem = readFolderAndDuration(parsed, command.record))
+            return usage(*problem);
         command.kind = AircaskCommand::Kind::RunSchedules;
         return command;
     }
@@ -506,20 +501,7 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
         rows.push_back({station.uuid, station.name, station.countryCode.empty() ? "--" : station.countryCode,
                         station.formatText(), recordability(station).brief, tags});
     }
-    std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (const auto& row : rows)
-        for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], shownLength(row[column]));
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column)
-            line +=
-                row[column] + (column + 1 < row.size() ? std::string(widths[column] + 2 - shownLength(row[column]), ' ')
-                                                       : std::string());
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out << line << "\n";
-    }
+    printColumns(rows, out);
     return exitOk;
 }
 
