@@ -203,4 +203,29 @@ ScheduleRunner::Decision ScheduleRunner::look(const std::vector<std::shared_ptr<
     return decision;
 }
 
+std::vector<std::shared_ptr<Stream>> ScheduleRunner::follow(const std::vector<std::shared_ptr<Stream>>& streams,
+                                                            const QDateTime& now) {
+    std::vector<std::shared_ptr<StationDescriptor>> stations;
+    std::set<std::string> recording;
+    for (const auto& stream : streams) {
+        stations.push_back(stream->descriptor());
+        if (stream->isRunning())
+            recording.insert(stream->objectForKey("stationId").value_or(""));
+    }
+    const auto decision = look(stations, recording, now);
+    std::vector<std::shared_ptr<Stream>> paused;
+    for (const auto& stream : streams) {
+        const auto has = [&](const auto& list) {
+            return std::find(list.begin(), list.end(), stream->descriptor()) != list.end();
+        };
+        if (has(decision.start) && !stream->isRunning())
+            stream->rip();
+        if (has(decision.pause) && stream->isRunning()) {
+            stream->pause();
+            paused.push_back(stream);
+        }
+    }
+    return paused;
+}
+
 } // namespace recorder

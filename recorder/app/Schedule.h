@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recorder/engine/StationDescriptor.h"
+#include "recorder/engine/Stream.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -64,6 +65,9 @@ public:
     // `recording`: the ids of the stations recording now.
     Decision look(const std::vector<std::shared_ptr<StationDescriptor>>& stations,
                   const std::set<std::string>& recording, const QDateTime& now);
+    // Looks, and starts and pauses the streams as decided; answers the streams it paused.
+    std::vector<std::shared_ptr<Stream>> follow(const std::vector<std::shared_ptr<Stream>>& streams,
+                                                const QDateTime& now);
 
 private:
     std::set<std::pair<std::string, qint64>> begun_; // station and occurrence start already started

@@ -165,25 +165,8 @@ int StationRecorder::runLoop(double seconds, std::ostream& out, std::ostream& er
             }
             timersRead = now;
         }
-        std::vector<std::shared_ptr<StationDescriptor>> stations;
-        std::set<std::string> recording;
-        for (const auto& stream : streams_) {
-            stations.push_back(stream->descriptor());
-            if (stream->isRunning())
-                recording.insert(stream->objectForKey("stationId").value_or(""));
-        }
-        const auto decision = schedule.look(stations, recording, now);
-        for (const auto& stream : streams_) {
-            const auto has = [&](const auto& list) {
-                return std::find(list.begin(), list.end(), stream->descriptor()) != list.end();
-            };
-            if (has(decision.start) && !stream->isRunning())
-                stream->rip();
-            if (has(decision.pause) && stream->isRunning()) {
-                stream->pause();
-                timerNews.push_back(nameOf(stream->snapshot()) + ": its timer ended; paused");
-            }
-        }
+        for (const auto& stream : schedule.follow(streams_, now))
+            timerNews.push_back(nameOf(stream->snapshot()) + ": its timer ended; paused");
     };
 
     const bool terminal = platform::isTerminal(STDOUT_FILENO);

@@ -530,22 +530,7 @@ void Controller::addStation(const char* key, const QString& url) {
 
 void Controller::addStationWithAddress(const QString& url) { addStation("address", url); }
 
-void Controller::followTimers() {
-    std::set<std::string> recording;
-    for (const auto& stream : streams_)
-        if (stream->isRunning())
-            recording.insert(stream->objectForKey("stationId").value_or(""));
-    const auto decision = timers_.look(stations_, recording, clock_());
-    for (const auto& stream : streams_) {
-        const auto has = [&](const auto& list) {
-            return std::find(list.begin(), list.end(), stream->descriptor()) != list.end();
-        };
-        if (has(decision.start) && !stream->isRunning())
-            stream->rip();
-        if (has(decision.pause) && stream->isRunning())
-            stream->pause();
-    }
-}
+void Controller::followTimers() { timers_.follow(streams_, clock_()); }
 
 void Controller::schedule() {
     updatedSelectedItems();
