@@ -13,7 +13,15 @@ namespace {
 // Marks a stored array that is empty, so that it is told from no stored array at all.
 const QString emptyArrayMarker = QStringLiteral("isEmptyArray");
 
-bool readable(const QVariant& value) { return value.isValid() && value.canConvert<QString>(); }
+bool readable(const QVariant& value) {
+    return value.isValid() && (value.canConvert<QString>() || value.typeId() == QMetaType::QStringList);
+}
+
+// A value as text. QSettings reads an unquoted comma in a file written by hand as a list: the
+// commas go back, so that "weekly fri,sat 21:00-23:00" or a folder named "Jazz, Soul" survive.
+QString textOf(const QVariant& value) {
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+}
 
 // The 1-based entry numbers of the array in the current group, in order: the entries the file
 // actually holds, whatever its "size" line says.
@@ -98,7 +106,7 @@ QVariant UserDefaults::objectForKey(const QString& key) const {
     return registered_.value(key);
 }
 
-QString UserDefaults::stringForKey(const QString& key) const { return objectForKey(key).toString(); }
+QString UserDefaults::stringForKey(const QString& key) const { return textOf(objectForKey(key)); }
 
 double UserDefaults::floatForKey(const QString& key) const {
     // The leading number of the text; 0 when there is none.
@@ -124,7 +132,7 @@ std::vector<UserDefaults::StringMap> UserDefaults::arrayForKey(const QString& ke
             StringMap map;
             for (const QString& name : settings.childKeys())
                 if (const QVariant value = settings.value(name); readable(value))
-                    map[name.toStdString()] = value.toString().toStdString();
+                    map[name.toStdString()] = textOf(value).toStdString();
             settings.endGroup();
             if (!map.empty())
                 array.push_back(std::move(map));

@@ -115,6 +115,21 @@ TEST(UserDefaults, AnEmptyStoredListIsNotDamage) {
     EXPECT_TRUE(reread.arrayForKey("stations").empty());
 }
 
+// QSettings reads an unquoted comma as a list; a file edited by hand keeps its values whole.
+TEST(UserDefaults, ValuesWrittenByHandWithCommasAreReadWhole) {
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.file("Aircask.ini"));
+    writeFile(dir.file("Aircask.ini"), "[General]\ndownloadPath=/home/u/Jazz,Soul\n\n"
+                                       "[stations]\n1\\stationName=One\n1\\schedule=weekly fri,sat 21:00-23:00\n"
+                                       "size=1\n");
+    UserDefaults defaults(path);
+    defaults.registerDefaults(registered);
+    EXPECT_EQ(defaults.stringForKey("downloadPath"), "/home/u/Jazz,Soul");
+    const auto stations = defaults.arrayForKey("stations");
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_EQ(stations[0].at("schedule"), "weekly fri,sat 21:00-23:00");
+}
+
 TEST(UserDefaults, WritesReplaceTheFileWhole) {
     // Written through a temporary file and a rename: a reader never sees half a file, and a
     // failed write leaves the old one. The rename gives the file a new inode.
