@@ -30,12 +30,6 @@ const Stream::FileInfo* currentSong(const Stream::Snapshot& snapshot) {
     return nullptr;
 }
 
-// The song's title: its file's name without the extension.
-std::string songTitle(const Stream::FileInfo& file) {
-    const auto dot = file.name.rfind('.');
-    return dot == std::string::npos ? file.name : file.name.substr(0, dot);
-}
-
 } // namespace
 
 StationRecorder::StationRecorder(const std::vector<std::shared_ptr<StationDescriptor>>& stations,
@@ -51,6 +45,11 @@ StationRecorder::~StationRecorder() {
         stream->pause();
     for (const auto& stream : streams_)
         stream->waitUntilStopped(std::chrono::seconds(10));
+}
+
+std::string StationRecorder::songTitle(const std::string& fileName) {
+    const auto dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
 std::string StationRecorder::stateText(const Stream::Snapshot& snapshot) {
@@ -72,7 +71,7 @@ std::string StationRecorder::stateText(const Stream::Snapshot& snapshot) {
 std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
     std::string line = nameOf(snapshot) + "  " + stateText(snapshot);
     if (const auto* song = currentSong(snapshot))
-        line += "  \"" + songTitle(*song) + "\"";
+        line += "  \"" + songTitle(song->name) + "\"";
     std::size_t songs = 0;
     unsigned long long bytes = 0;
     for (const auto& file : snapshot.files) {
@@ -106,7 +105,7 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
     for (const auto& file : snapshot.files)
         if (!file.current && !file.incomplete && watched.reported.insert(file.id).second)
             lines.push_back(name + ": " + (file.skipped.empty() ? "" : "skipped (" + file.skipped + ") ") + "\"" +
-                            songTitle(file) + "\" " + platform::byteCountText(file.bytes) + " " + file.path);
+                            songTitle(file.name) + "\" " + platform::byteCountText(file.bytes) + " " + file.path);
     std::string error;
     if (snapshot.state == Stream::Error || (snapshot.state == Stream::Reconnecting && snapshot.errorString))
         error = stateText(snapshot);

@@ -38,6 +38,8 @@ public:
 
     // A station's status line: its name, state, current song, songs, bytes and bit rate.
     static std::string statusLine(const Stream::Snapshot& snapshot);
+    // A song's title: its file's name without the extension.
+    static std::string songTitle(const std::string& fileName);
     // The state in words, as the status line and the window's tooltip say it.
     static std::string stateText(const Stream::Snapshot& snapshot);
 

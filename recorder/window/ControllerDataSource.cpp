@@ -311,10 +311,8 @@ QString ControllerDataSource::statusWord(const Stream::Snapshot& s) {
 
 QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s, const std::string& song) {
     QStringList parts{text(StationRecorder::stateText(s))};
-    if (!song.empty() && s.state == Stream::Recording) {
-        const auto dot = song.rfind('.');
-        parts << QString::fromUtf8("\u201c%1\u201d").arg(text(dot == std::string::npos ? song : song.substr(0, dot)));
-    }
+    if (!song.empty() && s.state == Stream::Recording)
+        parts << QString::fromUtf8("\u201c%1\u201d").arg(text(StationRecorder::songTitle(song)));
     if (const auto* rate = valueOf(s.descriptor, "stationBitRate"); rate && !rate->empty())
         parts << tr("%1 kbit/s").arg(text(*rate));
     if (s.state == Stream::Recording && s.recordingSince) {
