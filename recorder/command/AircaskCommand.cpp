@@ -391,6 +391,19 @@ std::string aircaskHelp(const std::string& topic) {
 
 namespace {
 
+// A saved station by its name, as written or else in any case; none, with the reason.
+std::shared_ptr<StationDescriptor> savedStation(const std::vector<std::shared_ptr<StationDescriptor>>& saved,
+                                                const std::string& name, std::string* problem) {
+    for (const auto& station : saved)
+        if (station->objectForKey("stationName") == name)
+            return station;
+    for (const auto& station : saved)
+        if (lower(station->objectForKey("stationName").value_or("")) == lower(name))
+            return station;
+    *problem = "No saved station is named \"" + name + "\" (\"aircask stations\" lists them)";
+    return nullptr;
+}
+
 // A saved station by its address or name, else a new one for the address or directory id; none
 // with the reason.
 std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
@@ -410,21 +423,13 @@ std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
         return StationDescriptor::make(values);
     }
     const bool isAddress = lower(argument).rfind("http://", 0) == 0 || lower(argument).rfind("https://", 0) == 0;
+    if (!isAddress)
+        return savedStation(saved, argument, problem);
     for (const auto& station : saved) {
         const auto values = station->values();
-        const auto has = [&](const char* key) {
-            const auto found = values.find(key);
-            return found != values.end() && found->second == argument;
-        };
-        if (isAddress ? (has("address") || has("playlistURL") || has("serverURL")) : has("stationName"))
-            return station;
-    }
-    if (!isAddress) {
-        for (const auto& station : saved)
-            if (lower(station->objectForKey("stationName").value_or("")) == lower(argument))
+        for (const char* key : {"address", "playlistURL", "serverURL"})
+            if (const auto found = values.find(key); found != values.end() && found->second == argument)
                 return station;
-        *problem = "No saved station is named \"" + argument + "\" (\"aircask stations\" lists them)";
-        return nullptr;
     }
     if (!platform::isSendableAddress(argument) || !platform::Url::parse(argument)) {
         *problem = "\"" + argument + "\" cannot be a station's address (write a blank as %20)";
@@ -505,19 +510,6 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
     return exitOk;
 }
 
-// A saved station by its name, in any case; none, with the reason said.
-std::shared_ptr<StationDescriptor> savedStation(const std::vector<std::shared_ptr<StationDescriptor>>& saved,
-                                                const std::string& name, std::ostream& err) {
-    for (const auto& station : saved)
-        if (station->objectForKey("stationName") == name)
-            return station;
-    for (const auto& station : saved)
-        if (lower(station->objectForKey("stationName").value_or("")) == lower(name))
-            return station;
-    err << "aircask: No saved station is named \"" << name << "\" (\"aircask stations\" lists them)\n";
-    return nullptr;
-}
-
 int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, std::ostream& out, std::ostream& err) {
     auto stations = settings.stations();
     if (options.action == ScheduleOptions::Action::List) {
@@ -541,9 +533,12 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
         printColumns(rows, out);
         return exitOk;
     }
-    const auto station = savedStation(stations, options.station, err);
-    if (!station)
+    std::string problem;
+    const auto station = savedStation(stations, options.station, &problem);
+    if (!station) {
+        err << "aircask: " << problem << "\n";
         return exitUsage;
+    }
     auto timers = timersOf(*station);
     if (options.action == ScheduleOptions::Action::Add) {
         timers.push_back(*ScheduleTimer::parse(options.timer));
