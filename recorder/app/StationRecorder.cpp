@@ -36,7 +36,7 @@ StationRecorder::StationRecorder(const std::vector<std::shared_ptr<StationDescri
                                  const std::string& folder) {
     for (const auto& station : stations) {
         streams_.push_back(Stream::create(station, folder));
-        watched_.push_back({streams_.back(), {}, {}, {}, 0});
+        watched_.push_back({streams_.back(), {}, {}, {}, 0, false});
     }
 }
 
@@ -91,7 +91,8 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
     // One line for the first connection that records and one for each reconnection, however
     // many came between two looks.
     if (starts && snapshot.connectionsRecorded > watched.connectionsTold) {
-        const bool again = watched.connectionsTold > 0;
+        const bool again = watched.connectionsTold > 0 && !watched.pausedByTimer;
+        watched.pausedByTimer = false;
         std::string line = name + (again ? ": recording again, reconnected" : ": recording");
         if (const auto rate = snapshot.descriptor.find("stationBitRate");
             rate != snapshot.descriptor.end() && !rate->second.empty())
@@ -164,8 +165,11 @@ int StationRecorder::runLoop(double seconds, std::ostream& out, std::ostream& er
             }
             timersRead = now;
         }
-        for (const auto& stream : schedule.follow(streams_, now))
+        for (const auto& stream : schedule.follow(streams_, now)) {
             timerNews.push_back(nameOf(stream->snapshot()) + ": its timer ended; paused");
+            for (auto& watched : watched_)
+                watched.pausedByTimer |= watched.stream == stream;
+        }
     };
 
     const bool terminal = platform::isTerminal(STDOUT_FILENO);

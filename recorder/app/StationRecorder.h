@@ -53,6 +53,7 @@ private:
         std::string lastError;             // the error (or reconnect) already told
         std::string lastNotice;            // the notice already told
         std::uint32_t connectionsTold = 0; // connections whose start was told
+        bool pausedByTimer = false;        // its next start is a timer's, not a reconnection
     };
     // Tells what happened since the last look: finished songs and errors, and (`starts`: off a
     // terminal, where no status line shows it) each time the station starts recording.

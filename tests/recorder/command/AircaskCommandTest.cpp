@@ -486,9 +486,17 @@ TEST(AircaskCommand, SearchPrintsTheDirectorysStationsAndRecordTakesAnId) {
 // recorded at once by run-schedules and paused at its end.
 TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
     TempDir home;
-    HoldingStation station(oneSong(home.path()), metaint);
-    saveSettings(home, {{{"stationName", "Night Owl"}, {"stationNameGiven", "1"}, {"serverURL", station.url()}}},
-                 false);
+    const std::string passes = oneSong(home.path());
+    LoopbackServer station( // one connection for each of the two timers that run
+        [&](int fd) {
+            LoopbackServer::readUntil(fd, "\r\n\r\n");
+            LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Server Name\r\nicy-br:128\r\nicy-metaint:" +
+                                            std::to_string(metaint) + "\r\n\r\n" + passes);
+            LoopbackServer::readAll(fd);
+        },
+        2);
+    const std::string url = "http://127.0.0.1:" + std::to_string(station.port()) + "/live";
+    saveSettings(home, {{{"stationName", "Night Owl"}, {"stationNameGiven", "1"}, {"serverURL", url}}}, false);
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime start = now.addSecs(-60), end = now.addSecs(5);
     const std::string day = start.date().toString(Qt::ISODate).toStdString();
@@ -511,11 +519,26 @@ TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
     EXPECT_NE(listed.out.find("Night Owl  1  " + onceText + "  recording until "), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("Night Owl  2  weekly fri,sat 23:00-01:00"), std::string::npos) << listed.out;
 
-    const auto ran = runProcess({aircask, "run-schedules", "--for", "12s"}, homeIn(home));
+    // A second timer a few seconds after the first one's end: its start is a start, not a reconnection.
+    const QDateTime again = now.addSecs(8), over = now.addSecs(11);
+    ASSERT_EQ(runProcess({aircask, "schedule", "add", "Night Owl", "--once",
+                          again.date().toString(Qt::ISODate).toStdString(), "--start",
+                          again.toString("HH:mm:ss").toStdString(), "--end", over.toString("HH:mm:ss").toStdString()},
+                         homeIn(home))
+                  .status,
+              0);
+
+    const auto ran = runProcess({aircask, "run-schedules", "--for", "14s"}, homeIn(home));
     ASSERT_EQ(ran.status, 0) << ran.err;
-    EXPECT_EQ(ran.out.rfind("Night Owl: recording at 128 kbit/s into " + home.file("Music/Night Owl") + "\n", 0), 0u)
-        << ran.out;
-    EXPECT_NE(ran.out.find("Night Owl: its timer ended; paused\n"), std::string::npos) << ran.out;
+    const std::string started = "Night Owl: recording at 128 kbit/s into " + home.file("Music/Night Owl") + "\n";
+    const std::string paused = "Night Owl: its timer ended; paused\n";
+    EXPECT_EQ(ran.out.rfind(started, 0), 0u) << ran.out;
+    const auto firstPause = ran.out.find(paused);
+    ASSERT_NE(firstPause, std::string::npos) << ran.out;
+    const auto secondStart = ran.out.find(started, firstPause);
+    ASSERT_NE(secondStart, std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find(paused, secondStart), std::string::npos) << ran.out;
+    EXPECT_EQ(ran.out.find("reconnected"), std::string::npos) << ran.out;
     EXPECT_TRUE(std::filesystem::exists(home.file("Music/Night Owl/incomplete/Owl - Hoot.mp3")) ||
                 std::filesystem::exists(home.file("Music/Night Owl/Owl - Hoot.mp3")))
         << testing::PrintToString(listing(home.path()));
