@@ -175,7 +175,7 @@ template <bool Swap, bool Paired>
 void filterLanes(const std::int16_t* const* lanes, std::size_t stride, std::size_t warmUp, std::size_t subBlock,
                  std::size_t subBlocks, const double* coefficients, double* sums) {
     using Samples = std::int16_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
-    using Bytes = std::uint8_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
+    using Unsigned = std::uint16_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
     using Pairs = std::uint32_t __attribute__((vector_size(laneWidth * sizeof(std::int16_t))));
     using Ints = std::int32_t __attribute__((vector_size(laneWidth * sizeof(std::int32_t))));
     const Lanes a1 = Lanes{} + coefficients[0], a2 = Lanes{} + coefficients[1], b1 = Lanes{} + coefficients[2],
@@ -198,9 +198,11 @@ void filterLanes(const std::int16_t* const* lanes, std::size_t stride, std::size
             } else {
                 samples = Samples{x0[i], x1[i], x2[i], x3[i]};
             }
-            if constexpr (Swap)
-                samples = reinterpret_cast<Samples>(
-                    __builtin_shuffle(reinterpret_cast<Bytes>(samples), Bytes{1, 0, 3, 2, 5, 4, 7, 6}));
+            if constexpr (Swap) {
+                // Each lane's two bytes change places; shifts say so to GCC and clang alike.
+                const Unsigned bytes = reinterpret_cast<Unsigned>(samples);
+                samples = reinterpret_cast<Samples>(static_cast<Unsigned>((bytes << 8) | (bytes >> 8)));
+            }
             const Lanes x = __builtin_convertvector(__builtin_convertvector(samples, Ints), Lanes);
             // The newest state values enter last, so that one step waits on the last only
             // through a multiply-add or two.
