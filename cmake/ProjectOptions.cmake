@@ -10,6 +10,21 @@ endif()
 option(BUILD_TESTING "Build the tests" ON)
 option(BUILD_BENCHMARKS "Build the benchmarks" ON)
 option(FUZZ "Build the fuzz targets (needs clang with -fsanitize=fuzzer)" OFF)
+# ccache, when installed, keeps every compiled file: a clean clone in another folder, or another
+# build tree of the same sources, compiles only what changed. Paths below the source tree are
+# hashed relative to it and the working folder is left out, so two clones share one cache; the
+# compiler is known by its content, not its time stamp.
+option(USE_CCACHE "Compile through ccache when it is installed" ON)
+if(USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(CCACHE_PROGRAM ccache)
+  if(CCACHE_PROGRAM)
+    set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
+                 CCACHE_COMPILERCHECK=content ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  endif()
+endif()
+
 set(SANITIZE "" CACHE STRING "Sanitizer build: empty, 'address' (address and undefined) or 'thread'")
 set_property(CACHE SANITIZE PROPERTY STRINGS "" address thread)
 
