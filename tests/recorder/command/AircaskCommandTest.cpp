@@ -9,6 +9,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Trees.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string aircask = PROJECT_BINARY_DIR "/bin/aircask";
+const std::string aircask = testsupport::buildTree() + "/bin/aircask";
 
 // A first run in an empty home: no display, and no platform forced.
 std::map<std::string, std::string> homeIn(const TempDir& home) { return testsupport::firstRunEnvironment(home.path()); }
@@ -259,7 +260,7 @@ TEST(AircaskCommand, OneAddressOfAnyKindIsRecordedOrRefusedWithItsReason) {
             LoopbackServer closed([](int) {}, 0);
             address = at(closed, "/");
         }
-        const auto result = runProcess({aircask, "record", "--for", "2s", address}, homeIn(home));
+        const auto result = runProcess({aircask, "record", "--for", "1s", address}, homeIn(home));
         if (c.refusal) {
             EXPECT_EQ(result.status, 1);
             EXPECT_NE(result.err.find(c.refusal), std::string::npos) << result.err;
@@ -498,7 +499,7 @@ TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
     const std::string url = "http://127.0.0.1:" + std::to_string(station.port()) + "/live";
     saveSettings(home, {{{"stationName", "Night Owl"}, {"stationNameGiven", "1"}, {"serverURL", url}}}, false);
     const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime start = now.addSecs(-60), end = now.addSecs(5);
+    const QDateTime start = now.addSecs(-60), end = now.addSecs(4);
     const std::string day = start.date().toString(Qt::ISODate).toStdString();
     const auto added =
         runProcess({aircask, "schedule", "add", "night owl", "--once", day, "--start",
@@ -520,7 +521,7 @@ TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
     EXPECT_NE(listed.out.find("Night Owl  2  weekly fri,sat 23:00-01:00"), std::string::npos) << listed.out;
 
     // A second timer a few seconds after the first one's end: its start is a start, not a reconnection.
-    const QDateTime again = now.addSecs(8), over = now.addSecs(11);
+    const QDateTime again = now.addSecs(6), over = now.addSecs(8);
     ASSERT_EQ(runProcess({aircask, "schedule", "add", "Night Owl", "--once",
                           again.date().toString(Qt::ISODate).toStdString(), "--start",
                           again.toString("HH:mm:ss").toStdString(), "--end", over.toString("HH:mm:ss").toStdString()},
@@ -528,7 +529,7 @@ TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
                   .status,
               0);
 
-    const auto ran = runProcess({aircask, "run-schedules", "--for", "14s"}, homeIn(home));
+    const auto ran = runProcess({aircask, "run-schedules", "--for", "10s"}, homeIn(home));
     ASSERT_EQ(ran.status, 0) << ran.err;
     const std::string started = "Night Owl: recording at 128 kbit/s into " + home.file("Music/Night Owl") + "\n";
     const std::string paused = "Night Owl: its timer ended; paused\n";

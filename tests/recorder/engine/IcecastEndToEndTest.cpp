@@ -8,6 +8,7 @@
 #include "tests/support/Audio.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Tls.h"
+#include "tests/support/Trees.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,22 @@ bool have(const char* program) {
 
 int run(const std::string& command) { return std::system(command.c_str()); }
 
+// The scripts of the test peers.
+std::string peers() { return testsupport::sourceTree() + "/tests/peers"; }
+
 class IcecastPeer {
 public:
     // `environment` is put before the script's command: "ICECAST_CODEC=aac " and the like.
-    explicit IcecastPeer(const std::string& folder, const std::string& environment = {}) : folder_(folder) {
-        started_ = run(environment + std::string(PEERS_DIR) + "/icecast.sh start '" + folder_ + "' > '" + folder_ +
-                       "/port'") == 0;
+    // `speed` above 1 makes the source send that many times faster than real time, for the tests
+    // whose outcome depends on where things lie in the audio and not on its pace.
+    explicit IcecastPeer(const std::string& folder, const std::string& environment = {}, int speed = 1)
+        : folder_(folder), speed_(speed) {
+        started_ = run("ICECAST_SPEED=" + std::to_string(speed) + " " + environment + peers() + "/icecast.sh start '" +
+                       folder_ + "' > '" + folder_ + "/port'") == 0;
         if (started_)
             port_ = std::stoi(testsupport::readFile(folder_ + "/port"));
     }
-    ~IcecastPeer() { run(std::string(PEERS_DIR) + "/icecast.sh stop '" + folder_ + "'"); }
+    ~IcecastPeer() { run(peers() + "/icecast.sh stop '" + folder_ + "'"); }
     bool started() const { return started_; }
     int port() const { return port_; }
     // Sleeps until the source has played `seconds` of its signal.
@@ -45,17 +52,18 @@ public:
         const double start = std::stod(testsupport::readFile(folder_ + "/source.start"));
         const auto at =
             std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::duration<double>(start + seconds)));
+                std::chrono::duration<double>(start + seconds / speed_)));
         std::this_thread::sleep_until(at);
     }
-    void stop() { run(std::string(PEERS_DIR) + "/icecast.sh stop '" + folder_ + "'"); }
-    bool relaunch() { return run(std::string(PEERS_DIR) + "/icecast.sh relaunch '" + folder_ + "' >/dev/null") == 0; }
+    void stop() { run(peers() + "/icecast.sh stop '" + folder_ + "'"); }
+    bool relaunch() { return run(peers() + "/icecast.sh relaunch '" + folder_ + "' >/dev/null") == 0; }
     bool setTitle(const std::string& title) {
-        return run(std::string(PEERS_DIR) + "/icecast.sh title '" + folder_ + "' '" + title + "'") == 0;
+        return run(peers() + "/icecast.sh title '" + folder_ + "' '" + title + "'") == 0;
     }
 
 private:
     std::string folder_;
+    int speed_;
     bool started_ = false;
     int port_ = 0;
 };
@@ -109,7 +117,7 @@ TEST(IcecastEndToEnd, TitlesEarlyAndLateAreCutInTheSilence) {
     if (!have("icecast2") || !have("ffmpeg"))
         GTEST_SKIP() << "icecast2 or ffmpeg is not installed (scripts/install-deps.sh installs both)";
     testsupport::TempDir dir;
-    IcecastPeer icecast(dir.path());
+    IcecastPeer icecast(dir.path(), {}, 2);
     ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
     const std::string music = dir.file("Music");
     platform::createDirectory(music);
@@ -151,7 +159,7 @@ TEST(IcecastEndToEnd, TheRecordingResumesWhenTheServerComesBack) {
     if (!have("icecast2") || !have("ffmpeg"))
         GTEST_SKIP() << "icecast2 or ffmpeg is not installed (scripts/install-deps.sh installs both)";
     testsupport::TempDir dir;
-    IcecastPeer icecast(dir.path());
+    IcecastPeer icecast(dir.path(), {}, 2);
     ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
     ASSERT_TRUE(icecast.setTitle("Before"));
     const std::string music = dir.file("Music");
@@ -159,6 +167,7 @@ TEST(IcecastEndToEnd, TheRecordingResumesWhenTheServerComesBack) {
         StationDescriptor::make({{"serverURL", "http://127.0.0.1:" + std::to_string(icecast.port()) + "/live"}}),
         music);
     stream->setCutWindow(0, 0);
+    stream->setFirstReconnectPause(250ms);
     stream->rip();
     ASSERT_TRUE(waitForFiles(*stream, 1, 20s)) << stream->errorString().value_or("no file");
     icecast.stop();
@@ -191,7 +200,7 @@ TEST(IcecastEndToEnd, AnAacStationIsCutInTheSilenceIntoAacFiles) {
     if (!have("icecast2") || !have("ffmpeg"))
         GTEST_SKIP() << "icecast2 or ffmpeg is not installed (scripts/install-deps.sh installs both)";
     testsupport::TempDir dir;
-    IcecastPeer icecast(dir.path(), "ICECAST_CODEC=aac ");
+    IcecastPeer icecast(dir.path(), "ICECAST_CODEC=aac ", 2);
     ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
     const std::string music = dir.file("Music");
     auto stream = Stream::create(
@@ -230,7 +239,7 @@ TEST(IcecastEndToEnd, AnAacStationIsCutInTheSilenceIntoAacFiles) {
     expectCutsInTheSilences(decoded);
 }
 
-// A chained Ogg Vorbis stream sent to Icecast in real time by a source client, a song a link:
+// A chained Ogg Vorbis stream sent to Icecast by a source client (three times faster than real time), a song a link:
 // each finished song is one whole link exactly as Icecast sent it (Icecast pages Vorbis anew, so
 // a second listener's copy is the reference), named from its comment header, and decodes cleanly.
 TEST(IcecastEndToEnd, AnOggStationIsRecordedOneFilePerChainLink) {
@@ -245,7 +254,7 @@ TEST(IcecastEndToEnd, AnOggStationIsRecordedOneFilePerChainLink) {
         chain += links.back();
     }
     testsupport::writeFile(dir.file("chain.ogg"), chain);
-    IcecastPeer icecast(dir.path(), "ICECAST_OGG_SOURCE='" + dir.file("chain.ogg") + "' ");
+    IcecastPeer icecast(dir.path(), "ICECAST_OGG_SOURCE='" + dir.file("chain.ogg") + "' ", 3);
     ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
     const std::string music = dir.file("Music");
     auto stream = Stream::create(
@@ -294,7 +303,7 @@ TEST(IcecastEndToEnd, RecordsOverIcecastsOwnTls) {
     const std::string pem = dir.file("server-and-key.pem");
     testsupport::writeFile(pem, testsupport::readFile(certificates.serverCertificate) +
                                     testsupport::readFile(certificates.serverKey));
-    IcecastPeer icecast(dir.path(), "ICECAST_TLS_PEM='" + pem + "' ");
+    IcecastPeer icecast(dir.path(), "ICECAST_TLS_PEM='" + pem + "' ", 2);
     ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
     ASSERT_TRUE(icecast.setTitle("Secure Title"));
     const std::string tlsPort = testsupport::readFile(dir.file("icecast.tls-port"));

@@ -18,6 +18,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TitleFits.h"
+#include "tests/support/Trees.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -501,8 +502,8 @@ TEST(Controller, RecordingShowsStateFilesAndKeepsSelectionAndExpansion) {
     EXPECT_EQ(window.view().selectionModel()->selectedRows().value(0), selectedBefore);
 
     window.controller->window()->resize(900, 400);
-    window.controller->window()->grab().save(
-        QString::fromStdString(std::filesystem::path(PROJECT_BINARY_DIR).append("aircask-recording.png").string()));
+    window.controller->window()->grab().save(QString::fromStdString(
+        std::filesystem::path(testsupport::buildTree()).append("aircask-recording.png").string()));
 
     window.controller->pause();
     EXPECT_EQ(window.controller->streams()[0]->state(), Stream::Idle);
@@ -838,7 +839,7 @@ TEST(Controller, EveryKindOfFailureReadsTheSameInTheWindowAndFromAircaskRecord) 
         EXPECT_EQ(window.model().index(0, ControllerDataSource::ColStatus).data(ControllerDataSource::StatusRole), 4);
 
         testsupport::TempDir home;
-        const auto command = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/aircask", "record", c.address},
+        const auto command = testsupport::runProcess({testsupport::buildTree() + "/bin/aircask", "record", c.address},
                                                      testsupport::firstRunEnvironment(home.path()));
         EXPECT_EQ(command.status, 1);
         EXPECT_NE(command.err.find(": Error: " + shown.toStdString() + "\n"), std::string::npos)
@@ -886,7 +887,8 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     EXPECT_TRUE(window.enabled("pf_pause"));
 
     window.controller->window()->resize(820, 420);
-    EXPECT_TRUE(testsupport::saveScreenshot(window.controller->window(), PROJECT_BINARY_DIR, "aircask-window"));
+    EXPECT_TRUE(testsupport::saveScreenshot(window.controller->window(),
+                                            QString::fromStdString(testsupport::buildTree()), "aircask-window"));
     std::unique_ptr<QMenu> stationMenu(window.controller->contextMenuFor(row));
     EXPECT_EQ(enabledItems(stationMenu.get()),
               (QStringList{"Pause", "Edit Station...", "Schedule...", "Reveal in File Manager", "Remove"}));

@@ -10,6 +10,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Trees.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,7 @@ struct Session {
     QStringList lookupFailures;
 
     Session() {
-        session.setEncoderPath(PROJECT_BINARY_DIR "/share/discwell/lame");
+        session.setEncoderPath(QString::fromStdString(testsupport::buildTree() + "/share/discwell/lame"));
         session.setCacheFolder(home.file("cache"));
         session.setLookupTimeout(std::chrono::milliseconds(3000));
         prefs.basicConfigOption = "-b 128";

@@ -11,6 +11,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Trees.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -28,7 +29,7 @@ using testsupport::TempDir;
 
 namespace {
 
-const std::string discwell = PROJECT_BINARY_DIR "/bin/discwell";
+const std::string discwell = testsupport::buildTree() + "/bin/discwell";
 
 // A first run in a home of the test's: no display, and no platform forced.
 struct Home {

@@ -4,6 +4,7 @@
 #include "ripper/app/RipperPreferences.h"
 #include "ripper/job/EncoderProgress.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Trees.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(AudioFormats, ParsedFromTheCommandLineAndTheSettings) {
 
 // What a fresh install has: the defaults resource the program ships.
 platform::PlistDict freshInstall() {
-    const auto dict = platform::readPropertyList(RIPPER_RESOURCES "/Default.cfg");
+    const auto dict = platform::readPropertyList(testsupport::sourceTree() + "/ripper/resources/Default.cfg");
     EXPECT_TRUE(dict) << "the defaults resource is missing";
     return dict.value_or(platform::PlistDict{});
 }

@@ -18,6 +18,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TitleFits.h"
+#include "tests/support/Trees.h"
 #include "ui_MainWindow.h"
 
 #include <QLabel>
@@ -178,8 +179,8 @@ TEST(Discwell, APerTrackJobWithTags) {
     discwell.useServer(server);
     discwell.ui().soundAlertWhenFinished->setChecked(true);
     ASSERT_TRUE(discwell.runJob({}, [&] {
-        discwell.controller->window()->grab().save(
-            QString::fromStdString(std::filesystem::path(PROJECT_BINARY_DIR).append("discwell-job.png").string()));
+        discwell.controller->window()->grab().save(QString::fromStdString(
+            std::filesystem::path(testsupport::buildTree()).append("discwell-job.png").string()));
     }));
     EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
     const std::string folder = discwell.home.file("Music/The Artist - The Album");
@@ -1040,8 +1041,8 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
         // The highlighted release's tracks, with a track's own artist.
         ASSERT_EQ(chooser->trackList()->count(), 3);
         EXPECT_EQ(chooser->trackList()->item(1)->text(), QString::fromUtf8("2. Two/Too \u2014 The Artist feat. Guest"));
-        chooser->grab().save(
-            QString::fromStdString(std::filesystem::path(PROJECT_BINARY_DIR).append("discwell-chooser.png").string()));
+        chooser->grab().save(QString::fromStdString(
+            std::filesystem::path(testsupport::buildTree()).append("discwell-chooser.png").string()));
         table->selectRow(1);
         chooser->choseAlbum();
         chosen = true;
@@ -1245,10 +1246,11 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
     EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked) << "the choice stays for the next job";
     EXPECT_TRUE(list->isEnabled());
     QMainWindow* window = discwell.controller->window();
-    EXPECT_TRUE(testsupport::saveScreenshot(window, PROJECT_BINARY_DIR, "discwell-window"));
+    EXPECT_TRUE(
+        testsupport::saveScreenshot(window, QString::fromStdString(testsupport::buildTree()), "discwell-window"));
     discwell.controller->preferencesWindow()->show();
-    EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->preferencesWindow(), PROJECT_BINARY_DIR,
-                                            "discwell-preferences"));
+    EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->preferencesWindow(),
+                                            QString::fromStdString(testsupport::buildTree()), "discwell-preferences"));
 }
 
 // A laptop's 1366×768 screen (this test has a CTest entry of its own that gives the offscreen
@@ -1283,7 +1285,8 @@ TEST(DiscwellAtLaptopSize, EveryControlIsInViewWithoutScrolling) {
         inView(discwell.ui().stopButton);
         inView(discwell.ui().skipButton);
         EXPECT_TRUE(discwell.ui().stopButton->isEnabled());
-        EXPECT_TRUE(testsupport::saveScreenshot(window, PROJECT_BINARY_DIR, "discwell-laptop"));
+        EXPECT_TRUE(
+            testsupport::saveScreenshot(window, QString::fromStdString(testsupport::buildTree()), "discwell-laptop"));
     }));
     EXPECT_TRUE(seen);
 }
@@ -1363,7 +1366,7 @@ TEST(Discwell, TheWindowAndTheCommandLineMakeTheSameFiles) {
     platform::createDirectory(home.file(".config/Discwell"));
     ASSERT_TRUE(
         platform::writePropertyList(home.file(".config/Discwell/com.Quarnel.Discwell.plist"), prefs.dictionary()));
-    const auto result = testsupport::runProcess({PROJECT_BINARY_DIR "/bin/discwell", "rip", cue},
+    const auto result = testsupport::runProcess({testsupport::buildTree() + "/bin/discwell", "rip", cue},
                                                 testsupport::firstRunEnvironment(home.path()));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string fromCommand = home.file("Rips/The Artist - The Album");
