@@ -217,6 +217,11 @@ void Stream::setStallTimeout(double seconds) {
     stallSeconds_ = std::max(0.1, seconds);
 }
 
+void Stream::setFirstReconnectPause(std::chrono::milliseconds pause) {
+    std::lock_guard lock(mutex_);
+    firstReconnectPause_ = std::max(pause, std::chrono::milliseconds(10));
+}
+
 std::optional<std::string> Stream::removeRecord(std::uint64_t id) {
     std::lock_guard lock(mutex_);
     for (auto it = files_.begin(); it != files_.end(); ++it) {
@@ -246,8 +251,12 @@ void Stream::_rip() {
                     reconnectAttempt_ = attempt;
                     errorString_ = lastError;
                 }
-                // 1, 2, 4 ... seconds, at most a minute.
-                const auto pause = std::chrono::seconds(1LL << std::min(attempt - 1, 6));
+                // 1, 2, 4 ... seconds (from the first pause as set), at most a minute.
+                std::chrono::milliseconds pause;
+                {
+                    std::lock_guard lock(mutex_);
+                    pause = firstReconnectPause_ * (1LL << std::min(attempt - 1, 12));
+                }
                 if (!waitBeforeReconnect(std::min<std::chrono::milliseconds>(pause, std::chrono::minutes(1))))
                     break;
             }

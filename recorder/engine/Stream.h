@@ -117,6 +117,9 @@ public:
     SkipRules skipRules() const;
     // No audio for this long while recording counts as a lost connection (20 s unless set).
     void setStallTimeout(double seconds);
+    // The pause before the first attempt to reconnect; each further attempt waits twice as long
+    // as the one before, a minute at most (1 s unless set; 10 ms at least).
+    void setFirstReconnectPause(std::chrono::milliseconds pause);
     static constexpr double defaultStallTimeout = 20.0;
     static constexpr double defaultCutWindow = 5.0;
     static constexpr double maxCutWindow = 30.0;
@@ -214,6 +217,7 @@ private:
     std::string downloadPath_;
     double cutBefore_ = defaultCutWindow, cutAfter_ = defaultCutWindow;
     double stallSeconds_ = defaultStallTimeout;
+    std::chrono::milliseconds firstReconnectPause_{1000};
     bool writesTags_ = false;
     SkipRules skipRules_;
     std::int32_t reconnectAttempt_ = 0;

@@ -88,6 +88,7 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
         musicBrainz.baseAddress = settings.musicBrainzServer;
         musicBrainz.contact = settings.emailAddress;
         musicBrainz.timeout = settings.timeout;
+        musicBrainz.requestSpacing = settings.musicBrainzRequestSpacing;
         musicBrainz.cancelled = cancelled;
         try {
             outcome.releases = lookUpMusicBrainz(toc, musicBrainz);

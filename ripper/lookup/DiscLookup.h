@@ -21,6 +21,7 @@ struct DiscLookupSettings {
     std::string emailAddress;
     std::string musicBrainzServer = "https://musicbrainz.org";
     std::chrono::milliseconds timeout{30000};
+    std::chrono::milliseconds musicBrainzRequestSpacing{1000}; // see MusicBrainzSettings::requestSpacing
 };
 
 struct DiscLookupOutcome {

@@ -137,7 +137,7 @@ Release releaseFrom(const Json& release, const std::string& discId, int trackCou
     return result;
 }
 
-// One request a second at most, from the whole program.
+// One request per `requestSpacing` at most, from the whole program.
 void waitForTurn(const MusicBrainzSettings& settings) {
     static std::mutex mutex;
     static std::chrono::steady_clock::time_point next{};
@@ -145,7 +145,7 @@ void waitForTurn(const MusicBrainzSettings& settings) {
     {
         std::lock_guard lock(mutex);
         turn = std::max(next, std::chrono::steady_clock::now());
-        next = turn + std::chrono::seconds(1);
+        next = turn + settings.requestSpacing;
     }
     while (std::chrono::steady_clock::now() < turn) {
         if (settings.cancelled && settings.cancelled())

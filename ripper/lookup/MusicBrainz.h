@@ -23,11 +23,14 @@ struct MusicBrainzSettings {
     std::string baseAddress = "https://musicbrainz.org";
     std::string contact; // for the User-Agent: the user's e-mail address
     std::chrono::milliseconds timeout{30000};
+    // The least time between two requests of this program: MusicBrainz's servers take one a
+    // second from a client (a mirror of one's own may take more).
+    std::chrono::milliseconds requestSpacing{1000};
     std::function<bool()> cancelled;
 };
 
 // The releases MusicBrainz knows for the disc: by its disc id, and when the id is unknown (404),
-// by its table of contents. At most one request a second from this program; a busy service
+// by its table of contents. One request per `requestSpacing` at most from this program; a busy service
 // (503) is asked again after the time it names (a few seconds at most). Raises
 // platform::Exception with the service's own words when nothing can be found, LookupCancelled
 // when cancelled.

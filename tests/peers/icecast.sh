@@ -9,6 +9,9 @@
 # ICECAST_CODEC=aac makes the source AAC in ADTS frames (audio/aac) instead of MP3.
 # ICECAST_OGG_SOURCE=FILE makes the source a chained Ogg stream instead: FILE's links sent in real
 # time, three times over, by ogg-source.py.
+# ICECAST_SPEED=N sends the source N times faster than real time (default 1), for tests whose
+# outcome depends on the audio's positions and not on its pace: the server passes the audio on as
+# fast as it comes, and titles land where the source is when they are set.
 # ICECAST_TLS_PEM=FILE (certificate and key in one PEM file) adds a TLS listening port, written
 # to DIR/icecast.tls-port.
 set -euo pipefail
@@ -25,7 +28,8 @@ launch() {
   done
   date +%s.%N > "$dir/source.start"
   if [ -n "${ICECAST_OGG_SOURCE:-}" ]; then
-    python3 "$(dirname "$0")/ogg-source.py" 127.0.0.1 "$port" /live "$ICECAST_OGG_SOURCE" 3 >>"$log" 2>&1 &
+    python3 "$(dirname "$0")/ogg-source.py" 127.0.0.1 "$port" /live "$ICECAST_OGG_SOURCE" 3 "${ICECAST_SPEED:-1}" \
+      >>"$log" 2>&1 &
     echo $! > "$dir/ffmpeg.pid"
     wait_for_mount "$port"
   fi
@@ -35,7 +39,7 @@ launch() {
   else
     codec=(-c:a libmp3lame -b:a 128k -content_type audio/mpeg -f mp3)
   fi
-  ffmpeg -nostdin -loglevel error -re -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
+  ffmpeg -nostdin -loglevel error -readrate "${ICECAST_SPEED:-1}" -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
     "${codec[@]}" -ice_name "Aircask Test Station" -ice_genre Test \
     "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
   echo $! > "$dir/ffmpeg.pid"
@@ -114,11 +118,18 @@ title)
   exit 1
   ;;
 stop)
+  # Killed outright: on SIGTERM both take seconds to end, and the listeners' connections close
+  # the same either way, as when a station's server goes away.
   for p in ffmpeg icecast; do
     if [ -f "$dir/$p.pid" ]; then
       pid=$(cat "$dir/$p.pid")
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      kill -KILL "$pid" 2>/dev/null || true
+      # Gone once it has ended; its parent may reap it later (a zombie holds no socket).
+      for _ in $(seq 1 50); do
+        state=$(ps -o stat= -p "$pid" 2>/dev/null) || break
+        [[ "$state" == Z* ]] && break
+        sleep 0.1
+      done
     fi
   done
   ;;

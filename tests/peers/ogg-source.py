@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """An Icecast source client that sends a chained Ogg stream in real time.
 
-    ogg-source.py HOST PORT MOUNT FILE [REPEAT]
+    ogg-source.py HOST PORT MOUNT FILE [REPEAT [SPEED]]
 
 Sends FILE (one or more Ogg links, one after another) to Icecast's MOUNT with a PUT request,
 each page when its granule position says its audio is due, REPEAT times (default 1), then ends.
+SPEED above 1 sends that many times faster than real time.
 """
 import base64
 import socket
@@ -27,6 +28,7 @@ def pages(data):
 def main():
     host, port, mount, path = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     repeat = int(sys.argv[5]) if len(sys.argv) > 5 else 1
+    speed = float(sys.argv[6]) if len(sys.argv) > 6 else 1.0
     data = open(path, "rb").read()
     connection = socket.create_connection((host, port))
     credentials = base64.b64encode(b"source:hackme").decode()
@@ -50,7 +52,7 @@ def main():
             if granule > 0 and rate:
                 link_seconds = granule / rate
                 # A little ahead of time, as real sources keep the server's buffer filled.
-                delay = start + played + link_seconds - 0.5 - time.monotonic()
+                delay = start + (played + link_seconds - 0.5) / speed - time.monotonic()
                 if delay > 0:
                     time.sleep(delay)
             connection.sendall(page)

@@ -250,9 +250,11 @@ TEST_F(StreamFaults, RefusedConnectionsAreRetriedWithGrowingPauses) {
         {[&](int fd) {
             LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}}));
         }},
-        {sendAndHold(second, "Two", &station.sentAll), 3500ms}, // refused for 3.5 s: two attempts more fail
+        // Refused for 3.5 first pauses: with pauses of 1, 2 and 4 of them, two attempts more fail.
+        {sendAndHold(second, "Two", &station.sentAll), 875ms},
     });
     auto stream = streamFor(station.url(), dir.path());
+    stream->setFirstReconnectPause(250ms);
     stream->setCutWindow(0, 0);
     stream->rip();
     Watch watch;

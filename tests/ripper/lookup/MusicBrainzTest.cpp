@@ -117,6 +117,8 @@ MusicBrainzSettings settingsFor(const HttpServer& server) {
     settings.baseAddress = server.base() + "/";
     settings.contact = "jane@example.org";
     settings.timeout = std::chrono::milliseconds(5000);
+    // A loopback service has no limit of its own; the test of the spacing sets it back.
+    settings.requestSpacing = std::chrono::milliseconds(0);
     return settings;
 }
 
@@ -227,8 +229,10 @@ TEST(MusicBrainz, ABusyServiceIsAskedAgainAfterTheTimeItNamesAndRequestsAreASeco
             return served++ == 0 ? HttpServer::Reply{503, "", "Retry-After: 2\r\n"} : HttpServer::Reply{200, found};
         },
         3);
-    EXPECT_EQ(lookUpMusicBrainz(threeTracks(), settingsFor(server)).size(), 1u);
-    EXPECT_EQ(lookUpMusicBrainz(threeTracks(), settingsFor(server)).size(), 1u);
+    auto settings = settingsFor(server);
+    settings.requestSpacing = MusicBrainzSettings{}.requestSpacing;
+    EXPECT_EQ(lookUpMusicBrainz(threeTracks(), settings).size(), 1u);
+    EXPECT_EQ(lookUpMusicBrainz(threeTracks(), settings).size(), 1u);
     server.join();
     ASSERT_EQ(times.size(), 3u);
     EXPECT_GE(times[1] - times[0], std::chrono::milliseconds(1900)) << "Retry-After: 2 was not waited for";
@@ -270,6 +274,7 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
         s.musicBrainzServer = musicBrainz;
         s.freedbServer = freedb ? "127.0.0.1:" + std::to_string(freedb->port()) : "127.0.0.1:1";
         s.timeout = std::chrono::milliseconds(3000);
+        s.musicBrainzRequestSpacing = std::chrono::milliseconds(0);
         return s;
     };
     const auto never = [](const std::vector<Release>&) { return -1; };
