@@ -657,7 +657,7 @@ void Controller::confirm(const char* key, const QString& title, const QString& t
     auto* dontAsk = new QCheckBox(tr("Don't ask again"), box);
     box->setCheckBox(dontAsk);
     platform::fitTitle(box);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box, yes, dontAsk, key, confirmed](QAbstractButton* button) {
+    connect(box, &QMessageBox::buttonClicked, this, [this, yes, dontAsk, key, confirmed](QAbstractButton* button) {
         if (button != yes)
             return;
         if (dontAsk->isChecked())

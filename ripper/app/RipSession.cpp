@@ -244,7 +244,7 @@ void RipSession::readingDone(bool ok, bool cancelled, const std::string& error) 
     }
     if (!runner_ || !runner_->isActive())
         return;
-    if (ok || runner_->allStarted() || std::all_of(job_.runs.begin(), job_.runs.end(), [this](const RipRun& run) {
+    if (ok || runner_->allStarted() || std::all_of(job_.runs.begin(), job_.runs.end(), [](const RipRun& run) {
             return run.source.empty() || platform::fileExists(run.source);
         })) {
         runner_->startRuns();

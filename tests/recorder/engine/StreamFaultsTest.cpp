@@ -94,7 +94,6 @@ public:
     std::string url() const { return "127.0.0.1:" + std::to_string(port_) + "/live"; }
 
     std::atomic<int> served{0};
-    std::atomic<bool> sentAll{false}; // scripts may set it when their last byte is out
 
 private:
     std::uint16_t port_ = 0;
@@ -172,20 +171,21 @@ TEST_F(StreamFaults, AStationThatClosesMidBlockAndComesBackWithABurst) {
     const std::string before = mp3->substr(0, 100000); // 12.5 blocks: closes in the middle of one
     const std::string burst = before.substr(before.size() - 65536);
     const std::string after = mp3->substr(100000, 40000);
+    std::atomic<bool> sentAll{false}; // the last connection's script has sent everything
     FaultyStation station({
         {[&](int fd) {
             LoopbackServer::sendAll(fd, header + interleave(before, {{0, "One"}}));
         }},
         {[&](int fd) {
             LoopbackServer::sendAll(fd, header + interleave(burst + after, {{0, "Two"}}));
-            station.sentAll = true;
+            sentAll = true;
             LoopbackServer::readAll(fd);
         }},
     });
     auto stream = streamFor(station.url(), dir.path());
     stream->rip();
     Watch watch;
-    ASSERT_TRUE(watch.until(*stream, [&](const auto& s) { return station.sentAll && s.state == Stream::Recording; }));
+    ASSERT_TRUE(watch.until(*stream, [&](const auto& s) { return sentAll && s.state == Stream::Recording; }));
     std::this_thread::sleep_for(300ms);
     stopAndWait(*stream);
 
@@ -210,13 +210,14 @@ TEST_F(StreamFaults, AStationThatClosesMidBlockAndComesBackWithABurst) {
 TEST_F(StreamFaults, AStallIsALostConnection) {
     const std::string first = mp3->substr(0, 24000), second = mp3->substr(24000, 24000);
     std::atomic<std::chrono::steady_clock::time_point::rep> lastSent{0};
+    std::atomic<bool> sentAll{false}; // the last connection's script has sent everything
     FaultyStation station({
         {[&](int fd) {
             LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}}));
             lastSent = std::chrono::steady_clock::now().time_since_epoch().count();
             LoopbackServer::readAll(fd); // the connection stays open; nothing more comes
         }},
-        {sendAndHold(second, "Two", &station.sentAll)},
+        {sendAndHold(second, "Two", &sentAll)},
     });
     auto stream = streamFor(station.url(), dir.path());
     stream->setCutWindow(0, 0);
@@ -227,7 +228,7 @@ TEST_F(StreamFaults, AStallIsALostConnection) {
     ASSERT_TRUE(watch.until(*stream, [&](const auto& s) {
         if (s.state == Stream::Reconnecting && detected == std::chrono::steady_clock::time_point{})
             detected = std::chrono::steady_clock::now();
-        return station.sentAll && s.state == Stream::Recording;
+        return sentAll && s.state == Stream::Recording;
     }));
     std::this_thread::sleep_for(300ms);
     stopAndWait(*stream);
@@ -246,19 +247,20 @@ TEST_F(StreamFaults, AStallIsALostConnection) {
 
 TEST_F(StreamFaults, RefusedConnectionsAreRetriedWithGrowingPauses) {
     const std::string first = mp3->substr(0, 24000), second = mp3->substr(24000, 24000);
+    std::atomic<bool> sentAll{false}; // the last connection's script has sent everything
     FaultyStation station({
         {[&](int fd) {
             LoopbackServer::sendAll(fd, header + interleave(first, {{0, "One"}}));
         }},
         // Refused for 3.5 first pauses: with pauses of 1, 2 and 4 of them, two attempts more fail.
-        {sendAndHold(second, "Two", &station.sentAll), 875ms},
+        {sendAndHold(second, "Two", &sentAll), 875ms},
     });
     auto stream = streamFor(station.url(), dir.path());
     stream->setFirstReconnectPause(250ms);
     stream->setCutWindow(0, 0);
     stream->rip();
     Watch watch;
-    ASSERT_TRUE(watch.until(*stream, [&](const auto& s) { return station.sentAll && s.state == Stream::Recording; }));
+    ASSERT_TRUE(watch.until(*stream, [&](const auto& s) { return sentAll && s.state == Stream::Recording; }));
     std::this_thread::sleep_for(300ms);
     stopAndWait(*stream);
     std::int32_t mostAttempts = 0;
@@ -316,9 +318,10 @@ TEST_F(StreamFaults, BlankTitlesKeepTheSongGoing) {
 
 TEST_F(StreamFaults, RecordWhileStoppingStartsAgainOnceStopped) {
     const std::string first = mp3->substr(0, 24000), second = mp3->substr(24000, 24000);
+    std::atomic<bool> sentAll{false}; // the last connection's script has sent everything
     FaultyStation station({
         {sendAndHold(first, "One")},
-        {sendAndHold(second, "Two", &station.sentAll)},
+        {sendAndHold(second, "Two", &sentAll)},
     });
     auto stream = streamFor(station.url(), dir.path());
     stream->setCutWindow(0, 0);
@@ -327,7 +330,7 @@ TEST_F(StreamFaults, RecordWhileStoppingStartsAgainOnceStopped) {
     ASSERT_TRUE(watch.until(*stream, [](const auto& s) { return !s.files.empty() && s.files[0].bytes > 0; }));
     stream->pause();
     stream->rip(); // the worker is still stopping
-    ASSERT_TRUE(watch.until(*stream, [&](const auto& s) { return station.sentAll && s.files.size() == 2; }));
+    ASSERT_TRUE(watch.until(*stream, [&](const auto& s) { return sentAll && s.files.size() == 2; }));
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(stream->state(), Stream::Recording);
     stopAndWait(*stream);
