@@ -2,8 +2,9 @@
 # Sets everything up on a fresh Debian machine, builds, and runs every test: the full suite,
 # both packages built, installed and run, then the engine and networking tests again under the
 # address+undefined and thread sanitizers with the application layer's tests, the windows'
-# tests under the thread sanitizer (which checks every hand-off to an event loop), and the fuzz
-# targets built with clang and run over their seeds. Ends with each stage's time.
+# tests under the thread sanitizer (which checks every hand-off to an event loop), the whole tree
+# built with clang, and the fuzz targets built with clang and run over their seeds. Ends with
+# each stage's time.
 set -euo pipefail
 cd "$(dirname "$0")"
 # The tests write only into temporary folders: at the end the tree must be as it is now.
@@ -52,7 +53,9 @@ SUITE_JOBS=$jobs TSAN_OPTIONS="ignore_noninstrumented_modules=1 die_after_fork=0
   stage "thread tests (window, app)" suite build-tsan -L "window|app"
 stage_wait "thread tests (engine)"
 
-# The fuzz targets, built with clang and libFuzzer, each run over its seeds for a few seconds.
+# The whole tree with the other compiler, so that nothing GCC alone accepts lands unseen; then
+# the fuzz targets, built with clang and libFuzzer, each run over its seeds for a few seconds.
+CC=clang-14 CXX=clang++-14 stage "clang build" ./scripts/build.sh build-clang
 stage "fuzz targets (clang)" ./fuzz/run-fuzzers.sh 5
 
 tree_after=$(git status --porcelain --untracked-files=all 2>/dev/null || true)
