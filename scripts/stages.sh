@@ -41,17 +41,25 @@ stage_start() {
   echo "== $name (beside what follows)"
   stage_begun[$name]=$(date +%s)
   stage_logs[$name]=$log
-  "$@" >"$log" 2>&1 &
+  # Its time is until it ends, not until it is waited for.
+  (
+    status=0
+    "$@" >"$log" 2>&1 || status=$?
+    date +%s >"$log.end"
+    exit $status
+  ) &
   stage_pids[$name]=$!
 }
 
 stage_wait() {
-  local name=$1 status=0
+  local name=$1 status=0 log ended
   wait "${stage_pids[$name]}" || status=$?
+  log=${stage_logs[$name]}
   echo "== $name (output)"
-  cat "${stage_logs[$name]}"
-  rm -f "${stage_logs[$name]}"
-  stage_record "$name" $(($(date +%s) - ${stage_begun[$name]})) "$([ $status -eq 0 ] && echo ok || echo "failed ($status)")"
+  cat "$log"
+  ended=$(cat "$log.end" 2>/dev/null || date +%s)
+  rm -f "$log" "$log.end"
+  stage_record "$name (beside)" $((ended - ${stage_begun[$name]})) "$([ $status -eq 0 ] && echo ok || echo "failed ($status)")"
   unset "stage_pids[$name]"
   return $status
 }
