@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 namespace recorder {
@@ -292,6 +293,7 @@ std::optional<HlsVariant> chosenVariant(const std::vector<HlsVariant>& variants)
 HlsMediaPlaylist hlsMediaPlaylist(std::string_view text, const std::string& base) {
     HlsMediaPlaylist playlist;
     std::uint64_t sequence = 0;
+    bool numbersLeft = true; // the last number a sequence may have is not taken yet
     std::optional<HlsSegment> pending;
     for (const std::string_view line : lines(text)) {
         if (startsWith(line, "#EXT-X-TARGETDURATION:")) {
@@ -313,8 +315,18 @@ HlsMediaPlaylist hlsMediaPlaylist(std::string_view text, const std::string& base
             pending->seconds = std::strtod(std::string(line.substr(8)).c_str(), nullptr);
             pending->title = extinfTitle(line.substr(8));
         } else if (!line.empty() && line.front() != '#') {
+            // Past the largest number a segment may have, segments could not be told apart
+            // from earlier ones: they are left out.
+            if (!numbersLeft) {
+                pending.reset();
+                continue;
+            }
             HlsSegment segment = pending.value_or(HlsSegment{});
-            segment.sequence = sequence++;
+            segment.sequence = sequence;
+            if (sequence == std::numeric_limits<std::uint64_t>::max())
+                numbersLeft = false;
+            else
+                ++sequence;
             segment.address = resolved(base, line);
             if (!segment.address.empty())
                 playlist.segments.push_back(std::move(segment));

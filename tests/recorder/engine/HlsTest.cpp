@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -78,6 +79,19 @@ TEST(Hls, MediaPlaylistsAsServersWriteThem) {
     EXPECT_TRUE(other.ended && other.fragmented && other.encrypted);
     EXPECT_EQ(other.segments.at(0).sequence, 0u);
     EXPECT_FALSE(hlsMediaPlaylist("#EXTM3U\n#EXT-X-KEY:METHOD=NONE\n", "http://a/").encrypted);
+
+    // A sequence at (or, written too long, past) the largest number: the segments after it
+    // cannot be numbered in order and are left out rather than numbered from 0 again.
+    for (const std::string start : {"18446744073709551614", "204444444444444444444441"}) {
+        SCOPED_TRACE(start);
+        const auto last = hlsMediaPlaylist("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:" + start +
+                                               "\n#EXTINF:6,\na.aac\n#EXTINF:6,\nb.aac\n#EXTINF:6,\nc.aac\n",
+                                           "http://a/");
+        const std::size_t expected = start.size() == 20 ? 2 : 1;
+        ASSERT_EQ(last.segments.size(), expected);
+        EXPECT_EQ(last.segments.back().sequence, std::numeric_limits<std::uint64_t>::max());
+        EXPECT_EQ(last.segments.front().address, "http://a/a.aac");
+    }
 }
 
 std::string bytes(std::initializer_list<int> list) {
