@@ -41,7 +41,7 @@ struct HlsMediaPlaylist {
     bool encrypted = false;  // #EXT-X-KEY with a method other than NONE
 };
 // A media playlist's segments, numbered from #EXT-X-MEDIA-SEQUENCE, addresses resolved against
-// `base`. Lines may end in CR LF.
+// `base`. Lines may end in CR LF. Segments past the largest number (2^64 - 1) are left out.
 HlsMediaPlaylist hlsMediaPlaylist(std::string_view text, const std::string& base);
 
 // "Artist - Title" from an ID3v2 tag (versions 2.3 and 2.4): TPE1 and TIT2, or a TXXX frame
