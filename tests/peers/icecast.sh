@@ -7,8 +7,8 @@
 # The source is a 440 Hz tone that falls silent for 1.5 s every 10 s (from 8.5 s to 10 s of each
 # period); DIR/source.start holds the wall-clock second at which it starts.
 # ICECAST_CODEC=aac makes the source AAC in ADTS frames (audio/aac) instead of MP3.
-# ICECAST_OGG_SOURCE=FILE makes the source a chained Ogg stream instead: FILE's links sent in real
-# time, three times over, by ogg-source.py.
+# ICECAST_OGG_SOURCE=FILE makes the source a chained Ogg stream instead: FILE's links sent at the
+# source's speed, three times over, by ogg-source.py.
 # ICECAST_SPEED=N sends the source N times faster than real time (default 1), for tests whose
 # outcome depends on the audio's positions and not on its pace: the server passes the audio on as
 # fast as it comes, and titles land where the source is when they are set.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""An Icecast source client that sends a chained Ogg stream in real time.
+"""An Icecast source client that sends a chained Ogg stream in real time (or faster).
 
     ogg-source.py HOST PORT MOUNT FILE [REPEAT [SPEED]]
 

@@ -82,13 +82,16 @@ TEST(Hls, MediaPlaylistsAsServersWriteThem) {
 
     // A sequence at (or, written too long, past) the largest number: the segments after it
     // cannot be numbered in order and are left out rather than numbered from 0 again.
-    for (const std::string start : {"18446744073709551614", "204444444444444444444441"}) {
-        SCOPED_TRACE(start);
-        const auto last = hlsMediaPlaylist("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:" + start +
+    const struct {
+        const char* start;
+        std::size_t numbered; // of the three segments
+    } ends[] = {{"18446744073709551614", 2}, {"204444444444444444444441", 1}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.start);
+        const auto last = hlsMediaPlaylist(std::string("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:") + end.start +
                                                "\n#EXTINF:6,\na.aac\n#EXTINF:6,\nb.aac\n#EXTINF:6,\nc.aac\n",
                                            "http://a/");
-        const std::size_t expected = start.size() == 20 ? 2 : 1;
-        ASSERT_EQ(last.segments.size(), expected);
+        ASSERT_EQ(last.segments.size(), end.numbered);
         EXPECT_EQ(last.segments.back().sequence, std::numeric_limits<std::uint64_t>::max());
         EXPECT_EQ(last.segments.front().address, "http://a/a.aac");
     }
