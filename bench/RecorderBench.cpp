@@ -301,7 +301,8 @@ Recording recordUntilItEnds(const std::string& address, const std::string& folde
         recording.bytes += fs::file_size(file.path);
     recording.files = stream->files().size();
     if (stream->state() == recorder::Stream::Error) // a failure, not the end that stopped it
-        recording.error = stream->errorString();
+        if (const auto problem = stream->problem())
+            recording.error = logText(*problem);
     return recording;
 }
 

@@ -132,18 +132,57 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return *transfer->cancelled && (*transfer->cancelled)() ? 1 : 0;
 }
 
+FetchFailure failureOf(CURLcode result) {
+    switch (result) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return FetchFailure::BadAddress;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return FetchFailure::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+        return FetchFailure::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+        return FetchFailure::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return FetchFailure::Untrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_USE_SSL_FAILED:
+        return FetchFailure::Secure;
+    case CURLE_FILESIZE_EXCEEDED:
+        return FetchFailure::TooLarge;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return FetchFailure::Broken;
+    default:
+        return FetchFailure::Other;
+    }
+}
+
 } // namespace
 
 HttpResponse fetch(const HttpRequest& request) {
     HttpResponse response;
     auto parsed = Url::parse(request.url);
     if (!parsed || (parsed->scheme != "http" && parsed->scheme != "https")) {
+        response.failure = FetchFailure::BadAddress;
         response.error = "Not an http or https address: " + request.url;
         return response;
     }
     globalInit();
     std::unique_ptr<CURL, EasyFree> curl(curl_easy_init());
     if (!curl) {
+        response.failure = FetchFailure::Other;
         response.error = "The HTTP library could not start.";
         return response;
     }
@@ -179,6 +218,7 @@ HttpResponse fetch(const HttpRequest& request) {
     if (result != CURLE_OK) {
         response.error = problem[0] ? problem : curl_easy_strerror(result);
         response.tooLarge = transfer.tooLarge;
+        response.failure = transfer.tooLarge ? FetchFailure::TooLarge : failureOf(result);
         return response;
     }
     response.answered = true;

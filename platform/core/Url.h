@@ -42,12 +42,28 @@ struct HttpRequest {
     std::function<bool()> cancelled; // asked now and then while the fetch runs; true ends it
 };
 
+// Why a fetch got no answer, for code to decide on and for views to put in plain words.
+enum class FetchFailure {
+    None,         // it was answered (or cancelled)
+    BadAddress,   // not an http or https address
+    HostNotFound, // the name does not resolve
+    Refused,      // nothing listens there
+    TimedOut,     // no answer within the time limits
+    Unreachable,  // no route, network down
+    Untrusted,    // the server's certificate is not trusted for its name
+    Secure,       // the secure connection could not be made
+    TooLarge,     // the answer went past the size limit
+    Broken,       // the connection broke while the answer came
+    Other,
+};
+
 struct HttpResponse {
     bool answered = false; // an HTTP reply came (of any status)
     bool cancelled = false;
     long status = 0;
     std::string body;
-    std::string error;              // why nothing came: curl's words ("Couldn't connect to server")
+    FetchFailure failure = FetchFailure::None;
+    std::string error;              // why nothing came: curl's words ("Couldn't connect to server"), for the log
     std::optional<long> retryAfter; // a Retry-After header given in seconds
     bool tooLarge = false;          // the body went past the limit (and the fetch failed)
 };

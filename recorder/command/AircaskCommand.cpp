@@ -8,7 +8,7 @@
 #include "platform/core/Version.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/Schedule.h"
-#include "recorder/app/StationRecorder.h"
+#include "recorder/command/StationRecorder.h"
 
 #include <QDir>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recorder/engine/SongFilter.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,8 +10,8 @@
 namespace recorder {
 
 // The record of one song file. Thread ownership: the recording worker alone writes the file
-// and changes the record; the record's fields are guarded by the owning Stream's lock, and the
-// main thread reads them only through Stream::snapshot().
+// and changes the record; the record's fields are guarded by the owning SongWriter's lock, and
+// the main thread reads them only through a snapshot.
 class File {
 public:
     // Creates the song's file in `folder` under the first free name of "Title.mp3",
@@ -40,9 +42,12 @@ public:
     void setIsIncomplete(bool incomplete) { incomplete_ = incomplete; }
     bool isFirst() const { return first_; }
     void setIsFirst(bool first) { first_ = first; }
-    // Why the song went into the "skipped" folder, or "" when it did not.
-    const std::string& skipped() const { return skipped_; }
-    void setSkipped(std::string reason) { skipped_ = std::move(reason); }
+    // The song ended before its end came: a stop, a lost connection that was not bridged.
+    bool isCutShort() const { return cutShort_; }
+    void setIsCutShort(bool cutShort) { cutShort_ = cutShort; }
+    // Why the song went into the "skipped" folder, if it did.
+    const SkipReason& skipped() const { return skipped_; }
+    void setSkipped(SkipReason reason) { skipped_ = std::move(reason); }
     // The station folder a finished song moves into: the one of the download folder in force
     // when the song began.
     const std::string& finishedFolder() const { return finishedFolder_; }
@@ -72,8 +77,9 @@ private:
     bool current_ = false;
     bool incomplete_ = false;
     bool first_ = false;
+    bool cutShort_ = false;
     std::string finishedFolder_;
-    std::string skipped_;
+    SkipReason skipped_;
     std::uint64_t changeStamp_ = 0;
 };
 

@@ -7,6 +7,7 @@ namespace recorder {
 
 void OverlapTrimmer::reconnected() {
     checking_ = ringFull_ || ringEnd_ > 0;
+    joined_ = false;
     pending_.clear();
 }
 
@@ -55,6 +56,7 @@ std::string_view OverlapTrimmer::decide(bool final) {
     if (undecided)
         return {};
     checking_ = false;
+    joined_ = drop > 0;
     released_ = pending_.substr(drop);
     pending_.clear();
     remember(released_);

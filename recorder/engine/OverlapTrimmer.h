@@ -25,6 +25,11 @@ public:
     std::string_view pass(const std::uint8_t* bytes, std::size_t length);
     // The connection ended: what was held back while undecided.
     std::string_view flush();
+    // Whether the start of the new connection is still undecided.
+    bool checking() const { return checking_; }
+    // Whether the last connection's audio, once decided, joined what came before: its start
+    // repeated the end of the audio before (a gap repeats nothing).
+    bool joined() const { return joined_; }
 
 private:
     void remember(std::string_view bytes);
@@ -38,6 +43,7 @@ private:
     std::string pending_;  // a new connection's first bytes, undecided
     std::string released_; // what a decision passed on
     bool checking_ = false;
+    bool joined_ = false;
 };
 
 } // namespace recorder

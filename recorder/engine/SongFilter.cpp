@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 namespace recorder {
 namespace {
@@ -59,13 +60,40 @@ bool titleMatches(std::string_view pattern, std::string_view title) {
     return p == pattern.size();
 }
 
-std::string skipReason(const SkipRules& rules, std::string_view title, double seconds) {
+SkipReason skipReason(const SkipRules& rules, std::string_view title, double seconds) {
     for (const auto& pattern : rules.titlePatterns)
         if (!pattern.empty() && titleMatches(pattern, title))
-            return "title matches \xe2\x80\x9c" + pattern + "\xe2\x80\x9d";
+            return {SkipReason::Kind::TitleMatches, 0, pattern};
     if (rules.minimumSeconds > 0 && seconds < rules.minimumSeconds)
-        return "shorter than " + secondsText(rules.minimumSeconds) + " s";
+        return {SkipReason::Kind::TooShort, rules.minimumSeconds, {}};
     return {};
+}
+
+std::string SkipReason::text() const {
+    switch (kind) {
+    case Kind::TooShort:
+        return "short " + secondsText(minimumSeconds);
+    case Kind::TitleMatches:
+        return "title " + pattern;
+    case Kind::Earlier:
+        return "earlier";
+    case Kind::Kept:
+        break;
+    }
+    return {};
+}
+
+SkipReason SkipReason::parse(std::string_view text) {
+    if (text.rfind("title ", 0) == 0)
+        return {Kind::TitleMatches, 0, std::string(text.substr(6))};
+    if (text.rfind("short ", 0) == 0) {
+        const std::string number(text.substr(6));
+        char* end = nullptr;
+        const double seconds = std::strtod(number.c_str(), &end);
+        if (!number.empty() && *end == '\0' && seconds > 0 && seconds <= 3600)
+            return {Kind::TooShort, seconds, {}};
+    }
+    return {Kind::Earlier, 0, {}};
 }
 
 } // namespace recorder

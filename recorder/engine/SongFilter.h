@@ -27,8 +27,29 @@ inline const std::vector<std::string> suggestedSkipPatterns = {"Spot Block*", "*
 // letters match in either case.
 bool titleMatches(std::string_view pattern, std::string_view title);
 
-// Why a finished song is skipped ("shorter than 30 s", "title matches “Spot Block*”"), or ""
-// when it is kept.
-std::string skipReason(const SkipRules& rules, std::string_view title, double seconds);
+// Why a finished song went into the "skipped" folder, if it did.
+struct SkipReason {
+    enum class Kind {
+        Kept,         // not skipped
+        TooShort,     // shorter than `minimumSeconds`
+        TitleMatches, // its title matches `pattern`
+        Earlier,      // skipped by an earlier run, for a reason no longer known
+    };
+    Kind kind = Kind::Kept;
+    double minimumSeconds = 0;
+    std::string pattern;
+
+    bool skipped() const { return kind != Kind::Kept; }
+    bool operator==(const SkipReason&) const = default;
+
+    // The stored form, one line ("short 30", "title Spot Block*"), and back; an unreadable line
+    // is Earlier.
+    std::string text() const;
+    static SkipReason parse(std::string_view text);
+};
+
+// Why a finished song is skipped: its title matches a pattern, or it is shorter than the minimum;
+// Kept when neither.
+SkipReason skipReason(const SkipRules& rules, std::string_view title, double seconds);
 
 } // namespace recorder

@@ -3,7 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
-#include "recorder/engine/RecordingErrors.h"
+#include "recorder/engine/StationProblem.h"
 
 #include <vector>
 
@@ -75,7 +75,7 @@ std::vector<PlaylistEntry> playlistEntries(std::string_view text) {
         lines.push_back(trimmed(line));
     for (std::string_view line : lines)
         if (startsWith(line, "#EXT-X-"))
-            fail(StationError::Kind::NotAudio, "HLS streams are not supported");
+            fail(StationProblem::Kind::HlsInPlaylist);
 
     std::vector<PlaylistEntry> entries;
     std::size_t first = 0;
@@ -116,7 +116,7 @@ std::vector<PlaylistEntry> playlistEntries(std::string_view text) {
         }
     }
     if (entries.empty())
-        fail(StationError::Kind::BadAddress, "Bad playlist URL");
+        fail(StationProblem::Kind::PlaylistUnusable);
     return entries;
 }
 
@@ -170,7 +170,7 @@ HeaderFields parseResponseHeader(std::string_view text) {
     if (!ok && (startsWith(status, "HTTP/1.0 200") || startsWith(status, "HTTP/1.1 200")))
         ok = status.size() == 12 || status[12] == ' ';
     if (!ok)
-        fail(StationError::Kind::HttpStatus, std::string(status));
+        fail(StationProblem::Kind::HttpStatus, std::string(status));
     return parseHeaderFields(text);
 }
 
@@ -189,7 +189,7 @@ HeaderFields parseHeaderFields(std::string_view text) {
 std::int32_t metadataInterval(const HeaderFields& fields) {
     const auto found = fields.find("icy-metaint");
     if (found == fields.end())
-        fail(StationError::Kind::NoSongTitles, "Station does not send song titles");
+        fail(StationProblem::Kind::NoSongTitles);
     std::int64_t value = 0;
     for (char c : found->second) {
         if (c < '0' || c > '9')
@@ -199,7 +199,7 @@ std::int32_t metadataInterval(const HeaderFields& fields) {
             break;
     }
     if (value < 1 || value > maxMetadataInterval)
-        fail(StationError::Kind::NoSongTitles, "Station sends an invalid metadata interval");
+        fail(StationProblem::Kind::BadMetadataInterval);
     return static_cast<std::int32_t>(value);
 }
 
@@ -208,7 +208,7 @@ std::string nameFromMetadata(std::string_view text) {
     const std::size_t end = text.find("';");
     const std::string_view head = text.substr(0, end);
     if (!startsWith(head, key))
-        fail(StationError::Kind::NoSongTitles, "Station sends song titles in an unknown form");
+        fail(StationProblem::Kind::UnknownTitleForm);
     std::string_view title = head.substr(key.size());
     title = title.substr(0, title.find(key));
     return trimWhitespace(title);

@@ -2,7 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "recorder/app/Schedule.h"
-#include "recorder/app/StationRecorder.h"
+#include "recorder/words/StationWords.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,14 +21,11 @@ const std::string* valueOf(const StationDescriptor::Values& values, const char* 
     return found == values.end() ? nullptr : &found->second;
 }
 
-bool sameFile(const Stream::FileInfo& a, const Stream::FileInfo& b) {
-    return a.path == b.path && a.bytes == b.bytes && a.current == b.current && a.incomplete == b.incomplete &&
-           a.skipped == b.skipped;
-}
+bool sameFile(const Stream::FileInfo& a, const Stream::FileInfo& b) { return a == b; }
 
 bool sameStation(const Stream::Snapshot& a, const Stream::Snapshot& b) {
-    return a.state == b.state && a.errorString == b.errorString && a.reconnectAttempt == b.reconnectAttempt &&
-           a.descriptor == b.descriptor;
+    return a.state == b.state && a.problem == b.problem && a.reconnectAttempt == b.reconnectAttempt &&
+           a.notice == b.notice && a.descriptor == b.descriptor;
 }
 
 } // namespace
@@ -265,23 +262,21 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return tr("Reconnecting (attempt %1)… %2")
                     .arg(s.reconnectAttempt)
-                    .arg(text(s.errorString.value_or("")));
+                    .arg(s.problem ? StationWords::problem(*s.problem) : QString());
             if (role == Qt::DecorationRole)
                 return QIcon(":/icons/error.svg");
             return {};
         }
         if (s.state == Stream::Error) {
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-                return text(s.errorString.value_or(""));
+                return s.problem ? StationWords::problem(*s.problem) : QString();
             if (role == Qt::DecorationRole)
                 return QIcon(":/icons/error.svg");
             return {};
         }
         if (s.state == Stream::Recording && s.notice) {
-            if (role == Qt::DisplayRole)
-                return text(*s.notice);
-            if (role == Qt::ToolTipRole)
-                return text(*s.notice);
+            if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+                return StationWords::notice(*s.notice);
             return {};
         }
         if (role == Qt::DisplayRole) {
@@ -310,9 +305,9 @@ QString ControllerDataSource::statusWord(const Stream::Snapshot& s) {
 }
 
 QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s, const std::string& song) {
-    QStringList parts{text(StationRecorder::stateText(s))};
+    QStringList parts{StationWords::state(s)};
     if (!song.empty() && s.state == Stream::Recording)
-        parts << QString::fromUtf8("\u201c%1\u201d").arg(text(StationRecorder::songTitle(song)));
+        parts << QString::fromUtf8("\u201c%1\u201d").arg(StationWords::songTitle(song));
     if (const auto* rate = valueOf(s.descriptor, "stationBitRate"); rate && !rate->empty())
         parts << tr("%1 kbit/s").arg(text(*rate));
     if (s.state == Stream::Recording && s.recordingSince) {
@@ -331,13 +326,17 @@ QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s, const std
 QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column, int role) const {
     if (role == IncompleteRole)
         return file.incomplete;
-    if (role == Qt::ForegroundRole && (file.incomplete || !file.skipped.empty()) &&
+    if (role == Qt::ForegroundRole && (file.incomplete || file.skipped.skipped()) &&
         (column == ColName || column == ColBytes || column == ColComment))
         return QColor(Qt::gray);
     switch (column) {
     case ColName:
         if (role == Qt::DisplayRole)
             return text(file.name);
+        if (role == Qt::ToolTipRole) {
+            const QString part = StationWords::songPart(file);
+            return part.isEmpty() ? text(file.path) : text(file.path) + '\n' + part;
+        }
         if (role == Qt::DecorationRole)
             return QIcon(":/icons/mp3.svg");
         return {};
@@ -350,10 +349,13 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
             return file.current ? 3 : 0;
         return {};
     case ColComment:
-        if (role == Qt::DisplayRole)
-            return file.skipped.empty()                     ? QString()
-                   : file.skipped == Stream::skippedEarlier ? tr("Skipped")
-                                                            : tr("Skipped: %1").arg(text(file.skipped));
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            if (file.skipped.kind == SkipReason::Kind::Earlier)
+                return tr("Skipped");
+            if (file.skipped.skipped())
+                return tr("Skipped: %1").arg(StationWords::skipReason(file.skipped));
+            return StationWords::songPart(file);
+        }
         return {};
     default:
         return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();

@@ -3,6 +3,7 @@
 
 core (no Qt)        net/ platform/core/ platform/cd/ recorder/engine/ ripper/{job,source,lookup}/
 application (QtCore) platform/app/ recorder/app/ ripper/app/
+words (QtCore)      recorder/words/: the words both of a program's views say alike
 front ends          recorder/command/ ripper/command/ (on the application layer)
 widgets             platform/ui/ recorder/window/ ripper/window/
 
@@ -26,6 +27,7 @@ STOREYS = [  # (folder prefix, storey); the longest matching prefix decides
     ("platform/app/", "app"),
     ("recorder/app/", "app"),
     ("ripper/app/", "app"),
+    ("recorder/words/", "words"),
     ("recorder/command/", "command"),
     ("ripper/command/", "command"),
     ("platform/ui/", "window"),
@@ -35,8 +37,9 @@ STOREYS = [  # (folder prefix, storey); the longest matching prefix decides
 MAY_INCLUDE = {
     "core": {"core"},
     "app": {"core", "app"},
-    "command": {"core", "app", "command"},
-    "window": {"core", "app", "window"},
+    "words": {"core", "app", "words"},
+    "command": {"core", "app", "words", "command"},
+    "window": {"core", "app", "words", "window"},
 }
 QT = re.compile(r'#\s*include\s*[<"](Q[A-Za-z]+|qt[A-Za-z]*/)')
 INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')

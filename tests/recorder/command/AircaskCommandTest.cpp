@@ -1,7 +1,7 @@
 #include "recorder/command/AircaskCommand.h"
 #include "platform/app/UserDefaults.h"
 #include "recorder/app/RecorderSettings.h"
-#include "recorder/app/StationRecorder.h"
+#include "recorder/command/StationRecorder.h"
 #include "tests/support/Audio.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Icy.h"
@@ -130,7 +130,10 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
               (std::vector<std::string>{"Morning Show", "Morning Show/incomplete",
                                         "Morning Show/incomplete/Artist - First.mp3",
                                         "Morning Show/incomplete/Artist - Third.mp3", "Morning Show/skipped",
-                                        "Morning Show/skipped/Artist - Second.mp3"}));
+                                        "Morning Show/skipped/.reasons", "Morning Show/skipped/Artist - Second.mp3"}));
+    // Why it was skipped is kept beside it, for the window and later runs to say.
+    EXPECT_EQ(testsupport::readFile(music.file("radio/Morning Show/skipped/.reasons")),
+              "Artist - Second.mp3\tshort 30\n");
     std::string recorded;
     for (const char* song :
          {"/incomplete/Artist - First.mp3", "/skipped/Artist - Second.mp3", "/incomplete/Artist - Third.mp3"}) {
@@ -419,7 +422,7 @@ TEST(AircaskCommand, TheStatusLineSaysStateSongSongsBytesAndBitRate) {
     EXPECT_EQ(StationRecorder::statusLine(snapshot), "Test FM  Recording  \"D\"  1 song  2.5 MB  128 kbit/s");
     snapshot.state = Stream::Reconnecting;
     snapshot.reconnectAttempt = 2;
-    snapshot.errorString = "Station closed the connection";
+    snapshot.problem = StationProblem::of(StationProblem::Kind::StationClosed);
     snapshot.files.clear();
     snapshot.descriptor = {{"serverURL", "http://example.org/"}};
     EXPECT_EQ(StationRecorder::statusLine(snapshot),

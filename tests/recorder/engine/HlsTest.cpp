@@ -3,6 +3,7 @@
 #include "recorder/engine/AdtsCut.h"
 #include "recorder/engine/SongTag.h"
 #include "recorder/engine/Stream.h"
+#include "tests/recorder/engine/ProblemText.h"
 #include "tests/support/Audio.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TempDir.h"
@@ -352,11 +353,11 @@ Stream::Snapshot recordUntilTheStall(Stream& stream) {
             stream.pause();
         }
     }
-    EXPECT_TRUE(reconnecting) << stream.errorString().value_or("no reconnect");
+    EXPECT_TRUE(reconnecting) << errorText(stream.snapshot()).value_or("no reconnect");
     auto end = stream.snapshot();
     if (reconnecting) {
         end.state = reconnecting->state;
-        end.errorString = reconnecting->errorString;
+        end.problem = reconnecting->problem;
     }
     return end;
 }
@@ -377,9 +378,9 @@ TEST(HlsStation, RecordsTheBestVariantIntoSongsCutInTheSilence) {
         stream->setCutWindow(1, 1);
         stream->setStallTimeout(1);
         const auto snapshot = recordUntilTheStall(*stream);
-        EXPECT_EQ(snapshot.errorString, "The station sent nothing for 3 s.")
+        EXPECT_EQ(errorText(snapshot), "The station sent nothing for 3 s.")
             << "three target durations without a new segment";
-        EXPECT_EQ(snapshot.notice, "Segment 8 answered with HTTP status 404; its 1 s are missing");
+        EXPECT_EQ(noticeText(snapshot), "Segment 8 answered with HTTP status 404; its 1 s are missing");
 
         const std::string folder = dir.file("Music/127.0.0.1:" + std::to_string(station.server->port()));
         ASSERT_EQ(snapshot.files.size(), 3u);
@@ -423,7 +424,7 @@ TEST(HlsStation, SegmentsThatLeftThePlaylistAreReportedAsAGap) {
     auto stream = Stream::create(StationDescriptor::make({{"serverURL", station.url()}}), dir.file("Music"));
     stream->setStallTimeout(1);
     const auto snapshot = recordUntilTheStall(*stream);
-    EXPECT_EQ(snapshot.notice, "3 segments (about 3 s) left the station's playlist before they could be fetched");
+    EXPECT_EQ(noticeText(snapshot), "3 segments (about 3 s) left the station's playlist before they could be fetched");
     ASSERT_FALSE(snapshot.files.empty());
     std::string recorded;
     for (const auto& file : snapshot.files)

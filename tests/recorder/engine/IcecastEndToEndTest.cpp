@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "recorder/engine/AdtsCut.h"
 #include "recorder/engine/Stream.h"
+#include "tests/recorder/engine/ProblemText.h"
 #include "tests/support/Audio.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Tls.h"
@@ -88,13 +89,13 @@ bool waitForFiles(Stream& stream, std::size_t count, std::chrono::seconds limit)
 Stream::Snapshot recordThreeTitles(IcecastPeer& icecast, Stream& stream, const std::string& firstTitle) {
     EXPECT_TRUE(icecast.setTitle(firstTitle));
     stream.rip();
-    EXPECT_TRUE(waitForFiles(stream, 1, 20s)) << stream.errorString().value_or("no file");
+    EXPECT_TRUE(waitForFiles(stream, 1, 20s)) << errorText(stream.snapshot()).value_or("no file");
     icecast.waitForSourceTime(15.5);
     EXPECT_TRUE(icecast.setTitle("Title Two"));
     icecast.waitForSourceTime(31.0);
     EXPECT_TRUE(icecast.setTitle("Title Three"));
     // The third song starts once 5 s have come after its title.
-    EXPECT_TRUE(waitForFiles(stream, 3, 20s)) << stream.errorString().value_or("no third file");
+    EXPECT_TRUE(waitForFiles(stream, 3, 20s)) << errorText(stream.snapshot()).value_or("no third file");
     stream.pause();
     EXPECT_TRUE(stream.waitUntilStopped(10s));
     return stream.snapshot();
@@ -169,7 +170,7 @@ TEST(IcecastEndToEnd, TheRecordingResumesWhenTheServerComesBack) {
     stream->setCutWindow(0, 0);
     stream->setFirstReconnectPause(250ms);
     stream->rip();
-    ASSERT_TRUE(waitForFiles(*stream, 1, 20s)) << stream->errorString().value_or("no file");
+    ASSERT_TRUE(waitForFiles(*stream, 1, 20s)) << errorText(stream->snapshot()).value_or("no file");
     icecast.stop();
     const auto lostBy = std::chrono::steady_clock::now() + 20s;
     while (stream->state() != Stream::Reconnecting && std::chrono::steady_clock::now() < lostBy)
@@ -179,7 +180,7 @@ TEST(IcecastEndToEnd, TheRecordingResumesWhenTheServerComesBack) {
     ASSERT_EQ(before.size(), 1u);
     ASSERT_TRUE(icecast.relaunch()) << testsupport::readFile(dir.file("peer.log"));
     ASSERT_TRUE(icecast.setTitle("After"));
-    ASSERT_TRUE(waitForFiles(*stream, 2, 40s)) << stream->errorString().value_or("no file after the restart");
+    ASSERT_TRUE(waitForFiles(*stream, 2, 40s)) << errorText(stream->snapshot()).value_or("no file after the restart");
     EXPECT_EQ(stream->state(), Stream::Recording);
     stream->pause();
     ASSERT_TRUE(stream->waitUntilStopped(10s));
@@ -274,7 +275,7 @@ TEST(IcecastEndToEnd, AnOggStationIsRecordedOneFilePerChainLink) {
     listener.join();
     const std::string heard = testsupport::readFile(dir.file("heard.ogg"));
     const auto snapshot = stream->snapshot();
-    ASSERT_GE(snapshot.files.size(), 4u) << snapshot.errorString.value_or("")
+    ASSERT_GE(snapshot.files.size(), 4u) << errorText(snapshot).value_or("")
                                          << testsupport::readFile(dir.file("peer.log"));
     const std::string station = music + "/Aircask Ogg Station";
     EXPECT_EQ(snapshot.files[0].path.rfind(station + "/incomplete/Artist ", 0), 0u) << snapshot.files[0].path;
@@ -316,7 +317,7 @@ TEST(IcecastEndToEnd, RecordsOverIcecastsOwnTls) {
     const auto snapshot = stream->snapshot();
     stream->pause();
     ASSERT_TRUE(stream->waitUntilStopped(10s));
-    ASSERT_TRUE(recorded) << snapshot.errorString.value_or("no file") << "\n"
+    ASSERT_TRUE(recorded) << errorText(snapshot).value_or("no file") << "\n"
                           << testsupport::readFile(dir.file("icecast-log/error.log"));
     EXPECT_EQ(snapshot.descriptor.at("stationName"), "Aircask Test Station");
     EXPECT_EQ(snapshot.files[0].name, "Secure Title.mp3");

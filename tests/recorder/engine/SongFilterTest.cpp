@@ -31,12 +31,27 @@ TEST(SongFilter, PatternsMatchWholeTitlesWithWildcards) {
 }
 
 TEST(SongFilter, SaysWhyASongIsSkipped) {
+    using Kind = SkipReason::Kind;
     const SkipRules rules{30, {"Spot Block*", ""}};
-    EXPECT_EQ(skipReason(rules, "Artist - Song", 215), "");
-    EXPECT_EQ(skipReason(rules, "Artist - Song", 12.5), "shorter than 30 s");
-    EXPECT_EQ(skipReason(rules, "Spot Block End", 215), "title matches \xe2\x80\x9cSpot Block*\xe2\x80\x9d");
-    EXPECT_EQ(skipReason({0, {}}, "Spot Block End", 0.1), "") << "no rules keep everything";
-    EXPECT_EQ(skipReason({2.5, {}}, "Short", 1), "shorter than 2.5 s");
+    EXPECT_EQ(skipReason(rules, "Artist - Song", 215), SkipReason{});
+    EXPECT_EQ(skipReason(rules, "Artist - Song", 12.5), (SkipReason{Kind::TooShort, 30, {}}));
+    EXPECT_EQ(skipReason(rules, "Spot Block End", 215), (SkipReason{Kind::TitleMatches, 0, "Spot Block*"}));
+    EXPECT_EQ(skipReason({0, {}}, "Spot Block End", 0.1), SkipReason{}) << "no rules keep everything";
+    EXPECT_EQ(skipReason({2.5, {}}, "Short", 1), (SkipReason{Kind::TooShort, 2.5, {}}));
+}
+
+// The reason is kept beside the skipped songs, so that a later run says it too; a line it cannot
+// read says only that the song was skipped earlier.
+TEST(SongFilter, SkipReasonsAreStoredAndReadBack) {
+    using Kind = SkipReason::Kind;
+    for (const SkipReason& reason :
+         {SkipReason{Kind::TooShort, 30, {}}, SkipReason{Kind::TooShort, 2.5, {}},
+          SkipReason{Kind::TitleMatches, 0, "*Werbung*"}, SkipReason{Kind::TitleMatches, 0, "title with\ttab"}}) {
+        SCOPED_TRACE(reason.text());
+        EXPECT_EQ(SkipReason::parse(reason.text()), reason);
+    }
+    for (const char* unreadable : {"", "short", "short abc", "short -1", "long 30", "earlier"})
+        EXPECT_EQ(SkipReason::parse(unreadable).kind, Kind::Earlier) << unreadable;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "recorder/engine/StationProtocol.h"
 #include "platform/core/Text.h"
-#include "recorder/engine/RecordingErrors.h"
+#include "recorder/engine/StationProblem.h"
 #include "tests/support/ExpectException.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,12 @@ using testsupport::expectException;
 
 namespace {
 
-// The kind of the StationError that `refused` raises; none when it raises none.
-std::optional<StationError::Kind> kindOf(const std::function<void()>& refused) {
+// The problem of the StationError that `refused` raises; none when it raises none.
+std::optional<StationProblem> problemOf(const std::function<void()>& refused) {
     try {
         refused();
     } catch (const StationError& e) {
-        return e.kind;
+        return e.problem;
     }
     return std::nullopt;
 }
@@ -36,8 +36,8 @@ TEST(StationProtocol, ResponseHeaderStatusLines) {
     }
     for (const char* bad :
          {"HTTP/1.0 404 Not Found", "ICY 401 Service Unavailable", "HTTP/1.1 2000 OK", "", "icy 200 ok"}) {
-        expectException([&] { parseResponseHeader(std::string(bad) + "\r\n\r\n"); }, "Stream", bad);
-        EXPECT_EQ(kindOf([&] { parseResponseHeader(std::string(bad) + "\r\n\r\n"); }), StationError::Kind::HttpStatus);
+        EXPECT_EQ(problemOf([&] { parseResponseHeader(std::string(bad) + "\r\n\r\n"); }),
+                  StationProblem::of(StationProblem::Kind::HttpStatus, bad));
     }
 }
 
@@ -67,12 +67,11 @@ TEST(StationProtocol, MetadataInterval) {
         if (c.interval) {
             EXPECT_EQ(metadataInterval(fields), c.interval);
         } else {
-            expectException([&] { metadataInterval(fields); }, "Stream", "Station sends an invalid metadata interval");
-            EXPECT_EQ(kindOf([&] { metadataInterval(fields); }), StationError::Kind::NoSongTitles);
+            EXPECT_EQ(problemOf([&] { metadataInterval(fields); }),
+                      StationProblem::of(StationProblem::Kind::BadMetadataInterval));
         }
     }
-    expectException([] { metadataInterval({}); }, "Stream", "Station does not send song titles");
-    EXPECT_EQ(kindOf([] { metadataInterval({}); }), StationError::Kind::NoSongTitles);
+    EXPECT_EQ(problemOf([] { metadataInterval({}); }), StationProblem::of(StationProblem::Kind::NoSongTitles));
 }
 
 TEST(StationProtocol, TitlesFromMetadata) {
@@ -120,28 +119,22 @@ TEST(StationProtocol, PlaylistsAsStationsWriteThem) {
             EXPECT_EQ(entries[i].title, c.entries[i].title);
         }
     }
+    using Kind = StationProblem::Kind;
     const struct {
         const char* what;
         std::string text;
-        std::string error;
+        Kind kind;
     } refused[] = {
         {"HLS", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nsegment1.aac\n",
-         "HLS streams are not supported"},
-        {"no stream address", "[playlist]\nFile1=rtsp://a.example/live\n", "Bad playlist URL"},
-        {"an HTML page", "<html><body>Not here</body></html>", "Bad playlist URL"},
-        {"nothing", "", "Bad playlist URL"},
-        {"a pls of no entries", "[playlist]\nNumberOfEntries=0\n", "Bad playlist URL"},
+         Kind::HlsInPlaylist},
+        {"no stream address", "[playlist]\nFile1=rtsp://a.example/live\n", Kind::PlaylistUnusable},
+        {"an HTML page", "<html><body>Not here</body></html>", Kind::PlaylistUnusable},
+        {"nothing", "", Kind::PlaylistUnusable},
+        {"a pls of no entries", "[playlist]\nNumberOfEntries=0\n", Kind::PlaylistUnusable},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
-        try {
-            playlistEntries(c.text);
-            ADD_FAILURE() << "taken";
-        } catch (const StationError& e) {
-            EXPECT_EQ(e.reason(), c.error);
-            EXPECT_EQ(e.kind, c.error == std::string("HLS streams are not supported") ? StationError::Kind::NotAudio
-                                                                                      : StationError::Kind::BadAddress);
-        }
+        EXPECT_EQ(problemOf([&] { playlistEntries(c.text); }), StationProblem::of(c.kind));
     }
 }
 

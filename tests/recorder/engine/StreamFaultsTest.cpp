@@ -4,6 +4,7 @@
 // files, in the order they were made, hold every audio byte the station sent once.
 #include "platform/core/Files.h"
 #include "recorder/engine/Stream.h"
+#include "tests/recorder/engine/ProblemText.h"
 #include "tests/support/Audio.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Icy.h"
@@ -191,17 +192,21 @@ TEST_F(StreamFaults, AStationThatClosesMidBlockAndComesBackWithABurst) {
 
     const auto reconnecting = watch.first(Stream::Reconnecting);
     ASSERT_TRUE(reconnecting) << "the lost connection was not reconnected";
-    EXPECT_EQ(reconnecting->errorString, "Station closed the connection");
+    EXPECT_EQ(errorText(*reconnecting), "Station closed the connection");
     EXPECT_EQ(reconnecting->reconnectAttempt, 1);
     const auto snapshot = stream->snapshot();
     EXPECT_EQ(snapshot.state, Stream::Idle);
-    EXPECT_FALSE(snapshot.errorString) << "the error went with the reconnect";
+    EXPECT_FALSE(errorText(snapshot)) << "the error went with the reconnect";
     ASSERT_EQ(snapshot.files.size(), 2u);
-    // Both partial: the first cut short by the station, the second the first of its connection.
-    for (const auto& file : snapshot.files)
-        EXPECT_TRUE(file.incomplete && file.first && !file.current) << file.name;
+    // The burst joins the connections, so the title change is cut as any other: the first song
+    // was recorded from the middle (the first of the recording), the second from its start and
+    // cut short by the stop. Neither is finished.
     EXPECT_EQ(snapshot.files[0].name, "One.mp3");
+    EXPECT_TRUE(snapshot.files[0].incomplete && snapshot.files[0].first && !snapshot.files[0].cutShort);
     EXPECT_EQ(snapshot.files[1].name, "Two.mp3");
+    EXPECT_TRUE(snapshot.files[1].incomplete && !snapshot.files[1].first && snapshot.files[1].cutShort);
+    for (const auto& file : snapshot.files)
+        EXPECT_FALSE(file.current) << file.name;
     const std::string all = recorded(snapshot);
     EXPECT_EQ(all.size(), before.size() + after.size()) << "bytes lost or the burst doubled";
     EXPECT_TRUE(all == before + after);
@@ -234,7 +239,7 @@ TEST_F(StreamFaults, AStallIsALostConnection) {
     stopAndWait(*stream);
     const auto reconnecting = watch.first(Stream::Reconnecting);
     ASSERT_TRUE(reconnecting);
-    EXPECT_EQ(reconnecting->errorString, "The station sent nothing for 1 s.");
+    EXPECT_EQ(errorText(*reconnecting), "The station sent nothing for 1 s.");
     const auto waited = detected - std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(lastSent));
     std::printf("stall of a 1 s limit noticed after %lld ms\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
@@ -268,9 +273,9 @@ TEST_F(StreamFaults, RefusedConnectionsAreRetriedWithGrowingPauses) {
         if (s.state == Stream::Reconnecting) {
             mostAttempts = std::max(mostAttempts, s.reconnectAttempt);
             if (s.reconnectAttempt > 1) { // the error of the attempt before: refused
-                EXPECT_NE(s.errorString.value_or("").find("refused the connection (Connection refused)"),
+                EXPECT_NE(errorText(s).value_or("").find("refused the connection (Connection refused)"),
                           std::string::npos)
-                    << s.errorString.value_or("");
+                    << errorText(s).value_or("");
             }
         }
     EXPECT_GE(mostAttempts, 2);
@@ -363,7 +368,7 @@ TEST_F(StreamFaults, ANewDownloadFolderTakesEffectAtTheNextSong) {
     std::this_thread::sleep_for(200ms);
     stopAndWait(*stream);
     const auto snapshot = stream->snapshot();
-    ASSERT_EQ(snapshot.state, Stream::Idle) << snapshot.errorString.value_or("");
+    ASSERT_EQ(snapshot.state, Stream::Idle) << errorText(snapshot).value_or("");
     ASSERT_EQ(snapshot.files.size(), 3u);
     EXPECT_EQ(snapshot.files[0].path, old + "/Test FM/incomplete/One.mp3");
     EXPECT_EQ(snapshot.files[1].path, old + "/Test FM/Two.mp3") << "a song finishes where it started";
@@ -392,8 +397,8 @@ TEST_F(StreamFaults, AFullDiskEndsTheRecordingWithWhatIsOnDisk) {
     ASSERT_TRUE(failed);
     stopAndWait(*stream);
     const auto snapshot = stream->snapshot();
-    EXPECT_NE(snapshot.errorString.value_or("").find("(File too large)"), std::string::npos)
-        << snapshot.errorString.value_or("");
+    EXPECT_NE(errorText(snapshot).value_or("").find("(File too large)"), std::string::npos)
+        << errorText(snapshot).value_or("");
     ASSERT_EQ(snapshot.files.size(), 1u);
     const std::string onDisk = readFile(snapshot.files[0].path);
     EXPECT_LE(onDisk.size(), 50000u);

@@ -1,6 +1,7 @@
 #include "recorder/engine/Stream.h"
 #include "platform/core/Files.h"
 #include "recorder/engine/SongTag.h"
+#include "tests/recorder/engine/ProblemText.h"
 #include "tests/support/Audio.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Icy.h"
@@ -83,7 +84,7 @@ Stream::Snapshot recordToTheEnd(Stream& stream) {
     if (reconnecting) {
         EXPECT_EQ(reconnecting->reconnectAttempt, 1);
         end.state = Stream::Reconnecting;
-        end.errorString = reconnecting->errorString;
+        end.problem = reconnecting->problem;
     }
     return end;
 }
@@ -113,7 +114,7 @@ TEST(Stream, RecordsAStationAtAnIpv6Address) {
     const auto snapshot = recordToTheEnd(*stream);
     EXPECT_EQ(station.request, "GET /live HTTP/1.0\r\nHost: [::1]:" + port +
                                    "\r\nUser-Agent: Aircask 0.11\r\nIcy-MetaData:1\r\nAccept: */*\r\n\r\n");
-    EXPECT_EQ(snapshot.errorString, "Station closed the connection") << "it was recorded until the station closed";
+    EXPECT_EQ(errorText(snapshot), "Station closed the connection") << "it was recorded until the station closed";
 }
 
 TEST(Stream, ResponseHeadersAndTheirFailures) {
@@ -137,7 +138,11 @@ TEST(Stream, ResponseHeadersAndTheirFailures) {
          "Station closed the connection",
          {{"stationName", "127.0.0.1:PORT"}},
          true},
-        {"another status", "HTTP/1.0 404 File Not Found\r\n\r\n", "HTTP/1.0 404 File Not Found", {}, false},
+        {"another status",
+         "HTTP/1.0 404 File Not Found\r\n\r\n",
+         "The station answered \u201cHTTP/1.0 404 File Not Found\u201d instead of sending audio.",
+         {},
+         false},
         {"no metaint", "ICY 200 OK\r\nicy-name:X\r\n\r\n", "Station does not send song titles", {}, false},
         {"metaint zero",
          "ICY 200 OK\r\nicy-name:X\r\nicy-metaint:0\r\n\r\n",
@@ -163,7 +168,7 @@ TEST(Stream, ResponseHeadersAndTheirFailures) {
         auto stream = streamFor(station.url(), dir.path());
         const auto snapshot = recordToTheEnd(*stream);
         EXPECT_EQ(snapshot.state, Stream::Error);
-        EXPECT_EQ(snapshot.errorString, c.error);
+        EXPECT_EQ(errorText(snapshot), c.error);
         for (auto [key, value] : c.expected) {
             if (value == "127.0.0.1:PORT")
                 value = "127.0.0.1:" + std::to_string(station.server.port());
@@ -196,12 +201,11 @@ TEST(Stream, StationURLsThatCannotWork) {
         auto stream = streamFor(c.serverURL, dir.path());
         const auto snapshot = recordToTheEnd(*stream);
         EXPECT_EQ(snapshot.state, Stream::Error);
-        ASSERT_TRUE(snapshot.errorString);
+        ASSERT_TRUE(errorText(snapshot));
         if (c.error.back() == '*')
-            EXPECT_EQ(snapshot.errorString->rfind(c.error.substr(0, c.error.size() - 1), 0), 0u)
-                << *snapshot.errorString;
+            EXPECT_EQ(errorText(snapshot)->rfind(c.error.substr(0, c.error.size() - 1), 0), 0u) << *errorText(snapshot);
         else
-            EXPECT_EQ(*snapshot.errorString, c.error);
+            EXPECT_EQ(*errorText(snapshot), c.error);
     }
 }
 
@@ -238,7 +242,7 @@ TEST(Stream, RecordsOneFilePerSongAndLosesNothing) {
     auto stream = streamFor(station.url(), dir.path());
     const auto snapshot = recordToTheEnd(*stream);
     EXPECT_EQ(snapshot.state, Stream::Reconnecting);
-    EXPECT_EQ(snapshot.errorString, "Station closed the connection");
+    EXPECT_EQ(errorText(snapshot), "Station closed the connection");
 
     const std::string stationDir = dir.file("Test FM");
     EXPECT_EQ(snapshot.descriptor.at("fileDir"), stationDir);
@@ -397,7 +401,7 @@ TEST(Stream, TitleProblemsEndTheRecording) {
         auto stream = streamFor(station.url(), dir.path());
         const auto snapshot = recordToTheEnd(*stream);
         EXPECT_EQ(snapshot.state, Stream::Error);
-        EXPECT_EQ(snapshot.errorString, c.error);
+        EXPECT_EQ(errorText(snapshot), c.error);
         EXPECT_TRUE(snapshot.files.empty());
         EXPECT_TRUE(platform::listDirectory(dir.file("Test FM/incomplete")).empty());
     }
@@ -410,9 +414,9 @@ TEST(Stream, AFileThatCannotBeWrittenEndsTheRecordingWithTheSystemsText) {
     auto stream = streamFor(station.url(), dir.file("not-a-folder"));
     const auto snapshot = recordToTheEnd(*stream);
     EXPECT_EQ(snapshot.state, Stream::Error);
-    ASSERT_TRUE(snapshot.errorString);
-    EXPECT_NE(snapshot.errorString->find("(Not a directory)"), std::string::npos) << *snapshot.errorString;
-    EXPECT_NE(snapshot.errorString->find(dir.file("not-a-folder")), std::string::npos) << *snapshot.errorString;
+    ASSERT_TRUE(errorText(snapshot));
+    EXPECT_NE(errorText(snapshot)->find("(Not a directory)"), std::string::npos) << *errorText(snapshot);
+    EXPECT_NE(errorText(snapshot)->find(dir.file("not-a-folder")), std::string::npos) << *errorText(snapshot);
     EXPECT_TRUE(snapshot.files.empty());
 }
 
@@ -435,7 +439,7 @@ TEST(Stream, StopsWhileRecordingAndWhileConnecting) {
         ASSERT_TRUE(stream->waitUntilStopped(10s));
         const auto snapshot = stream->snapshot();
         EXPECT_EQ(snapshot.state, Stream::Idle);
-        EXPECT_FALSE(snapshot.errorString);
+        EXPECT_FALSE(errorText(snapshot));
         ASSERT_EQ(snapshot.files.size(), 1u);
         EXPECT_TRUE(snapshot.files[0].incomplete);
         EXPECT_FALSE(snapshot.files[0].current);
@@ -455,7 +459,7 @@ TEST(Stream, StopsWhileRecordingAndWhileConnecting) {
         stream->pause();
         ASSERT_TRUE(stream->waitUntilStopped(10s));
         EXPECT_EQ(stream->state(), Stream::Idle);
-        EXPECT_FALSE(stream->errorString());
+        EXPECT_FALSE(errorText(stream->snapshot()));
     }
 }
 
@@ -479,7 +483,7 @@ TEST(Stream, ARestartNeverTouchesTheEarlierFiles) {
     auto stream = streamFor("127.0.0.1:" + std::to_string(server.port()), dir.path());
     const auto failed = recordToTheEnd(*stream);
     EXPECT_EQ(failed.state, Stream::Error);
-    EXPECT_EQ(failed.errorString, "Station sends song titles in an unknown form");
+    EXPECT_EQ(errorText(failed), "Station sends song titles in an unknown form");
     ASSERT_EQ(failed.files.size(), 1u);
     const std::string one = dir.file("Test FM/incomplete/One.mp3");
     EXPECT_EQ(readFile(one), a + b);
@@ -537,13 +541,13 @@ TEST(Stream, ResolvesPlaylistsOnEveryStart) {
     for (int start = 0; start < 2; ++start) {
         recordToTheEnd(*stream);
         EXPECT_EQ(descriptor->objectForKey("serverURL"), "http://" + station.url() + "?sid=1");
-        EXPECT_EQ(stream->errorString(), "Station closed the connection"); // connected, then closed: no audio
+        EXPECT_EQ(errorText(stream->snapshot()), "Station closed the connection"); // connected, then closed: no audio
         descriptor->setObject("serverURL", "http://old.example/");
     }
     EXPECT_EQ(station.request.substr(0, 25), "GET /live?sid=1 HTTP/1.0\r") << "the query goes out as written";
 
     auto broken = Stream::create(StationDescriptor::make({{"playlistURL", "http://127.0.0.1:1/none.pls"}}), dir.path());
-    EXPECT_EQ(recordToTheEnd(*broken).errorString, "Bad playlist URL");
+    EXPECT_EQ(errorText(recordToTheEnd(*broken)), "Bad playlist URL");
 }
 
 // Audio in passes of `metaint` bytes, with a title at the first: what the stations below send.
@@ -593,7 +597,7 @@ TEST(Stream, RedirectsAreFollowedFiveTimesAtMost) {
             status, 2);
         auto stream = streamFor("127.0.0.1:" + std::to_string(hops.server.port()) + "/start", dir.path());
         const auto snapshot = recordToTheEnd(*stream);
-        EXPECT_EQ(snapshot.errorString, "Station closed the connection") << "the station was reached";
+        EXPECT_EQ(errorText(snapshot), "Station closed the connection") << "the station was reached";
         EXPECT_EQ(station.request.substr(0, station.request.find("\r\n")),
                   "GET /live?from=" + std::to_string(status) + " HTTP/1.0");
         hops.server.join();
@@ -608,7 +612,7 @@ TEST(Stream, RedirectsAreFollowedFiveTimesAtMost) {
     auto stream = streamFor("127.0.0.1:" + std::to_string(port) + "/again", dir.path());
     const auto snapshot = recordToTheEnd(*stream);
     EXPECT_EQ(snapshot.state, Stream::Error);
-    EXPECT_EQ(snapshot.errorString, "Station redirects more than 5 times");
+    EXPECT_EQ(errorText(snapshot), "Station redirects more than 5 times");
     circle.server.join();
     EXPECT_EQ(circle.requests.size(), 6u);
 }
@@ -630,7 +634,7 @@ TEST(Stream, APlaylistsEntriesAreTriedInTurnAndNameTheStation) {
         StationDescriptor::make({{"playlistURL", "http://127.0.0.1:" + std::to_string(web.port()) + "/listen.pls"}});
     auto stream = Stream::create(descriptor, dir.path());
     const auto snapshot = recordToTheEnd(*stream);
-    EXPECT_EQ(snapshot.errorString, "Station closed the connection");
+    EXPECT_EQ(errorText(snapshot), "Station closed the connection");
     EXPECT_EQ(descriptor->objectForKey("serverURL"), "http://" + station.url());
     EXPECT_EQ(descriptor->objectForKey("stationName"), "Jazz FM");
 }
@@ -673,7 +677,7 @@ TEST(Stream, StationsThatSendOtherAudioAreRefusedBeforeAnythingIsWritten) {
                                 {{std::string(4096, 'O'), ""}});
         const auto snapshot = recordToTheEnd(*streamFor(station.url(), download));
         EXPECT_EQ(snapshot.state, Stream::Error);
-        EXPECT_EQ(snapshot.errorString, "This station sends " + type + ", which Aircask cannot record yet");
+        EXPECT_EQ(errorText(snapshot), "This station sends " + type + ", which Aircask cannot record yet");
         EXPECT_TRUE(snapshot.files.empty());
         EXPECT_FALSE(platform::fileExists(download)) << "nothing is made for a station that cannot be recorded";
     }
@@ -710,7 +714,7 @@ TEST(Stream, RecordsOverHttpsWithATrustedCertificate) {
     const auto snapshot = recordToTheEnd(*streamFor(station.url("localhost"), dir.path()));
     station.server.join();
     EXPECT_EQ(station.request.substr(0, station.request.find("\r\n")), "GET /live?sid=1 HTTP/1.0");
-    EXPECT_EQ(snapshot.errorString, "Station closed the connection");
+    EXPECT_EQ(errorText(snapshot), "Station closed the connection");
     EXPECT_EQ(snapshot.descriptor.at("stationName"), "Secure FM");
     ASSERT_FALSE(snapshot.files.empty());
     EXPECT_TRUE(recordedAudio(snapshot) == sent) << "the audio that came over TLS is not what was sent";
@@ -734,12 +738,11 @@ TEST(Stream, CertificatesThatCannotBeTrustedFailNamingTheHost) {
         const auto snapshot = recordToTheEnd(*streamFor(station.url(c.host), dir.path()));
         station.server.join();
         EXPECT_EQ(snapshot.state, Stream::Error) << "no silent fallback, no reconnecting";
-        ASSERT_TRUE(snapshot.errorString);
+        ASSERT_TRUE(errorText(snapshot));
         if (c.error.back() == '*')
-            EXPECT_EQ(snapshot.errorString->rfind(c.error.substr(0, c.error.size() - 1), 0), 0u)
-                << *snapshot.errorString;
+            EXPECT_EQ(errorText(snapshot)->rfind(c.error.substr(0, c.error.size() - 1), 0), 0u) << *errorText(snapshot);
         else
-            EXPECT_EQ(*snapshot.errorString, c.error);
+            EXPECT_EQ(*errorText(snapshot), c.error);
         EXPECT_TRUE(station.request.empty()) << "nothing was sent over the untrusted connection";
     }
 }
@@ -768,7 +771,7 @@ TEST(Stream, CertificatesOfStationsAddressedByTheirIpAddress) {
         }
         const auto snapshot = recordToTheEnd(*streamFor(station.url(c.host), dir.path()));
         station.server.join();
-        EXPECT_EQ(snapshot.errorString, c.error ? c.error : "Station closed the connection");
+        EXPECT_EQ(errorText(snapshot), c.error ? c.error : "Station closed the connection");
         EXPECT_EQ(station.request.empty(), c.error != nullptr);
     }
 }
@@ -781,7 +784,7 @@ TEST(Stream, ARedirectFromHttpToHttpsIsFollowed) {
     const auto snapshot =
         recordToTheEnd(*streamFor("127.0.0.1:" + std::to_string(plain.server.port()) + "/", dir.path()));
     station.server.join();
-    EXPECT_EQ(snapshot.errorString, "Station closed the connection");
+    EXPECT_EQ(errorText(snapshot), "Station closed the connection");
     EXPECT_EQ(snapshot.descriptor.at("stationName"), "Moved FM");
 }
 
@@ -913,8 +916,8 @@ TEST(Stream, ListsTheSongsAnEarlierRunLeft) {
     EXPECT_EQ(files[1].bytes, 2u);
     EXPECT_TRUE(files[2].incomplete && !files[2].current);
     EXPECT_FALSE(files[0].incomplete);
-    EXPECT_TRUE(files[0].skipped.empty());
-    EXPECT_FALSE(files[3].skipped.empty() || files[3].incomplete);
+    EXPECT_FALSE(files[0].skipped.skipped());
+    EXPECT_TRUE(files[3].skipped.skipped() && !files[3].incomplete);
     stream->listExistingSongs(); // only once
     EXPECT_EQ(stream->snapshot().files.size(), 4u);
 
@@ -1011,13 +1014,13 @@ TEST(Stream, AdvertsAndJinglesGoIntoTheSkippedFolder) {
     const auto& f = snapshot.files;
     EXPECT_EQ(f[0].path, folder + "/incomplete/Artist - Before.mp3");
     EXPECT_EQ(f[1].path, folder + "/Artist - Long Song.mp3");
-    EXPECT_EQ(f[1].skipped, "");
+    EXPECT_EQ(skipText(f[1]), "");
     EXPECT_EQ(f[2].path, folder + "/skipped/Station - Jingle.mp3");
-    EXPECT_EQ(f[2].skipped, "shorter than 4 s");
+    EXPECT_EQ(skipText(f[2]), "shorter than 4 s");
     EXPECT_EQ(f[3].path, folder + "/skipped/Spot Block End.mp3");
-    EXPECT_EQ(f[3].skipped, "title matches \xe2\x80\x9cspot block*\xe2\x80\x9d");
+    EXPECT_EQ(skipText(f[3]), "title matches \xe2\x80\x9cspot block*\xe2\x80\x9d");
     EXPECT_EQ(f[4].path, folder + "/incomplete/Artist - Cut Short.mp3");
-    EXPECT_EQ(f[4].skipped, "") << "a partial song is never judged";
+    EXPECT_EQ(skipText(f[4]), "") << "a partial song is never judged";
     EXPECT_TRUE(recordedAudio(snapshot) == sentAudio) << "skipped songs are kept, byte for byte";
 
     // Without rules every song is kept where it always was.
@@ -1074,7 +1077,7 @@ TEST(Stream, AnOggStationIsRecordedOneFilePerChainLink) {
 
         const std::string folder = dir.file("Music/Ogg FM");
         const std::string extension = codec == "opus" ? ".opus" : ".ogg";
-        ASSERT_EQ(snapshot.files.size(), 3u) << snapshot.errorString.value_or("");
+        ASSERT_EQ(snapshot.files.size(), 3u) << errorText(snapshot).value_or("");
         EXPECT_EQ(snapshot.files[0].path, folder + "/incomplete/Artist A - First" + extension);
         EXPECT_EQ(snapshot.files[1].path,
                   folder + (skips ? "/skipped" : "") + "/Sigur R\xc3\xb3s - Hopp\xc3\xadpolla" + extension);

@@ -703,7 +703,7 @@ TEST(Controller, AFirstRunRecordsIntoAMusicFolderItMakes) {
     controller.record();
     const auto stream = controller.streams()[0];
     EXPECT_TRUE(waitUntil([&] { return stream->files().size() >= 1 && stream->files()[0].bytes > 0; }, 10000))
-        << stream->errorString().value_or("no file");
+        << (stream->problem() ? logText(*stream->problem()) : "no file");
     stream->pause();
     stop = true;
     ASSERT_TRUE(stream->waitUntilStopped(std::chrono::seconds(10)));
@@ -816,7 +816,7 @@ TEST(Controller, EveryKindOfFailureReadsTheSameInTheWindowAndFromAircaskRecord) 
     } cases[] = {
         {"refused", local(nobody), "The station refused the connection ("},
         {"host not found", "http://no-such-host.invalid/", "The station's server could not be found ("},
-        {"HTTP status", local(notFound->port()), "HTTP/1.0 404 Not Found"},
+        {"HTTP status", local(notFound->port()), "The station answered \u201cHTTP/1.0 404 Not Found\u201d"},
         {"not audio", local(notAudio->port()), "This station sends text/html, which Aircask cannot record"},
         {"TLS", "https://127.0.0.1:" + std::to_string(notSecure->port()) + "/", "No secure connection to 127.0.0.1"},
     };

@@ -1,10 +1,11 @@
-#include "recorder/app/StationRecorder.h"
+#include "recorder/command/StationRecorder.h"
 
 #include "platform/app/Mailbox.h"
 #include "platform/app/TerminationSignals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Text.h"
 #include "recorder/app/Schedule.h"
+#include "recorder/words/StationWords.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -19,8 +20,7 @@ namespace recorder {
 namespace {
 
 std::string nameOf(const Stream::Snapshot& snapshot) {
-    const std::string name = shownName(snapshot.descriptor);
-    return name.empty() ? "Station" : name;
+    return StationWords::stationName(snapshot.descriptor).toStdString();
 }
 
 const Stream::FileInfo* currentSong(const Stream::Snapshot& snapshot) {
@@ -48,24 +48,11 @@ StationRecorder::~StationRecorder() {
 }
 
 std::string StationRecorder::songTitle(const std::string& fileName) {
-    const auto dot = fileName.rfind('.');
-    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+    return StationWords::songTitle(fileName).toStdString();
 }
 
 std::string StationRecorder::stateText(const Stream::Snapshot& snapshot) {
-    switch (snapshot.state) {
-    case Stream::Recording:
-        return "Recording";
-    case Stream::Connecting:
-        return "Connecting";
-    case Stream::Reconnecting:
-        return "Reconnecting (attempt " + std::to_string(snapshot.reconnectAttempt) + ")" +
-               (snapshot.errorString ? ": " + *snapshot.errorString : "");
-    case Stream::Error:
-        return "Error: " + snapshot.errorString.value_or("unknown");
-    default:
-        return "Stopped";
-    }
+    return StationWords::state(snapshot).toStdString();
 }
 
 std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
@@ -75,7 +62,7 @@ std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
     std::size_t songs = 0;
     unsigned long long bytes = 0;
     for (const auto& file : snapshot.files) {
-        songs += !file.current && !file.incomplete && file.skipped.empty();
+        songs += !file.current && !file.incomplete && !file.skipped.skipped();
         bytes += file.bytes;
     }
     line += "  " + std::to_string(songs) + (songs == 1 ? " song" : " songs") + "  " + platform::byteCountText(bytes);
@@ -105,17 +92,21 @@ void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot,
     watched.connectionsTold = snapshot.connectionsRecorded;
     for (const auto& file : snapshot.files)
         if (!file.current && !file.incomplete && watched.reported.insert(file.id).second)
-            lines.push_back(name + ": " + (file.skipped.empty() ? "" : "skipped (" + file.skipped + ") ") + "\"" +
-                            songTitle(file.name) + "\" " + platform::byteCountText(file.bytes) + " " + file.path);
+            lines.push_back(
+                name + ": " +
+                (file.skipped.skipped() ? "skipped (" + StationWords::skipReason(file.skipped).toStdString() + ") "
+                                        : "") +
+                "\"" + songTitle(file.name) + "\" " + platform::byteCountText(file.bytes) + " " + file.path);
     std::string error;
-    if (snapshot.state == Stream::Error || (snapshot.state == Stream::Reconnecting && snapshot.errorString))
+    if (snapshot.state == Stream::Error || (snapshot.state == Stream::Reconnecting && snapshot.problem))
         error = stateText(snapshot);
     if (!error.empty() && error != watched.lastError)
         errors.push_back(name + ": " + error);
     watched.lastError = error;
-    if (snapshot.notice && *snapshot.notice != watched.lastNotice)
-        errors.push_back(name + ": " + *snapshot.notice);
-    watched.lastNotice = snapshot.notice.value_or("");
+    const std::string notice = snapshot.notice ? StationWords::notice(*snapshot.notice).toStdString() : std::string();
+    if (!notice.empty() && notice != watched.lastNotice)
+        errors.push_back(name + ": " + notice);
+    watched.lastNotice = notice;
 }
 
 int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {

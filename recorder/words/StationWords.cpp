@@ -1,0 +1,205 @@
+#include "recorder/words/StationWords.h"
+
+#include <cmath>
+
+namespace recorder {
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString seconds(double value) { return QString::number(std::lround(value)); }
+
+// How a server could not be reached, as the end of a sentence about it.
+QString reachPhrase(Reach reach) {
+    switch (reach) {
+    case Reach::HostNotFound:
+        return StationWords::tr("its server could not be found");
+    case Reach::Refused:
+        return StationWords::tr("its server refused the connection");
+    case Reach::TimedOut:
+        return StationWords::tr("its server did not answer in time");
+    case Reach::Unreachable:
+        return StationWords::tr("its server could not be reached");
+    case Reach::Broken:
+        return StationWords::tr("the connection broke");
+    case Reach::Closed:
+        return StationWords::tr("the server closed the connection");
+    case Reach::Untrusted:
+        return StationWords::tr("its server's certificate is not trusted");
+    case Reach::Secure:
+        return StationWords::tr("no secure connection could be made");
+    case Reach::TooLarge:
+        return StationWords::tr("its answer was too large");
+    case Reach::Other:
+        break;
+    }
+    return StationWords::tr("the transfer failed");
+}
+
+QString unreachable(const StationProblem& p) {
+    const QString reason = text(p.detail);
+    switch (p.reach) {
+    case Reach::HostNotFound:
+        return StationWords::tr("The station's server could not be found (%1). Check the address and the network "
+                                "connection.")
+            .arg(reason);
+    case Reach::TimedOut:
+        return StationWords::tr("The station did not answer in time (%1). Check the network connection.").arg(reason);
+    case Reach::Refused:
+        return StationWords::tr("The station refused the connection (%1). It may be off the air; try again later.")
+            .arg(reason);
+    case Reach::Unreachable:
+        return StationWords::tr("The station could not be reached (%1). Check the network connection.").arg(reason);
+    case Reach::Broken:
+        return StationWords::tr("The connection to the station broke (%1).").arg(reason);
+    case Reach::Closed:
+        return StationWords::tr("Station closed the connection");
+    case Reach::Untrusted:
+        if (reason.isEmpty())
+            return StationWords::tr("The certificate of %1 was made out for another host name").arg(text(p.subject));
+        return StationWords::tr("The certificate of %1 is not trusted: %2").arg(text(p.subject), reason);
+    case Reach::Secure:
+        return StationWords::tr("No secure connection to %1: %2").arg(text(p.subject), reason);
+    case Reach::TooLarge:
+    case Reach::Other:
+        break;
+    }
+    return reason.isEmpty() ? StationWords::tr("The connection to the station failed.")
+                            : StationWords::tr("The connection to the station failed (%1).").arg(reason);
+}
+
+} // namespace
+
+QString StationWords::problem(const StationProblem& p) {
+    using Kind = StationProblem::Kind;
+    const QString subject = text(p.subject), reason = text(p.detail);
+    switch (p.kind) {
+    case Kind::Unreachable:
+        return unreachable(p);
+    case Kind::StationClosed:
+        return tr("Station closed the connection");
+    case Kind::ClosedBeforeHeaders:
+        return tr("Station closed the connection before sending its headers");
+    case Kind::Stalled:
+        return tr("The station sent nothing for %1 s.").arg(seconds(p.seconds));
+    case Kind::BadServerAddress:
+        return tr("Bad server URL");
+    case Kind::BadPlaylistAddress:
+    case Kind::PlaylistUnusable:
+        return tr("Bad playlist URL");
+    case Kind::PlaylistUnreachable:
+        return tr("The playlist's server %1 could not be reached securely: %2.").arg(subject, reachPhrase(p.reach));
+    case Kind::HttpStatus:
+        return tr("The station answered \u201c%1\u201d instead of sending audio.").arg(subject);
+    case Kind::TooManyRedirects:
+        return tr("Station redirects more than %1 times").arg(p.number);
+    case Kind::BadRedirect:
+        return tr("Station redirects to a bad address: %1").arg(subject);
+    case Kind::HeaderTooLong:
+        return tr("Station sends a response header that is too long");
+    case Kind::NotAudio:
+        return tr("This station sends %1, which Aircask cannot record yet").arg(subject);
+    case Kind::HlsInPlaylist:
+        return tr("The playlist is part of an HLS station; add the station's own .m3u8 address instead.");
+    case Kind::HlsCodecs:
+        return tr("This HLS station sends %1, which Aircask cannot record yet").arg(subject);
+    case Kind::HlsFragmented:
+        return tr("This HLS station sends fragmented MP4 segments, which Aircask cannot record yet");
+    case Kind::HlsEncrypted:
+        return tr("This HLS station's segments are encrypted; Aircask cannot record them");
+    case Kind::HlsPlaylistFailed:
+        return tr("The station's playlist could not be fetched: %1.").arg(reachPhrase(p.reach));
+    case Kind::HlsPlaylistStatus:
+        return tr("The station's playlist answered with HTTP status %1").arg(p.number);
+    case Kind::HlsSegmentFailed:
+        return tr("A segment of the station could not be fetched: %1.").arg(reachPhrase(p.reach));
+    case Kind::NoSongTitles:
+        return tr("Station does not send song titles");
+    case Kind::BadMetadataInterval:
+        return tr("Station sends an invalid metadata interval");
+    case Kind::UnknownTitleForm:
+        return tr("Station sends song titles in an unknown form");
+    case Kind::DiskFull:
+        return tr("The disk is full (%1). Free some space or choose another download folder.").arg(reason);
+    case Kind::FileTooLarge:
+        return tr("The song file could not grow any larger (%1) in %2.").arg(reason, subject);
+    case Kind::FolderNotWritable:
+        return tr("Aircask cannot write to the folder %1 (%2). Choose another download folder.").arg(subject, reason);
+    case Kind::FolderMissing:
+        return tr("The download folder %1 cannot be used (%2). Choose another download folder.").arg(subject, reason);
+    case Kind::FileNotWritten:
+        return tr("A song file could not be written in %1 (%2).").arg(subject, reason);
+    case Kind::OutOfMemory:
+        return tr("Out of memory");
+    case Kind::Internal:
+        break;
+    }
+    return tr("Recording failed: %1").arg(reason);
+}
+
+QString StationWords::notice(const StreamNotice& n) {
+    if (n.kind == StreamNotice::Kind::SegmentsMissed)
+        return n.count == 1 ? tr("1 segment (about %1 s) left the station's playlist before it could be fetched")
+                                  .arg(seconds(n.seconds))
+                            : tr("%1 segments (about %2 s) left the station's playlist before they could be fetched")
+                                  .arg(QString::number(n.count), seconds(n.seconds));
+    return tr("Segment %1 answered with HTTP status %2; its %3 s are missing")
+        .arg(QString::number(n.count))
+        .arg(n.status)
+        .arg(seconds(n.seconds));
+}
+
+QString StationWords::skipReason(const SkipReason& reason) {
+    switch (reason.kind) {
+    case SkipReason::Kind::TooShort:
+        return tr("shorter than %1 s").arg(reason.minimumSeconds);
+    case SkipReason::Kind::TitleMatches:
+        return tr("title matches \u201c%1\u201d").arg(text(reason.pattern));
+    case SkipReason::Kind::Earlier:
+        return tr("skipped earlier");
+    case SkipReason::Kind::Kept:
+        break;
+    }
+    return {};
+}
+
+QString StationWords::state(const Stream::Snapshot& snapshot) {
+    switch (snapshot.state) {
+    case Stream::Recording:
+        return tr("Recording");
+    case Stream::Connecting:
+        return tr("Connecting");
+    case Stream::Reconnecting:
+        if (snapshot.problem)
+            return tr("Reconnecting (attempt %1): %2").arg(snapshot.reconnectAttempt).arg(problem(*snapshot.problem));
+        return tr("Reconnecting (attempt %1)").arg(snapshot.reconnectAttempt);
+    case Stream::Error:
+        return tr("Error: %1").arg(snapshot.problem ? problem(*snapshot.problem) : tr("unknown"));
+    default:
+        return tr("Stopped");
+    }
+}
+
+QString StationWords::songPart(const SongRecord& song) {
+    if (!song.incomplete || song.current)
+        return {};
+    if (song.first && song.cutShort)
+        return tr("Incomplete: recorded from the middle and cut short");
+    if (song.first)
+        return tr("Incomplete: recorded from the middle");
+    if (song.cutShort)
+        return tr("Incomplete: cut short");
+    return tr("Incomplete");
+}
+
+QString StationWords::songTitle(const std::string& fileName) {
+    const auto dot = fileName.rfind('.');
+    return text(dot == std::string::npos ? fileName : fileName.substr(0, dot));
+}
+
+QString StationWords::stationName(const StationDescriptor::Values& values) {
+    const std::string name = shownName(values);
+    return name.empty() ? tr("Station") : text(name);
+}
+
+} // namespace recorder

@@ -1,0 +1,39 @@
+#pragma once
+
+// The words the window and the command line both say of a station's recording: its state, its
+// problems, what it lost, its songs. Each view makes its own words besides; these are the ones
+// they must say alike. Every one goes through tr() as a whole sentence.
+
+#include "recorder/engine/SongFilter.h"
+#include "recorder/engine/SongWriter.h"
+#include "recorder/engine/StationProblem.h"
+#include "recorder/engine/Stream.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace recorder {
+
+class StationWords {
+    Q_DECLARE_TR_FUNCTIONS(StationWords)
+public:
+    // What went wrong, as a person reads it ("The station refused the connection (Connection
+    // refused). It may be off the air; try again later.").
+    static QString problem(const StationProblem& problem);
+    // What a recording lost and goes on without.
+    static QString notice(const StreamNotice& notice);
+    // Why a song went into the "skipped" folder ("shorter than 30 s"); "" when it did not.
+    static QString skipReason(const SkipReason& reason);
+    // The state in a few words, with the problem while reconnecting or failed ("Reconnecting
+    // (attempt 2): ...", "Error: ...").
+    static QString state(const Stream::Snapshot& snapshot);
+    // A song written only in part, said so: "Incomplete: recorded from the middle", "Incomplete:
+    // cut short", ...; "" for a whole song.
+    static QString songPart(const SongRecord& song);
+    // A song's title: its file's name without the extension.
+    static QString songTitle(const std::string& fileName);
+    // The name a station is shown by, "Station" when it has none.
+    static QString stationName(const StationDescriptor::Values& values);
+};
+
+} // namespace recorder
