@@ -2,6 +2,7 @@
 # A real Icecast 2 server on a free loopback port with ffmpeg as its source, for end-to-end tests.
 #   icecast.sh start DIR          writes DIR/icecast.xml, starts both, prints the port
 #   icecast.sh title DIR TITLE    sets the mount's song title through the admin URL
+#   icecast.sh drop DIR AGENT     drops the listeners whose User-Agent begins with AGENT (admin URL)
 #   icecast.sh stop DIR           stops both
 #   icecast.sh relaunch DIR       starts both again on the same port (after stop)
 # The source is a 440 Hz tone that falls silent for 1.5 s every 10 s (from 8.5 s to 10 s of each
@@ -12,6 +13,8 @@
 # ICECAST_SPEED=N sends the source N times faster than real time (default 1), for tests whose
 # outcome depends on the audio's positions and not on its pace: the server passes the audio on as
 # fast as it comes, and titles land where the source is when they are set.
+# ICECAST_BURST=BYTES sends each new listener that much of the latest audio first, as Icecast
+# does by default (65536); 0 unless set, so that a listener gets the audio from its connection on.
 # ICECAST_TLS_PEM=FILE (certificate and key in one PEM file) adds a TLS listening port, written
 # to DIR/icecast.tls-port.
 set -euo pipefail
@@ -81,7 +84,7 @@ start)
   fi
   cat > "$dir/icecast.xml" <<XML
 <icecast>
-  <limits><clients>200</clients><sources>2</sources><burst-size>0</burst-size><source-timeout>10</source-timeout></limits>
+  <limits><clients>200</clients><sources>2</sources><burst-size>${ICECAST_BURST:-0}</burst-size><source-timeout>10</source-timeout></limits>
   <authentication>
     <source-password>hackme</source-password>
     <admin-user>admin</admin-user><admin-password>adminpw</admin-password>
@@ -116,6 +119,20 @@ title)
   done
   echo "the title '$3' never showed in the status" >>"$log"
   exit 1
+  ;;
+drop)
+  port=$(cat "$dir/icecast.port")
+  ids=$(curl -sf -G -u admin:adminpw --data-urlencode "mount=/live" "http://127.0.0.1:$port/admin/listclients" |
+    python3 -c '
+import sys, xml.etree.ElementTree as tree
+for listener in tree.parse(sys.stdin).iter("listener"):
+    if (listener.findtext("UserAgent") or "").startswith(sys.argv[1]):
+        print(listener.findtext("ID"))' "$3")
+  [ -n "$ids" ] || { echo "no listener's agent begins with '$3'" >>"$log"; exit 1; }
+  for id in $ids; do
+    curl -sf -o /dev/null -G -u admin:adminpw --data-urlencode "mount=/live" --data-urlencode "id=$id" \
+      "http://127.0.0.1:$port/admin/killclient"
+  done
   ;;
 stop)
   # Killed outright: on SIGTERM both take seconds to end, and the listeners' connections close

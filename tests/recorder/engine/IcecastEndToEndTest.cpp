@@ -7,6 +7,7 @@
 #include "recorder/engine/Stream.h"
 #include "tests/recorder/engine/ProblemText.h"
 #include "tests/support/Audio.h"
+#include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Tls.h"
 #include "tests/support/Trees.h"
@@ -14,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -58,6 +61,10 @@ public:
     }
     void stop() { run(peers() + "/icecast.sh stop '" + folder_ + "'"); }
     bool relaunch() { return run(peers() + "/icecast.sh relaunch '" + folder_ + "' >/dev/null") == 0; }
+    // Drops the listeners whose User-Agent begins with `agent`, as the server's admin may.
+    bool drop(const std::string& agent) {
+        return run(peers() + "/icecast.sh drop '" + folder_ + "' '" + agent + "'") == 0;
+    }
     bool setTitle(const std::string& title) {
         return run(peers() + "/icecast.sh title '" + folder_ + "' '" + title + "'") == 0;
     }
@@ -193,6 +200,63 @@ TEST(IcecastEndToEnd, TheRecordingResumesWhenTheServerComesBack) {
     EXPECT_TRUE(files[1].first) << "the new connection starts a new partial song";
     for (const auto& file : files)
         EXPECT_EQ(file.bytes, std::filesystem::file_size(file.path)) << file.name;
+}
+
+// Icecast sends each new listener the last 64 KiB of audio first (its default burst). The
+// recorder's connection is dropped by the server in the middle of a song and comes back within
+// that burst: nothing was lost, so the song goes on in its one file, which holds exactly what a
+// second listener heard over that time, without a gap and without the burst twice.
+TEST(IcecastEndToEnd, ASongCutByADroppedConnectionGoesOnInItsFile) {
+    if (!have("icecast2") || !have("ffmpeg") || !std::filesystem::exists("/usr/bin/curl"))
+        GTEST_SKIP() << "icecast2, ffmpeg or curl is not installed (scripts/install-deps.sh installs them)";
+    testsupport::TempDir dir;
+    IcecastPeer icecast(dir.path(), "ICECAST_BURST=65536 ", 2);
+    ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
+    ASSERT_TRUE(icecast.setTitle("Artist - Long Song"));
+    const std::string address = "http://127.0.0.1:" + std::to_string(icecast.port()) + "/live";
+    const std::string captured = dir.file("listener.mp3");
+    testsupport::ChildProcess listener({"/usr/bin/curl", "-s", "-N", "-A", "Another Player", "-o", captured, address},
+                                       {});
+    const auto sizeOf = [](const std::string& path) {
+        std::error_code ignored;
+        const auto size = std::filesystem::file_size(path, ignored);
+        return ignored ? std::uintmax_t(0) : size;
+    };
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        return done();
+    };
+    // The other listener has heard more than a burst before the recording begins.
+    ASSERT_TRUE(waitUntil([&] { return sizeOf(captured) > 3 * 65536; }));
+
+    auto stream = Stream::create(StationDescriptor::make({{"serverURL", address}}), dir.file("Music"));
+    stream->setFirstReconnectPause(250ms);
+    stream->rip();
+    const auto recordedBytes = [&] {
+        const auto files = stream->snapshot().files;
+        return files.empty() ? std::uint64_t(0) : files.back().bytes;
+    };
+    ASSERT_TRUE(waitUntil([&] { return recordedBytes() > 2 * 65536; })) << errorText(stream->snapshot()).value_or("");
+    ASSERT_TRUE(icecast.drop("Aircask")) << testsupport::readFile(dir.file("peer.log"));
+    ASSERT_TRUE(waitUntil([&] { return stream->snapshot().connectionsRecorded == 2; })) << "no reconnection";
+    const auto atReconnection = recordedBytes();
+    ASSERT_TRUE(waitUntil([&] { return recordedBytes() > atReconnection + 2 * 65536; }));
+    stream->pause();
+    ASSERT_TRUE(stream->waitUntilStopped(10s));
+    listener.signal(SIGTERM);
+    listener.wait(10s);
+
+    const auto snapshot = stream->snapshot();
+    ASSERT_EQ(snapshot.files.size(), 1u) << "the song was split into " << snapshot.files.size() << " files";
+    const auto& song = snapshot.files[0];
+    EXPECT_EQ(song.name, "Artist - Long Song.mp3");
+    EXPECT_TRUE(song.incomplete && song.first && song.cutShort) << "recorded from the middle, ended by the stop";
+    const std::string bytes = testsupport::readFile(song.path);
+    EXPECT_EQ(bytes.size(), song.bytes);
+    EXPECT_NE(testsupport::readFile(captured).find(bytes), std::string::npos)
+        << "the song's file is not what another listener heard: audio lost or doubled where the connection dropped";
 }
 
 // The same station sending AAC in ADTS frames: the songs are .aac files, tagged, cut at frame
