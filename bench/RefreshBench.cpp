@@ -92,12 +92,19 @@ double measure(int filesPerStation, int rounds, const std::string& folder) {
         while (fileCount(*stream) < static_cast<std::size_t>(filesPerStation))
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
+    std::vector<recorder::ControllerDataSource::Shown> shown;
+    for (std::size_t i = 0; i < streams.size(); ++i) {
+        recorder::Station station;
+        station.id = "bench-" + std::to_string(i);
+        station.name = "Bench " + std::to_string(i);
+        shown.push_back({station, streams[i], std::nullopt});
+    }
     recorder::ControllerDataSource model;
     QTreeView view;
     view.setModel(&model);
     view.resize(800, 600);
     view.show();
-    model.refresh(streams);
+    model.refresh(shown);
     for (int i = 0; i < 20; ++i)
         view.expand(model.index(i, 0));
     QApplication::processEvents();
@@ -105,7 +112,7 @@ double measure(int filesPerStation, int rounds, const std::string& folder) {
     double unchanged = 1e9, oneNew = 1e9;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
-        model.refresh(streams);
+        model.refresh(shown);
         unchanged = std::min(unchanged, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 
         const std::size_t before = fileCount(*streams[0]);
@@ -113,7 +120,7 @@ double measure(int filesPerStation, int rounds, const std::string& folder) {
         while (fileCount(*streams[0]) == before)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         start = Clock::now();
-        model.refresh(streams);
+        model.refresh(shown);
         oneNew = std::min(oneNew, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         QApplication::processEvents();
     }

@@ -56,22 +56,97 @@ void RecorderSettings::registerDefaults() {
                                 {settingsKey::skippedTitles, QStringList()}});
 }
 
-std::vector<std::shared_ptr<StationDescriptor>> RecorderSettings::stations() const {
-    std::vector<std::shared_ptr<StationDescriptor>> list;
-    for (auto values : defaults_.arrayForKey(settingsKey::stations)) {
+namespace {
+
+// Every key a station is stored under.
+namespace key {
+const char id[] = "stationId", name[] = "stationName", nameGiven[] = "stationNameGiven", address[] = "address",
+           playlist[] = "playlistURL", stream[] = "serverURL", timers[] = "schedule", genre[] = "stationGenre",
+           homePage[] = "stationURL", bitRate[] = "stationBitRate", folder[] = "folder", directoryId[] = "directoryId";
+}
+
+std::string newStationId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+} // namespace
+
+Station RecorderSettings::stationFromKeys(const StationDescriptor::Values& values) {
+    Station station;
+    const std::pair<const char*, std::string*> texts[] = {
+        {key::id, &station.id},
+        {key::name, &station.name},
+        {key::address, &station.address},
+        {key::playlist, &station.playlistAddress},
+        {key::stream, &station.streamAddress},
+        {key::genre, &station.genre},
+        {key::homePage, &station.homePage},
+        {key::bitRate, &station.bitRate},
+        {key::folder, &station.folder},
+        {key::directoryId, &station.directoryId},
+    };
+    for (const auto& [name, value] : values) {
+        bool known = false;
+        for (const auto& [key, field] : texts)
+            if (name == key) {
+                *field = value;
+                known = true;
+            }
+        if (name == key::nameGiven)
+            station.nameGiven = !value.empty() && value != "0";
+        else if (name == key::timers)
+            station.timers = parseTimers(value);
+        else if (!known)
+            station.otherKeys[name] = value;
+    }
+    return station;
+}
+
+StationDescriptor::Values RecorderSettings::keysOf(const Station& station) {
+    StationDescriptor::Values values = station.otherKeys;
+    const std::pair<const char*, const std::string*> texts[] = {
+        {key::id, &station.id},
+        {key::name, &station.name},
+        {key::address, &station.address},
+        {key::playlist, &station.playlistAddress},
+        {key::stream, &station.streamAddress},
+        {key::genre, &station.genre},
+        {key::homePage, &station.homePage},
+        {key::bitRate, &station.bitRate},
+        {key::folder, &station.folder},
+        {key::directoryId, &station.directoryId},
+    };
+    for (const auto& [key, field] : texts)
+        if (!field->empty())
+            values[key] = *field;
+    if (station.nameGiven)
+        values[key::nameGiven].assign(1, '1'); // (GCC 12 warns falsely of a copy of "1")
+    if (!station.timers.empty())
+        values[key::timers] = timersText(station.timers);
+    return values;
+}
+
+std::vector<Station> RecorderSettings::stations() const {
+    std::vector<Station> list;
+    for (const auto& values : defaults_.arrayForKey(settingsKey::stations)) {
+        list.push_back(stationFromKeys(values));
         // Each station has an identity of its own, whatever its name and address become.
-        if (values["stationId"].empty())
-            values["stationId"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-        list.push_back(StationDescriptor::make(values));
+        if (list.back().id.empty())
+            list.back().id = newStationId();
     }
     return list;
 }
 
-void RecorderSettings::storeStations(const std::vector<std::shared_ptr<StationDescriptor>>& stations) {
+void RecorderSettings::storeStations(const std::vector<Station>& stations) {
     std::vector<platform::UserDefaults::StringMap> list;
-    for (const auto& descriptor : stations)
-        list.push_back(descriptor->values());
+    for (const auto& station : stations)
+        list.push_back(keysOf(station));
     defaults_.setArray(settingsKey::stations, list);
+}
+
+std::vector<Station> RecorderSettings::storedStations() const {
+    platform::UserDefaults fresh(defaults_.settings().fileName());
+    RecorderSettings settings(fresh);
+    settings.registerDefaults();
+    return settings.stations();
 }
 
 QString RecorderSettings::downloadPath() const {

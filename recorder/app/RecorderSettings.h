@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recorder/app/Station.h"
 #include "recorder/app/StationDirectory.h"
 #include "recorder/engine/Stream.h"
 
@@ -49,8 +50,16 @@ public:
     // The six long-lived public stations of a fresh install.
     static QVariantList builtInStations();
 
-    std::vector<std::shared_ptr<StationDescriptor>> stations() const;
-    void storeStations(const std::vector<std::shared_ptr<StationDescriptor>>& stations);
+    // The saved stations, each with an id (one is made for a station stored without).
+    std::vector<Station> stations() const;
+    void storeStations(const std::vector<Station>& stations);
+    // A station's stored keys and back: the one place that knows them. Settings of before keep
+    // working (two addresses and no "address", no id, a folder's whole path); keys this version
+    // does not know are kept.
+    static Station stationFromKeys(const StationDescriptor::Values& values);
+    static StationDescriptor::Values keysOf(const Station& station);
+    // The settings file, read anew: what another process stored since.
+    std::vector<Station> storedStations() const;
 
     // The folder that holds the station folders: the stored one when it is an absolute path,
     // else the desktop's Music folder.

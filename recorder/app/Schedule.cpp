@@ -149,35 +149,30 @@ std::optional<ScheduleTimer::Occurrence> ScheduleTimer::nextOccurrence(const QDa
     return std::nullopt;
 }
 
-std::vector<ScheduleTimer> timersOf(const StationDescriptor& station) {
+std::vector<ScheduleTimer> parseTimers(const std::string& stored) {
     std::vector<ScheduleTimer> timers;
-    const QString stored = QString::fromStdString(station.objectForKey("schedule").value_or(""));
-    for (const QString& part : stored.split(';', Qt::SkipEmptyParts))
+    for (const QString& part : QString::fromStdString(stored).split(';', Qt::SkipEmptyParts))
         if (const auto timer = ScheduleTimer::parse(part.trimmed().toStdString()))
             timers.push_back(*timer);
     return timers;
 }
 
-void setTimers(StationDescriptor& station, const std::vector<ScheduleTimer>& timers) {
+std::string timersText(const std::vector<ScheduleTimer>& timers) {
     std::string stored;
     for (const auto& timer : timers)
         stored += (stored.empty() ? "" : "; ") + timer.text();
-    if (stored.empty())
-        station.removeObject("schedule");
-    else
-        station.setObject("schedule", stored);
+    return stored;
 }
 
-ScheduleRunner::Decision ScheduleRunner::look(const std::vector<std::shared_ptr<StationDescriptor>>& stations,
+ScheduleRunner::Decision ScheduleRunner::look(const std::vector<Timed>& stations,
                                               const std::set<std::string>& recording, const QDateTime& now) {
     Decision decision;
-    for (const auto& station : stations) {
-        const std::string id = station->objectForKey("stationId").value_or("");
+    for (const auto& [id, timers] : stations) {
         if (id.empty())
             continue;
         std::optional<QDateTime> holdsUntil;
         bool starts = false;
-        for (const auto& timer : timersOf(*station)) {
+        for (const auto& timer : timers) {
             const auto occurrence = timer.occurrenceAt(now);
             if (!occurrence)
                 continue;
@@ -189,43 +184,18 @@ ScheduleRunner::Decision ScheduleRunner::look(const std::vector<std::shared_ptr<
         if (starts && recording.count(id) && started == endsAt_.end())
             continue; // the user's own recording: the timer neither starts nor ends it
         if (starts) {
-            decision.start.push_back(station);
+            decision.start.push_back(id);
             endsAt_[id] = *holdsUntil;
         } else if (started != endsAt_.end()) {
             if (holdsUntil) {
                 started->second = std::max(started->second, *holdsUntil);
             } else if (now >= started->second) {
-                decision.pause.push_back(station);
+                decision.pause.push_back(id);
                 endsAt_.erase(started);
             }
         }
     }
     return decision;
-}
-
-std::vector<std::shared_ptr<Stream>> ScheduleRunner::follow(const std::vector<std::shared_ptr<Stream>>& streams,
-                                                            const QDateTime& now) {
-    std::vector<std::shared_ptr<StationDescriptor>> stations;
-    std::set<std::string> recording;
-    for (const auto& stream : streams) {
-        stations.push_back(stream->descriptor());
-        if (stream->isRunning())
-            recording.insert(stream->objectForKey("stationId").value_or(""));
-    }
-    const auto decision = look(stations, recording, now);
-    std::vector<std::shared_ptr<Stream>> paused;
-    for (const auto& stream : streams) {
-        const auto has = [&](const auto& list) {
-            return std::find(list.begin(), list.end(), stream->descriptor()) != list.end();
-        };
-        if (has(decision.start) && !stream->isRunning())
-            stream->rip();
-        if (has(decision.pause) && stream->isRunning()) {
-            stream->pause();
-            paused.push_back(stream);
-        }
-    }
-    return paused;
 }
 
 } // namespace recorder

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "recorder/engine/StationDescriptor.h"
-#include "recorder/engine/Stream.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -43,9 +40,10 @@ struct ScheduleTimer {
     bool operator==(const ScheduleTimer&) const = default;
 };
 
-// A station's timers are kept with it, under "schedule", separated by "; ".
-std::vector<ScheduleTimer> timersOf(const StationDescriptor& station);
-void setTimers(StationDescriptor& station, const std::vector<ScheduleTimer>& timers);
+// A station's timers in their stored form, separated by "; ", and back (a part that is no timer
+// is left out).
+std::vector<ScheduleTimer> parseTimers(const std::string& stored);
+std::string timersText(const std::vector<ScheduleTimer>& timers);
 
 // "mon,wed" (or "weekdays", "weekend", "daily") as days of the week; none when a word is no day.
 std::optional<int> parseDays(const std::string& text);
@@ -55,19 +53,20 @@ std::optional<int> parseDays(const std::string& text);
 // user paused during it stays paused), which also starts at once a timer missed while the program
 // or the computer was off, as long as its end is still ahead. A station is paused at the end of
 // the occurrence that started it, unless another holds it on; one the user started is never
-// paused by a timer. Stations are known by their "stationId".
+// paused by a timer. Stations are known by their ids.
 class ScheduleRunner {
 public:
+    // A station's id and its timers.
+    struct Timed {
+        std::string id;
+        std::vector<ScheduleTimer> timers;
+    };
     struct Decision {
-        std::vector<std::shared_ptr<StationDescriptor>> start;
-        std::vector<std::shared_ptr<StationDescriptor>> pause;
+        std::vector<std::string> start; // ids
+        std::vector<std::string> pause;
     };
     // `recording`: the ids of the stations recording now.
-    Decision look(const std::vector<std::shared_ptr<StationDescriptor>>& stations,
-                  const std::set<std::string>& recording, const QDateTime& now);
-    // Looks, and starts and pauses the streams as decided; answers the streams it paused.
-    std::vector<std::shared_ptr<Stream>> follow(const std::vector<std::shared_ptr<Stream>>& streams,
-                                                const QDateTime& now);
+    Decision look(const std::vector<Timed>& stations, const std::set<std::string>& recording, const QDateTime& now);
 
 private:
     std::set<std::pair<std::string, qint64>> begun_; // station and occurrence start already started

@@ -76,15 +76,17 @@ Recordability recordability(const DirectoryStation& station) {
     return {Kind::No, "No: Aircask records MP3, AAC and Ogg stations, not " + station.codec, "no: " + station.codec};
 }
 
-StationDescriptor::Values stationValues(const DirectoryStation& station) {
-    StationDescriptor::Values values{{"address", station.address()}, {"directoryId", station.uuid}};
+Station stationToSave(const DirectoryStation& station) {
+    Station saved;
+    saved.address = station.address();
+    saved.directoryId = station.uuid;
     // The directory's name is the one people know the station by; the server's own is often a
     // program's name or the stream's mount.
     if (!station.name.empty()) {
-        values["stationName"] = station.name;
-        values["stationNameGiven"] = "1";
+        saved.name = station.name;
+        saved.nameGiven = true;
     }
-    return values;
+    return saved;
 }
 
 StationDirectory::StationDirectory(std::vector<std::string> servers, std::string userAgent)

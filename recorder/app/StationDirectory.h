@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/engine/StationDescriptor.h"
+#include "recorder/app/Station.h"
 
 #include <functional>
 #include <string>
@@ -46,8 +46,8 @@ struct Recordability {
 };
 Recordability recordability(const DirectoryStation& station);
 
-// A station to save: its name (kept as given), its address and its directory id ("directoryId").
-StationDescriptor::Values stationValues(const DirectoryStation& station);
+// A station to save: its name (kept as given), its address and its directory id.
+Station stationToSave(const DirectoryStation& station);
 
 // The answer to a search or a click: the stations found, or why none came.
 struct DirectoryAnswer {

@@ -8,6 +8,7 @@
 #include "platform/core/Version.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/Schedule.h"
+#include "recorder/app/StationList.h"
 #include "recorder/command/StationRecorder.h"
 
 #include <QDir>
@@ -391,52 +392,53 @@ std::string aircaskHelp(const std::string& topic) {
 
 namespace {
 
-// A saved station by its name, as written or else in any case; none, with the reason.
-std::shared_ptr<StationDescriptor> savedStation(const std::vector<std::shared_ptr<StationDescriptor>>& saved,
-                                                const std::string& name, std::string* problem) {
-    for (const auto& station : saved)
-        if (station->objectForKey("stationName") == name)
-            return station;
-    for (const auto& station : saved)
-        if (lower(station->objectForKey("stationName").value_or("")) == lower(name))
-            return station;
+// A saved station by its name, as written or else in any case; its row, or -1 with the reason.
+int savedStation(const StationList& list, const std::string& name, std::string* problem) {
+    for (int row = 0; row < list.count(); ++row)
+        if (list.station(row).name == name)
+            return row;
+    for (int row = 0; row < list.count(); ++row)
+        if (lower(list.station(row).name) == lower(name))
+            return row;
     *problem = "No saved station is named \"" + name + "\" (\"aircask stations\" lists them)";
-    return nullptr;
+    return -1;
 }
 
-// A saved station by its address or name, else a new one for the address or directory id; none
-// with the reason.
-std::shared_ptr<StationDescriptor> stationFor(const std::string& argument,
-                                              const std::vector<std::shared_ptr<StationDescriptor>>& saved,
-                                              const RecorderSettings& settings, std::string* problem) {
+// A saved station by its address or name, else a new one (not saved) for the address or
+// directory id; its id, or "" with the reason.
+std::string stationFor(const std::string& argument, StationList& list, const RecorderSettings& settings,
+                       std::string* problem) {
     if (StationDirectory::isStationId(argument)) {
         // The directory counts the click and answers the station's address, as it asks of clients.
         const auto answer = settings.stationDirectory().click(lower(argument));
         if (!answer.error.empty()) {
             *problem = answer.error;
-            return nullptr;
+            return {};
         }
-        const auto values = stationValues(answer.stations.front());
-        for (const auto& station : saved)
-            if (station->objectForKey("directoryId") == values.at("directoryId"))
-                return station;
-        return StationDescriptor::make(values);
+        const Station found = stationToSave(answer.stations.front());
+        for (int row = 0; row < list.count(); ++row)
+            if (list.station(row).directoryId == found.directoryId)
+                return list.station(row).id;
+        return list.addUnsaved(found);
     }
     const bool isAddress = lower(argument).rfind("http://", 0) == 0 || lower(argument).rfind("https://", 0) == 0;
-    if (!isAddress)
-        return savedStation(saved, argument, problem);
-    for (const auto& station : saved) {
-        const auto values = station->values();
-        for (const char* key : {"address", "playlistURL", "serverURL"})
-            if (const auto found = values.find(key); found != values.end() && found->second == argument)
-                return station;
+    if (!isAddress) {
+        const int row = savedStation(list, argument, problem);
+        return row < 0 ? std::string() : list.station(row).id;
+    }
+    for (int row = 0; row < list.count(); ++row) {
+        const Station& station = list.station(row);
+        if (station.address == argument || station.playlistAddress == argument || station.streamAddress == argument)
+            return station.id;
     }
     if (!platform::isSendableAddress(argument) || !platform::Url::parse(argument)) {
         *problem = "\"" + argument + "\" cannot be a station's address (write a blank as %20)";
-        return nullptr;
+        return {};
     }
     // A stream or a playlist: what the address answers decides.
-    return StationDescriptor::make({{"address", argument}});
+    Station station;
+    station.address = argument;
+    return list.addUnsaved(station);
 }
 
 // Names are padded by the characters they show, not their bytes.
@@ -465,18 +467,20 @@ void printColumns(const std::vector<std::vector<std::string>>& rows, std::ostrea
 }
 
 int listStations(RecorderSettings& settings, std::ostream& out) {
+    StationList list(settings, "aircask stations");
+    list.load();
     std::vector<std::vector<std::string>> rows;
-    for (const auto& station : settings.stations())
-        rows.push_back(
-            {station->objectForKey("stationName").value_or("(unnamed)"),
-             station->objectForKey("address").value_or(
-                 station->objectForKey("playlistURL").value_or(station->objectForKey("serverURL").value_or("")))});
+    for (int row = 0; row < list.count(); ++row) {
+        const Station& station = list.station(row);
+        std::vector<std::string> columns{station.name.empty() ? "(unnamed)" : station.name, station.givenAddress()};
+        if (const auto holder = list.recordedElsewhere(row))
+            columns.push_back("(recording: " + holder->program +
+                              (holder->pid > 0 ? ", pid " + std::to_string(holder->pid) : "") + ")");
+        rows.push_back(std::move(columns));
+    }
     printColumns(rows, out);
     return exitOk;
 }
-
-void keepWhatWasLearned(const std::vector<std::shared_ptr<StationDescriptor>>& recorded,
-                        const std::vector<std::shared_ptr<StationDescriptor>>& saved);
 
 // One line per station found: its id, name, country, format, whether it can be recorded and its
 // tags, in columns.
@@ -511,16 +515,15 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
 }
 
 int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, std::ostream& out, std::ostream& err) {
-    auto stations = settings.stations();
     if (options.action == ScheduleOptions::Action::List) {
         const QDateTime now = QDateTime::currentDateTime();
         std::vector<std::vector<std::string>> rows;
-        for (const auto& station : stations) {
+        for (const auto& station : settings.stations()) {
             int number = 0;
-            for (const auto& timer : timersOf(*station)) {
+            for (const auto& timer : station.timers) {
                 const auto next = timer.nextOccurrence(now);
                 rows.push_back(
-                    {station->objectForKey("stationName").value_or("(unnamed)"), std::to_string(++number), timer.text(),
+                    {station.name.empty() ? "(unnamed)" : station.name, std::to_string(++number), timer.text(),
                      !next                ? "has run"
                      : next->start <= now ? "recording until " + next->end.toString("ddd d MMM HH:mm").toStdString()
                                           : "next " + next->start.toString("ddd d MMM HH:mm").toStdString()});
@@ -533,13 +536,17 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
         printColumns(rows, out);
         return exitOk;
     }
+    // Stored through the station list, which keeps what a window stored meanwhile.
+    StationList list(settings, "aircask schedule");
+    list.load();
     std::string problem;
-    const auto station = savedStation(stations, options.station, &problem);
-    if (!station) {
+    const int row = savedStation(list, options.station, &problem);
+    if (row < 0) {
         err << "aircask: " << problem << "\n";
         return exitUsage;
     }
-    auto timers = timersOf(*station);
+    Station station = list.station(row);
+    auto& timers = station.timers;
     if (options.action == ScheduleOptions::Action::Add) {
         timers.push_back(*ScheduleTimer::parse(options.timer));
     } else if (options.number == 0) {
@@ -551,84 +558,31 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
     } else {
         timers.erase(timers.begin() + options.number - 1);
     }
-    setTimers(*station, timers);
-    settings.storeStations(stations);
-    settings.defaults().synchronize();
+    list.update(station);
     if (options.action == ScheduleOptions::Action::Add)
-        out << station->objectForKey("stationName").value_or(options.station) << ": " << timers.back().description()
-            << "\n";
+        out << (station.name.empty() ? options.station : station.name) << ": " << timers.back().description() << "\n";
     return exitOk;
 }
 
-int runSchedules(RecorderSettings& settings, const RecordOptions& options, std::ostream& out, std::ostream& err) {
+// The folder to record into: the option's, else the settings'; "" (with the reason told) when it
+// cannot be used.
+std::string recordingFolder(const RecorderSettings& settings, const RecordOptions& options, std::ostream& err) {
     const std::string folder = options.folder.empty() ? settings.downloadPath().toStdString() : options.folder;
     if (const auto error = platform::makeWritableFolder(folder)) {
         err << "aircask: Cannot record into the folder " << folder << " (" << error.message() << ")\n";
-        return exitFailed;
+        return {};
     }
-    const auto stations = settings.stations();
-    settings.storeStations(stations); // each keeps the id its timers are known by
-    settings.defaults().synchronize();
-    StationRecorder recorder(stations, folder);
-    for (const auto& stream : recorder.streams())
-        settings.configure(*stream);
-    // Timers are read from the settings file afresh, so that changes made meanwhile hold.
-    const QString file = settings.defaults().settings().fileName();
-    const auto storedTimers = [file] {
-        platform::UserDefaults defaults(file);
-        RecorderSettings stored(defaults);
-        std::map<std::string, std::string> timers;
-        for (const auto& station : stored.stations())
-            timers[station->objectForKey("stationId").value_or("")] = station->objectForKey("schedule").value_or("");
-        return timers;
-    };
-    const int status = recorder.runSchedules(options.forSeconds, out, err, storedTimers);
-    keepWhatWasLearned(stations, stations);
-    return status;
+    return folder;
 }
 
-// The name, bit rate, genre, folder and playlist entry a recording learned of saved stations go
-// back into the settings, as the window keeps them. The file is read afresh, so that what the
-// window changed meanwhile stays; a station is known by its address.
-void keepWhatWasLearned(const std::vector<std::shared_ptr<StationDescriptor>>& recorded,
-                        const std::vector<std::shared_ptr<StationDescriptor>>& saved) {
-    const auto addressOf = [](const StationDescriptor::Values& values) {
-        if (const auto given = values.find("address"); given != values.end())
-            return "address " + given->second;
-        const auto playlist = values.find("playlistURL");
-        if (playlist != values.end())
-            return "playlist " + playlist->second;
-        const auto server = values.find("serverURL");
-        return server == values.end() ? std::string() : "server " + server->second;
-    };
-    std::map<std::string, StationDescriptor::Values> learned;
-    for (const auto& station : recorded)
-        if (std::find(saved.begin(), saved.end(), station) != saved.end()) {
-            auto values = station->values();
-            learned[addressOf(values)] = std::move(values);
-        }
-    if (learned.empty())
-        return;
-    platform::UserDefaults defaults;
-    RecorderSettings settings(defaults);
-    settings.registerDefaults();
-    auto stations = settings.stations();
-    bool changed = false;
-    for (auto& station : stations) {
-        auto values = station->values();
-        // A station from a playlist learns the entry it recorded as its server address.
-        const auto found = learned.find(addressOf(values));
-        if (found == learned.end() || addressOf(values).empty())
-            continue;
-        for (const auto& [key, value] : found->second)
-            if (key != "schedule") // the timers stored meanwhile hold
-                station->setObject(key, value);
-        changed = true;
-    }
-    if (changed) {
-        settings.storeStations(stations);
-        defaults.synchronize();
-    }
+int runSchedules(RecorderSettings& settings, const RecordOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string folder = recordingFolder(settings, options, err);
+    if (folder.empty())
+        return exitFailed;
+    StationList list(settings, "aircask run-schedules");
+    list.load();
+    list.setDownloadFolder(folder);
+    return StationRecorder(list).runSchedules(options.forSeconds, out, err);
 }
 
 } // namespace
@@ -671,32 +625,27 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
         return runSchedules(settings, command.record, out, err);
 
     const RecordOptions& options = command.record;
-    const auto saved = settings.stations();
-    std::vector<std::shared_ptr<StationDescriptor>> stations;
+    StationList list(settings, "aircask record");
+    list.load();
+    std::vector<std::string> ids;
     for (const auto& argument : options.stations) {
         std::string problem;
-        const auto station = stationFor(argument, saved, settings, &problem);
-        if (!station) {
+        const std::string id = stationFor(argument, list, settings, &problem);
+        if (id.empty()) {
             err << "aircask: " << problem << "\n";
             return StationDirectory::isStationId(argument) ? exitFailed : exitUsage;
         }
-        if (std::find(stations.begin(), stations.end(), station) == stations.end())
-            stations.push_back(station);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
     }
-    const std::string folder = options.folder.empty() ? settings.downloadPath().toStdString() : options.folder;
-    if (const auto error = platform::makeWritableFolder(folder)) {
-        err << "aircask: Cannot record into the folder " << folder << " (" << error.message() << ")\n";
+    const std::string folder = recordingFolder(settings, options, err);
+    if (folder.empty())
         return exitFailed;
-    }
-    StationRecorder recorder(stations, folder);
-    for (const auto& stream : recorder.streams()) {
-        settings.configure(*stream);
-        stream->setCutWindow(options.windowBefore.value_or(settings.cutWindowBefore()),
-                             options.windowAfter.value_or(settings.cutWindowAfter()));
-    }
-    const int status = recorder.run(options.forSeconds, out, err);
-    keepWhatWasLearned(stations, saved);
-    return status;
+    list.setDownloadFolder(folder);
+    if (options.windowBefore || options.windowAfter)
+        list.setCutWindow(options.windowBefore.value_or(settings.cutWindowBefore()),
+                          options.windowAfter.value_or(settings.cutWindowAfter()));
+    return StationRecorder(list).run(ids, options.forSeconds, out, err);
 }
 
 } // namespace recorder

@@ -1,10 +1,8 @@
 #include "recorder/command/StationRecorder.h"
 
-#include "platform/app/Mailbox.h"
 #include "platform/app/TerminationSignals.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Text.h"
-#include "recorder/app/Schedule.h"
 #include "recorder/words/StationWords.h"
 
 #include <QEventLoop>
@@ -12,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <ostream>
 
 #include <unistd.h>
@@ -19,9 +18,7 @@
 namespace recorder {
 namespace {
 
-std::string nameOf(const Stream::Snapshot& snapshot) {
-    return StationWords::stationName(snapshot.descriptor).toStdString();
-}
+std::string nameOf(const Station& station) { return StationWords::stationName(station).toStdString(); }
 
 const Stream::FileInfo* currentSong(const Stream::Snapshot& snapshot) {
     for (const auto& file : snapshot.files)
@@ -30,35 +27,20 @@ const Stream::FileInfo* currentSong(const Stream::Snapshot& snapshot) {
     return nullptr;
 }
 
+// What is told of each station already, so that each thing is told once.
+struct Told {
+    std::string problem;
+    std::string notice;
+    std::uint32_t connections = 0;
+    bool pausedByTimer = false; // its next start is a timer's, not a reconnection
+};
+
 } // namespace
 
-StationRecorder::StationRecorder(const std::vector<std::shared_ptr<StationDescriptor>>& stations,
-                                 const std::string& folder) {
-    for (const auto& station : stations) {
-        streams_.push_back(Stream::create(station, folder));
-        watched_.push_back({streams_.back(), {}, {}, {}, 0, false});
-    }
-}
-
-StationRecorder::~StationRecorder() {
-    for (const auto& stream : streams_)
-        stream->pause();
-    for (const auto& stream : streams_)
-        stream->waitUntilStopped(std::chrono::seconds(10));
-}
-
-std::string StationRecorder::songTitle(const std::string& fileName) {
-    return StationWords::songTitle(fileName).toStdString();
-}
-
-std::string StationRecorder::stateText(const Stream::Snapshot& snapshot) {
-    return StationWords::state(snapshot).toStdString();
-}
-
-std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
-    std::string line = nameOf(snapshot) + "  " + stateText(snapshot);
+std::string StationRecorder::statusLine(const Station& station, const Stream::Snapshot& snapshot) {
+    std::string line = nameOf(station) + "  " + StationWords::state(snapshot).toStdString();
     if (const auto* song = currentSong(snapshot))
-        line += "  \"" + songTitle(song->name) + "\"";
+        line += "  \"" + StationWords::songTitle(song->name).toStdString() + "\"";
     std::size_t songs = 0;
     unsigned long long bytes = 0;
     for (const auto& file : snapshot.files) {
@@ -66,168 +48,164 @@ std::string StationRecorder::statusLine(const Stream::Snapshot& snapshot) {
         bytes += file.bytes;
     }
     line += "  " + std::to_string(songs) + (songs == 1 ? " song" : " songs") + "  " + platform::byteCountText(bytes);
-    if (const auto rate = snapshot.descriptor.find("stationBitRate");
-        rate != snapshot.descriptor.end() && !rate->second.empty())
-        line += "  " + rate->second + " kbit/s";
+    if (!station.bitRate.empty())
+        line += "  " + station.bitRate + " kbit/s";
     return line;
 }
 
-void StationRecorder::report(Watched& watched, const Stream::Snapshot& snapshot, bool starts,
-                             std::vector<std::string>& lines, std::vector<std::string>& errors) {
-    const std::string name = nameOf(snapshot);
-    // One line for the first connection that records and one for each reconnection, however
-    // many came between two looks.
-    if (starts && snapshot.connectionsRecorded > watched.connectionsTold) {
-        const bool again = watched.connectionsTold > 0 && !watched.pausedByTimer;
-        watched.pausedByTimer = false;
-        std::string line = name + (again ? ": recording again, reconnected" : ": recording");
-        if (const auto rate = snapshot.descriptor.find("stationBitRate");
-            rate != snapshot.descriptor.end() && !rate->second.empty())
-            line += " at " + rate->second + " kbit/s";
-        if (const auto folder = snapshot.descriptor.find("fileDir");
-            !again && folder != snapshot.descriptor.end() && !folder->second.empty())
-            line += " into " + folder->second;
-        lines.push_back(line);
-    }
-    watched.connectionsTold = snapshot.connectionsRecorded;
-    for (const auto& file : snapshot.files)
-        if (!file.current && !file.incomplete && watched.reported.insert(file.id).second)
-            lines.push_back(
-                name + ": " +
-                (file.skipped.skipped() ? "skipped (" + StationWords::skipReason(file.skipped).toStdString() + ") "
-                                        : "") +
-                "\"" + songTitle(file.name) + "\" " + platform::byteCountText(file.bytes) + " " + file.path);
-    std::string error;
-    if (snapshot.state == Stream::Error || (snapshot.state == Stream::Reconnecting && snapshot.problem))
-        error = stateText(snapshot);
-    if (!error.empty() && error != watched.lastError)
-        errors.push_back(name + ": " + error);
-    watched.lastError = error;
-    const std::string notice = snapshot.notice ? StationWords::notice(*snapshot.notice).toStdString() : std::string();
-    if (!notice.empty() && notice != watched.lastNotice)
-        errors.push_back(name + ": " + notice);
-    watched.lastNotice = notice;
+int StationRecorder::run(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err) {
+    return runLoop(ids, seconds, out, err, false);
 }
 
-int StationRecorder::run(double seconds, std::ostream& out, std::ostream& err) {
-    return runLoop(seconds, out, err, false, {}, {});
+int StationRecorder::runSchedules(double seconds, std::ostream& out, std::ostream& err) {
+    return runLoop({}, seconds, out, err, true);
 }
 
-int StationRecorder::runSchedules(double seconds, std::ostream& out, std::ostream& err, StoredTimers storedTimers,
-                                  std::function<QDateTime()> clock) {
-    return runLoop(seconds, out, err, true, storedTimers, clock);
-}
-
-int StationRecorder::runLoop(double seconds, std::ostream& out, std::ostream& err, bool scheduled,
-                             const StoredTimers& storedTimers, const std::function<QDateTime()>& clock) {
-    // Everything happens in this event loop: the status refresh, the time limit, a signal, and
-    // the news that a station's worker ended, which comes through the mailbox.
+int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err,
+                             bool scheduled) {
+    // Everything happens in this event loop: the list's news, the time limit and a signal.
     QEventLoop loop;
-    platform::Mailbox mailbox(&loop);
     platform::TerminationSignals termination([&loop] { loop.quit(); });
-    const auto anyRunning = [this] {
-        return std::any_of(streams_.begin(), streams_.end(), [](const auto& stream) { return stream->isRunning(); });
-    };
-    for (const auto& stream : streams_) {
-        stream->setStoppedHandler([&mailbox, &loop, anyRunning, scheduled] {
-            mailbox.post([&loop, anyRunning, scheduled] {
-                if (!anyRunning() && !scheduled)
-                    loop.quit();
-            });
-        });
-        if (!scheduled)
-            stream->rip();
-    }
-    // On timers: each look starts and pauses what they say; the stored timers are read again
-    // each minute.
-    ScheduleRunner schedule;
-    std::vector<std::string> timerNews;
-    QDateTime timersRead;
-    const auto followTimers = [&] {
-        const QDateTime now = clock();
-        if (storedTimers && (!timersRead.isValid() || timersRead.secsTo(now) >= 60 || now < timersRead)) {
-            const auto stored = storedTimers();
-            for (const auto& stream : streams_) {
-                const auto found = stored.find(stream->objectForKey("stationId").value_or(""));
-                if (found == stored.end() || found->second.empty())
-                    stream->descriptor()->removeObject("schedule");
-                else
-                    stream->descriptor()->setObject("schedule", found->second);
-            }
-            timersRead = now;
-        }
-        for (const auto& stream : schedule.follow(streams_, now)) {
-            timerNews.push_back(nameOf(stream->snapshot()) + ": its timer ended; paused");
-            for (auto& watched : watched_)
-                watched.pausedByTimer |= watched.stream == stream;
-        }
-    };
-
     const bool terminal = platform::isTerminal(STDOUT_FILENO);
+    std::map<std::string, Told> told;
+    int status = 0;
     std::size_t drawn = 0; // status lines on the terminal, below what was printed
-    const auto show = [&](bool final) {
-        std::vector<std::string> lines, errors, status;
-        if (scheduled && !final)
-            followTimers();
-        for (auto& watched : watched_) {
-            const auto snapshot = watched.stream->snapshot();
-            report(watched, snapshot, !terminal, lines, errors);
-            status.push_back(statusLine(snapshot));
-        }
-        if (terminal && drawn > 0)
-            out << "\x1b[" << drawn << "A\x1b[J"; // the status lines go, the news comes above them
-        for (const auto& line : lines)
-            out << line << "\n";
-        for (const auto& line : timerNews)
-            out << line << "\n";
-        timerNews.clear();
-        out.flush();
-        for (const auto& line : errors)
-            err << "aircask: " << line << "\n";
-        err.flush();
-        drawn = 0;
-        if (terminal && !final) {
-            const std::size_t width = platform::terminalWidth(STDOUT_FILENO);
-            for (const auto& line : status)
-                out << platform::fitToWidth(line, width) << "\n";
-            drawn = status.size();
-            out.flush();
-        }
-    };
 
-    QTimer refresh;
-    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] { show(false); });
-    refresh.start(500);
+    // The stations shown: those recorded (record), or all of them (run-schedules).
+    const auto shown = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < list_.count(); ++row)
+            if (scheduled || std::find(ids.begin(), ids.end(), list_.station(row).id) != ids.end())
+                rows.push_back(row);
+        return rows;
+    };
+    const auto print = [&](std::ostream& stream, const std::string& line) {
+        if (terminal && drawn > 0 && &stream == &out) {
+            out << "\x1b[" << drawn << "A\x1b[J"; // the status lines go, the news comes above them
+            drawn = 0;
+        }
+        stream << line << "\n";
+        stream.flush();
+    };
+    const auto drawStatus = [&] {
+        if (!terminal)
+            return;
+        if (drawn > 0)
+            out << "\x1b[" << drawn << "A\x1b[J";
+        const std::size_t width = platform::terminalWidth(STDOUT_FILENO);
+        drawn = 0;
+        for (const int row : shown()) {
+            out << platform::fitToWidth(statusLine(list_.station(row), list_.stream(row)->snapshot()), width) << "\n";
+            ++drawn;
+        }
+        out.flush();
+    };
+    QTimer redraw; // the status lines are drawn once for many news
+    redraw.setSingleShot(true);
+    QObject::connect(&redraw, &QTimer::timeout, &loop, drawStatus);
+
+    const auto onEvent = [&](const StationEvent& news) {
+        if (news.row < 0 || news.row >= list_.count())
+            return;
+        const auto snapshot = list_.stream(news.row)->snapshot();
+        const Station& shown = list_.station(news.row);
+        const std::string name = nameOf(shown);
+        auto& station = told[news.stationId];
+        switch (news.kind) {
+        case StationEvent::Kind::SongFinished:
+            if (news.song && !news.song->incomplete)
+                print(out, name + ": " +
+                               (news.song->skipped.skipped()
+                                    ? "skipped (" + StationWords::skipReason(news.song->skipped).toStdString() + ") "
+                                    : "") +
+                               "\"" + StationWords::songTitle(news.song->name).toStdString() + "\" " +
+                               platform::byteCountText(news.song->bytes) + " " + news.song->path);
+            break;
+        case StationEvent::Kind::TimerEnded:
+            station.pausedByTimer = true;
+            print(out, name + ": its timer ended; paused");
+            break;
+        case StationEvent::Kind::RecordedElsewhere:
+            if (news.holder) {
+                print(err, "aircask: " + StationWords::recordedElsewhere(shown, *news.holder).toStdString());
+                if (!scheduled)
+                    status = 1;
+            }
+            break;
+        default:
+            break;
+        }
+        // One line for the first connection that records and one for each reconnection (off a
+        // terminal, where no status line shows it).
+        if (!terminal && snapshot.connectionsRecorded > station.connections && snapshot.state == Stream::Recording) {
+            const bool again = station.connections > 0 && !station.pausedByTimer;
+            station.pausedByTimer = false;
+            std::string line = name + (again ? ": recording again, reconnected" : ": recording");
+            if (!shown.bitRate.empty())
+                line += " at " + shown.bitRate + " kbit/s";
+            if (const std::string folder = list_.folderOf(news.row); !again && !folder.empty())
+                line += " into " + folder;
+            print(out, line);
+        }
+        station.connections = std::max(station.connections, snapshot.connectionsRecorded);
+        std::string problem;
+        if (snapshot.state == Stream::Error || (snapshot.state == Stream::Reconnecting && snapshot.problem))
+            problem = StationWords::state(snapshot).toStdString();
+        if (!problem.empty() && problem != station.problem)
+            print(err, "aircask: " + name + ": " + problem);
+        station.problem = problem;
+        const std::string notice = snapshot.notice ? StationWords::notice(*snapshot.notice).toStdString() : "";
+        if (!notice.empty() && notice != station.notice)
+            print(err, "aircask: " + name + ": " + notice);
+        station.notice = notice;
+        if (snapshot.state == Stream::Error && !scheduled) // a timer's failure is told; the next one tries again
+            status = 1;
+        if (!scheduled && !list_.anyRecording())
+            loop.quit();
+        redraw.start(0);
+    };
+    const auto connection = QObject::connect(&list_, &StationList::event, &loop, onEvent);
+
     QTimer timeUp;
     timeUp.setSingleShot(true);
     QObject::connect(&timeUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (seconds > 0)
         timeUp.start(std::chrono::milliseconds(static_cast<long long>(std::min(seconds, 1e9) * 1000)));
-    show(false);
-    if (anyRunning() || scheduled)
+    if (scheduled) {
+        list_.watchSettings(true);
+        list_.followTimers(true);
+    } else {
+        list_.record(ids);
+    }
+    drawStatus();
+    if (scheduled || list_.anyRecording())
         loop.exec();
-    refresh.stop();
+    redraw.stop();
+    list_.followTimers(false);
 
     // A station that failed keeps its error: only running ones are told to stop.
-    for (const auto& stream : streams_)
-        if (stream->isRunning())
-            stream->pause();
-    for (const auto& stream : streams_)
-        if (!stream->waitUntilStopped(std::chrono::seconds(10)))
-            err << "aircask: a station did not stop within 10 seconds\n";
-    // From here on the mailbox goes: no worker may post to it.
-    for (const auto& stream : streams_)
-        stream->setStoppedHandler({});
-    show(true);
-
-    int status = 0;
-    for (auto& watched : watched_) {
-        const auto snapshot = watched.stream->snapshot();
+    std::vector<std::string> running;
+    for (int row = 0; row < list_.count(); ++row)
+        if (list_.isRecording(row))
+            running.push_back(list_.station(row).id);
+    list_.pause(running);
+    for (const auto& id : running)
+        if (const int row = list_.rowOf(id); row >= 0 && !list_.stream(row)->waitUntilStopped(std::chrono::seconds(10)))
+            print(err, "aircask: a station did not stop within 10 seconds");
+    // The last news: the songs the stop ended, the last states.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    if (terminal && drawn > 0)
+        out << "\x1b[" << drawn << "A\x1b[J";
+    for (const int row : shown()) {
+        const auto snapshot = list_.stream(row)->snapshot();
         if (terminal)
-            out << statusLine(snapshot) << "\n";
-        if (snapshot.state == Stream::Error && !scheduled) // a timer's failure is told; the next one tries again
+            out << statusLine(list_.station(row), snapshot) << "\n";
+        if (snapshot.state == Stream::Error && !scheduled)
             status = 1;
     }
+    out.flush();
     return status;
 }
 

@@ -304,42 +304,50 @@ void SongWriter::finishSong(bool cutShort) {
     if (!file_)
         return;
     file_->close();
-    std::lock_guard lock(mutex_);
-    if (!cutShort && !file_->isFirst()) {
-        // Adverts and jingles go apart, into the station's "skipped" folder; a length that is not
-        // known yet skips nothing.
-        const double seconds = songSeconds_ ? *songSeconds_
-                               : audioRate_ ? static_cast<double>(songAudioBytes_) / audioRate_
-                                            : 1e9;
-        std::string folder = file_->finishedFolder();
-        SkipReason reason = skipReason(skipRules_, file_->title(), seconds);
-        if (reason.skipped()) {
-            folder = platform::joinPath(folder, skippedFolderName);
-            platform::createDirectory(folder);
+    {
+        std::lock_guard lock(mutex_);
+        if (!cutShort && !file_->isFirst()) {
+            // Adverts and jingles go apart, into the station's "skipped" folder; a length that is
+            // not known yet skips nothing.
+            const double seconds = songSeconds_ ? *songSeconds_
+                                   : audioRate_ ? static_cast<double>(songAudioBytes_) / audioRate_
+                                                : 1e9;
+            std::string folder = file_->finishedFolder();
+            SkipReason reason = skipReason(skipRules_, file_->title(), seconds);
+            if (reason.skipped()) {
+                folder = platform::joinPath(folder, skippedFolderName);
+                platform::createDirectory(folder);
+            }
+            if (const auto error = file_->moveTo(folder))
+                throw FileFailure(error, folder);
+            if (reason.skipped()) {
+                rememberSkipReason(folder, file_->name(), reason);
+                file_->setSkipped(std::move(reason));
+            }
+            file_->setIsIncomplete(false);
         }
-        if (const auto error = file_->moveTo(folder))
-            throw FileFailure(error, folder);
-        if (reason.skipped()) {
-            rememberSkipReason(folder, file_->name(), reason);
-            file_->setSkipped(std::move(reason));
-        }
-        file_->setIsIncomplete(false);
+        file_->setIsCutShort(cutShort);
+        file_->setIsCurrent(false);
+        touch(*file_);
+        file_.reset();
     }
-    file_->setIsCutShort(cutShort);
-    file_->setIsCurrent(false);
-    touch(*file_);
-    file_.reset();
+    if (changeHandler_)
+        changeHandler_();
 }
 
 void SongWriter::endRecording(bool cutShort) {
-    std::lock_guard lock(mutex_);
-    if (!file_)
-        return;
-    file_->setIsCutShort(cutShort);
-    file_->setIsCurrent(false);
-    touch(*file_);
-    file_->close();
-    file_.reset();
+    {
+        std::lock_guard lock(mutex_);
+        if (!file_)
+            return;
+        file_->setIsCutShort(cutShort);
+        file_->setIsCurrent(false);
+        touch(*file_);
+        file_->close();
+        file_.reset();
+    }
+    if (changeHandler_)
+        changeHandler_();
 }
 
 void SongWriter::startSong(const std::string& title) {
@@ -375,6 +383,8 @@ void SongWriter::startSong(const std::string& title) {
         files_.push_back(song);
         file_ = std::move(song);
     }
+    if (changeHandler_)
+        changeHandler_();
     // The tag goes first; after it, the bytes are what the station sent.
     if (tags) {
         const std::string tag = id3v2Tag({title, descriptor_->objectForKey("stationName").value_or(""), todaysDate(),

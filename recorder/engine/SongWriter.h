@@ -66,6 +66,8 @@ public:
     void setWritesTags(bool on);
     void setSkipRules(SkipRules rules);
     SkipRules skipRules() const;
+    // Told on the worker's thread each time a song starts or ends (not as its bytes grow).
+    void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
 
     // Makes the station's folder and its "incomplete" folder below the download folder (the
     // download folder too, when missing).
@@ -137,6 +139,8 @@ private:
     std::vector<std::shared_ptr<File>> files_; // File fields are guarded by mutex_ too
     std::uint64_t changes_ = 0;                // counts every change to a record or the list
     std::uint64_t lastRemoval_ = 0;            // the count at the last removal of a record
+
+    std::function<void()> changeHandler_; // set before any worker runs
 
     // The worker's own.
     std::string extension_ = ".mp3";

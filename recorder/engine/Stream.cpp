@@ -20,7 +20,10 @@ Stream::Stream(std::shared_ptr<StationDescriptor> descriptor, std::string downlo
           [this] {
               std::lock_guard lock(mutex_);
               state_ = Connecting;
-          }) {}
+              changedLocked();
+          }) {
+    writer_.setChangeHandler([this] { changed(); });
+}
 
 Stream::~Stream() = default;
 
@@ -36,6 +39,7 @@ void Stream::setState(std::int32_t state) {
     // The recording's time runs from its first audio, through reconnects, to the worker's end.
     if (state == Recording && !recordingSince_)
         recordingSince_ = std::chrono::steady_clock::now();
+    changedLocked();
 }
 
 std::optional<StationProblem> Stream::problem() const {
@@ -85,6 +89,7 @@ void Stream::rip() {
     problem_.reset();
     notice_.reset();
     reconnectAttempt_ = 0;
+    changedLocked();
     std::thread([self = shared_from_this()] { self->_rip(); }).detach();
 }
 
@@ -95,11 +100,27 @@ void Stream::pause() {
     state_ = Idle;
     connection_.interrupt();
     wake_.notify_all();
+    changedLocked();
 }
 
 void Stream::setStoppedHandler(std::function<void()> handler) {
     std::lock_guard lock(mutex_);
     stoppedHandler_ = std::move(handler);
+}
+
+void Stream::setChangeHandler(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    changeHandler_ = std::move(handler);
+}
+
+void Stream::changed() {
+    std::lock_guard lock(mutex_);
+    changedLocked();
+}
+
+void Stream::changedLocked() {
+    if (changeHandler_)
+        changeHandler_();
 }
 
 bool Stream::waitUntilStopped(std::chrono::milliseconds timeout) const {
@@ -131,6 +152,7 @@ void Stream::setNotice(const StreamNotice& notice) {
     platform::log("*** " + logText(notice));
     std::lock_guard lock(mutex_);
     notice_ = notice;
+    changedLocked();
 }
 
 void Stream::_rip() {
@@ -162,6 +184,7 @@ void Stream::_rip() {
                     state_ = Reconnecting;
                     reconnectAttempt_ = attempt;
                     problem_ = lastProblem;
+                    changedLocked();
                     // 1, 2, 4 ... seconds (from the first pause as set), at most a minute.
                     pause = firstReconnectPause_ * (1LL << std::min(attempt - 1, 12));
                 }
@@ -269,6 +292,7 @@ void Stream::workerEnded() {
     }
     isConnected_ = false;
     stopped_.notify_all();
+    changedLocked();
     if (stoppedHandler_)
         stoppedHandler_();
 }

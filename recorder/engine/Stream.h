@@ -119,6 +119,11 @@ public:
     // worker's thread and under the stream's lock: it may only hand the news on (a Mailbox post),
     // never call the stream. Once cleared (an empty function) it is not called again.
     void setStoppedHandler(std::function<void()> handler);
+    // Called each time something the views show changes, but for the bytes of the song being
+    // written: the state, the problem, the notice, a song started or finished, what the station
+    // told of itself. On any thread, sometimes under the stream's lock: it may only hand the news
+    // on (a Mailbox post), never call the stream. Cleared as the stopped handler is.
+    void setChangeHandler(std::function<void()> handler);
 
     // The worker's steps, public for the tests that drive them one by one.
     static std::string requestFor(const std::string& target, const std::string& host, std::uint16_t port) {
@@ -138,6 +143,9 @@ private:
     bool stopRequested() const { return shouldDisconnect_.load(); }
     // Ends the worker; a start asked for while it was stopping begins now. Under the lock.
     void workerEnded();
+    // Tells the change handler; `Locked` under the stream's lock.
+    void changed();
+    void changedLocked();
 
     const std::shared_ptr<StationDescriptor> descriptor_;
     SongWriter writer_;
@@ -146,6 +154,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable stopped_;
     std::function<void()> stoppedHandler_; // guarded by mutex_
+    std::function<void()> changeHandler_;  // guarded by mutex_
     // Guarded by mutex_.
     std::int32_t state_ = Idle;
     std::optional<StationProblem> problem_;

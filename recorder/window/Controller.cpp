@@ -149,8 +149,9 @@ void Controller::awakeFromNib(bool checkForUpdates) {
 
     settings_.registerDefaults();
     settings_.forgetUnusedDownloadPath(); // an empty or relative folder is not kept
-    stations_ = settings_.stations();
-    initStreams();
+    list_ = new StationList(settings_, tr("the Aircask window").toStdString(), this);
+    list_->setClock([this] { return clock_(); });
+    list_->load();
 
     tableView_ = new OutlineView(window_);
     tableView_->setObjectName("pf_maintable");
@@ -183,7 +184,9 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updatedSelectedItems(); });
     window_->setCentralWidget(tableView_);
-    dataSource_->refresh(streams_);
+    dataSource_->setClock([this] { return clock_(); });
+    dataSource_->refresh(*list_);
+    connect(list_, &StationList::event, this, [this](const StationEvent& news) { heard(news); });
 
     createSheet_ = new QDialog(window_);
     Ui::AddStation sheet;
@@ -222,16 +225,47 @@ void Controller::awakeFromNib(bool checkForUpdates) {
 
     versionChecker_ = new ZNVersionChecker(defaults_, desktop_, "Aircask", QString(platform::aircaskVersion), this);
     buildMenus();
-    // Quitting by any way (the menu, the session's end) keeps the station list.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { storeStations(); });
+    // Quitting by any way (the menu, the session's end) keeps the window's columns.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { storeWindowState(); });
 
     updatedSelectedItems();
     window_->show();
     if (defaults_.wasDamaged())
         showMessage(tr("Settings Damaged"), defaults_.damageNotice());
     startTimers();
+    // Timers start and pause stations while the window is open; what another Aircask stores
+    // (a timer, a station) is taken in as it happens.
+    list_->followTimers(true);
+    list_->watchSettings(true);
     if (checkForUpdates)
         update(false);
+}
+
+void Controller::heard(const StationEvent& news) {
+    dataSource_->refresh(*list_);
+    // A station that starts recording opens to show its songs.
+    if (news.kind == StationEvent::Kind::SongStarted && news.row >= 0)
+        tableView_->expand(dataSource_->index(news.row, 0));
+    if (news.kind != StationEvent::Kind::Progress)
+        updatedSelectedItems(); // states change as stations connect, record and fail
+}
+
+std::vector<std::shared_ptr<Stream>> Controller::streams() const {
+    std::vector<std::shared_ptr<Stream>> list;
+    for (int row = 0; list_ && row < list_->count(); ++row)
+        list.push_back(list_->stream(row));
+    return list;
+}
+
+void Controller::setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+std::vector<std::string> Controller::selectedIds() const {
+    std::vector<std::string> ids;
+    for (const auto& stream : selected_)
+        for (int row = 0; row < list_->count(); ++row)
+            if (list_->stream(row) == stream)
+                ids.push_back(list_->station(row).id);
+    return ids;
 }
 
 void Controller::buildMenus() {
@@ -308,30 +342,16 @@ void Controller::moveSelectedSongsToTrash() {
             failed << path;
             continue;
         }
-        file.stream->removeRecord(file.id);
+        list_->forgetSong(file.station, file.id);
     }
-    dataSource_->refresh(streams_);
+    dataSource_->refresh(*list_);
     updatedSelectedItems();
     if (!failed.isEmpty())
         showMessage(tr("Not Moved to the Trash"),
                     tr("These files could not be moved to the trash:\n%1").arg(failed.join("\n")));
 }
 
-void Controller::initStreams() {
-    const std::string folder = downloadPath().toStdString();
-    for (std::size_t i = streams_.size(); i < stations_.size(); ++i) {
-        streams_.push_back(Stream::create(stations_[i], folder));
-        settings_.configure(*streams_.back());
-        streams_.back()->listExistingSongs();
-    }
-}
-
 void Controller::startTimers() {
-    if (!timer1_) {
-        timer1_ = new QTimer(this);
-        connect(timer1_, &QTimer::timeout, this, &Controller::_update);
-        timer1_->start(1000);
-    }
     if (!timer2_) {
         timer2_ = new QTimer(this);
         connect(timer2_, &QTimer::timeout, this, &Controller::_animate);
@@ -340,18 +360,16 @@ void Controller::startTimers() {
 }
 
 void Controller::stopTimers() {
-    delete timer1_;
-    timer1_ = nullptr;
     delete timer2_;
     timer2_ = nullptr;
 }
 
-bool Controller::timersRunning() const { return timer1_ && timer2_; }
+bool Controller::timersRunning() const { return timer2_ != nullptr; }
 
 void Controller::_update() {
     followTimers();
-    dataSource_->refresh(streams_);
-    updatedSelectedItems(); // states change as stations connect, record and fail
+    dataSource_->refresh(*list_);
+    updatedSelectedItems();
 }
 
 void Controller::_animate() {
@@ -377,7 +395,7 @@ void Controller::updatedSelectedItems() {
         if (dataSource_->isStation(row)) {
             selected_.push_back(dataSource_->streamForIndex(row));
         } else if (const auto* file = dataSource_->fileForIndex(row)) {
-            selectedFiles_.push_back({dataSource_->streamForIndex(row), file->id, file->current, file->path});
+            selectedFiles_.push_back({dataSource_->stationIdForIndex(row), file->id, file->current, file->path});
         }
     }
     // Each command is enabled when it applies to the selection; Record shows itself pressed
@@ -449,24 +467,23 @@ bool Controller::addressIsUsable(const QString& address) {
 }
 
 void Controller::editStation() {
-    if (selected_.size() != 1)
+    const auto ids = selectedIds();
+    if (ids.size() != 1)
         return;
-    const auto descriptor = selected_.front()->descriptor();
+    const std::string id = ids.front();
+    const Station station = list_->station(list_->rowOf(id));
     // The one address the user gave: as typed, or (in settings of two fields) the playlist's,
     // else the server's.
-    const std::string given = givenAddress(descriptor->values());
+    const std::string given = station.givenAddress();
     auto* sheet = new QDialog(window_);
     sheet->setObjectName("editStationSheet");
     sheet->setWindowTitle(tr("Edit Station"));
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setMinimumWidth(520); // room for a whole address
     auto* form = new QFormLayout(sheet);
-    auto* name = new QLineEdit(QString::fromStdString(descriptor->objectForKey("stationNameGiven")
-                                                          ? descriptor->objectForKey("stationName").value_or("")
-                                                          : ""),
-                               sheet);
+    auto* name = new QLineEdit(QString::fromStdString(station.nameGiven ? station.name : ""), sheet);
     name->setObjectName("stationName");
-    name->setPlaceholderText(QString::fromStdString(descriptor->objectForKey("stationName").value_or("")));
+    name->setPlaceholderText(QString::fromStdString(station.name));
     auto* address = new QLineEdit(QString::fromStdString(given), sheet);
     address->setObjectName("stationAddress");
     form->addRow(tr("Name:"), name);
@@ -479,74 +496,129 @@ void Controller::editStation() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, sheet, [this, sheet, name, address, descriptor, given] {
+    connect(buttons, &QDialogButtonBox::accepted, sheet, [this, sheet, name, address, id, given] {
         const QString newAddress = address->text().trimmed();
         if (newAddress.isEmpty() || !addressIsUsable(newAddress))
             return;
-        renameStation(*descriptor, name->text());
-        if (newAddress.toStdString() != given) { // a new address: what it answers decides again
-            descriptor->removeObject("playlistURL");
-            descriptor->removeObject("serverURL");
-            descriptor->setObject("address", newAddress.toStdString());
+        const int row = list_->rowOf(id);
+        if (row < 0) { // removed meanwhile (by another Aircask)
+            sheet->reject();
+            return;
         }
-        storeStations();
-        _update();
+        Station edited = list_->station(row);
+        renamed(edited, name->text());
+        if (newAddress.toStdString() != given) // a new address: what it answers decides again
+            edited.setAddress(newAddress.toStdString());
+        list_->update(edited);
         sheet->accept();
     });
     sheet->open();
     name->setFocus();
 }
 
-void Controller::renameStation(StationDescriptor& descriptor, const QString& name) {
+void Controller::renamed(Station& station, const QString& name) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
-        descriptor.removeObject("stationNameGiven"); // the station's own name, at its next connection
+        station.nameGiven = false; // the station's own name, at its next connection
     } else {
-        descriptor.setObject("stationName", trimmed.toStdString());
-        descriptor.setObject("stationNameGiven", "1");
+        station.name = trimmed.toStdString();
+        station.nameGiven = true;
     }
-    storeStations();
+}
+
+void Controller::renameStation(const std::string& id, const QString& name) {
+    const int row = list_->rowOf(id);
+    if (row < 0)
+        return;
+    Station station = list_->station(row);
+    renamed(station, name);
+    list_->update(station);
 }
 
 void Controller::cancelSheet() { createSheet_->hide(); }
 
-void Controller::addStation(const char* key, const QString& url) {
+void Controller::addStation(AddressKind kind, const QString& url) {
+    const std::string address = url.trimmed().toStdString();
     if (!addressIsUsable(url.trimmed()))
         return;
-    auto descriptor =
-        StationDescriptor::make({{key, url.trimmed().toStdString()},
-                                 {"stationId", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()}});
-    stations_.push_back(descriptor);
-    initStreams();
-    dataSource_->refresh(streams_);
-    storeStations();
-    // The new station is selected, ready to record.
-    const QModelIndex added = tableView_->model()->index(tableView_->model()->rowCount() - 1, 0);
-    tableView_->selectionModel()->setCurrentIndex(added,
+    Station station;
+    (kind == AddressKind::Given      ? station.address
+     : kind == AddressKind::Playlist ? station.playlistAddress
+                                     : station.streamAddress) = address;
+    const auto add = [this, station] { selectRow(list_->rowOf(list_->add(station))); };
+    // An address that is a station already is asked about first: adding it again records it twice.
+    for (int row = 0; row < list_->count(); ++row) {
+        const Station& known = list_->station(row);
+        if (known.address != address && known.playlistAddress != address && known.streamAddress != address)
+            continue;
+        askAboutDuplicate(known, add);
+        return;
+    }
+    add();
+}
+
+void Controller::selectRow(int row) {
+    if (row < 0)
+        return;
+    dataSource_->refresh(*list_);
+    const QModelIndex chosen = tableView_->model()->index(row, 0);
+    tableView_->selectionModel()->setCurrentIndex(chosen,
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    tableView_->scrollTo(added);
+    tableView_->scrollTo(chosen);
     updatedSelectedItems();
 }
 
-void Controller::addStationWithAddress(const QString& url) { addStation("address", url); }
+void Controller::askAboutDuplicate(const Station& known, std::function<void()> add) {
+    const std::string id = known.id;
+    auto* box = new QMessageBox(
+        QMessageBox::Question, tr("Station Already in the List"),
+        tr("\u201c%1\u201d is already in the list with this address.").arg(QString::fromStdString(known.shownName())),
+        QMessageBox::Cancel, window_);
+    box->setObjectName("duplicateStation");
+    box->setInformativeText(tr("Add it again, or show the station that is there?"));
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* show = box->addButton(tr("Show Station"), QMessageBox::AcceptRole);
+    QPushButton* again = box->addButton(tr("Add Again"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(show);
+    platform::fitTitle(box);
+    connect(box, &QMessageBox::buttonClicked, this, [this, show, again, id, add](QAbstractButton* button) {
+        if (button == again)
+            add();
+        else if (button == show)
+            selectRow(list_->rowOf(id));
+    });
+    confirmation_ = box;
+    box->open();
+}
 
-void Controller::followTimers() { timers_.follow(streams_, clock_()); }
+void Controller::addStationWithAddress(const QString& url) { addStation(AddressKind::Given, url); }
+
+void Controller::followTimers() { list_->lookAtTimers(); }
 
 void Controller::schedule() {
     updatedSelectedItems();
-    if (selected_.size() == 1)
-        scheduleStation(selected_.front()->descriptor());
+    const auto ids = selectedIds();
+    if (ids.size() == 1)
+        scheduleStation(ids.front());
 }
 
-void Controller::scheduleStation(const std::shared_ptr<StationDescriptor>& station) {
+void Controller::scheduleStation(const std::string& id) {
+    const int row = list_->rowOf(id);
+    if (row < 0)
+        return;
     if (scheduleSheet_)
         scheduleSheet_->close();
-    scheduleSheet_ =
-        new ScheduleSheet(QString::fromStdString(shownName(station->values())), timersOf(*station), clock_(), window_);
+    const Station& station = list_->station(row);
+    scheduleSheet_ = new ScheduleSheet(QString::fromStdString(station.shownName()), station.timers, clock_(), window_);
     scheduleSheet_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(scheduleSheet_, &QDialog::accepted, this, [this, station, sheet = scheduleSheet_] {
-        setTimers(*station, sheet->timers());
-        storeStations();
+    connect(scheduleSheet_, &QDialog::accepted, this, [this, id, sheet = scheduleSheet_] {
+        const int at = list_->rowOf(id);
+        if (at < 0)
+            return;
+        Station scheduled = list_->station(at);
+        scheduled.timers = sheet->timers();
+        list_->update(scheduled);
         showScheduleRows();
         _update(); // a timer that holds now starts at once
     });
@@ -556,14 +628,16 @@ void Controller::scheduleStation(const std::shared_ptr<StationDescriptor>& stati
 void Controller::showSchedules() {
     if (!schedulesWindow_)
         schedulesWindow_ = new SchedulesWindow(
-            window_, [this](const std::shared_ptr<StationDescriptor>& station) { scheduleStation(station); },
-            [this](const std::shared_ptr<StationDescriptor>& station, int index) {
-                auto timers = timersOf(*station);
-                if (index < 0 || index >= static_cast<int>(timers.size()))
+            window_, [this](const std::string& id) { scheduleStation(id); },
+            [this](const std::string& id, int index) {
+                const int row = list_->rowOf(id);
+                if (row < 0)
                     return;
-                timers.erase(timers.begin() + index);
-                setTimers(*station, timers);
-                storeStations();
+                Station station = list_->station(row);
+                if (index < 0 || index >= static_cast<int>(station.timers.size()))
+                    return;
+                station.timers.erase(station.timers.begin() + index);
+                list_->update(station);
                 showScheduleRows();
             });
     showScheduleRows();
@@ -575,10 +649,10 @@ void Controller::showScheduleRows() {
     if (!schedulesWindow_)
         return;
     std::vector<SchedulesWindow::Row> rows;
-    for (const auto& station : stations_) {
+    for (const auto& station : list_->stations()) {
         int index = 0;
-        for (const auto& timer : timersOf(*station))
-            rows.push_back({station, QString::fromStdString(shownName(station->values())), timer, index++});
+        for (const auto& timer : station.timers)
+            rows.push_back({station.id, QString::fromStdString(station.shownName()), timer, index++});
     }
     schedulesWindow_->showRows(std::move(rows), clock_());
 }
@@ -587,35 +661,25 @@ void Controller::findStation() {
     if (!findStation_) {
         findStation_ = new FindStation(settings_.stationDirectory(), window_, this);
         connect(findStation_, &FindStation::stationChosen, this,
-                [this](const StationDescriptor::Values& values, bool record) { addDirectoryStation(values, record); });
+                [this](const Station& station, bool record) { addDirectoryStation(station, record); });
     }
     findStation_->show();
 }
 
-void Controller::addDirectoryStation(const StationDescriptor::Values& values, bool record) {
+void Controller::addDirectoryStation(const Station& station, bool record) {
     // A station already in the list (known by its directory id) is chosen again, not doubled.
-    std::size_t row = stations_.size();
-    for (std::size_t i = 0; i < stations_.size(); ++i)
-        if (stations_[i]->objectForKey("directoryId") == values.at("directoryId"))
-            row = i;
-    if (row == stations_.size()) {
-        auto descriptor = StationDescriptor::make(values);
-        descriptor->setObject("stationId", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
-        stations_.push_back(descriptor);
-        initStreams();
-        dataSource_->refresh(streams_);
-        storeStations();
-    }
-    const QModelIndex chosen = tableView_->model()->index(static_cast<int>(row), 0);
-    tableView_->selectionModel()->setCurrentIndex(chosen,
-                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    tableView_->scrollTo(chosen);
-    updatedSelectedItems();
+    int row = -1;
+    for (int at = 0; at < list_->count(); ++at)
+        if (list_->station(at).directoryId == station.directoryId)
+            row = at;
+    if (row < 0)
+        row = list_->rowOf(list_->add(station));
+    selectRow(row);
     if (record)
         this->record();
 }
-void Controller::addStationWithPlaylistURL(const QString& url) { addStation("playlistURL", url); }
-void Controller::addStationWithServerURL(const QString& url) { addStation("serverURL", url); }
+void Controller::addStationWithPlaylistURL(const QString& url) { addStation(AddressKind::Playlist, url); }
+void Controller::addStationWithServerURL(const QString& url) { addStation(AddressKind::Stream, url); }
 
 void Controller::remove() {
     updatedSelectedItems();
@@ -624,9 +688,9 @@ void Controller::remove() {
     if (removesRecording) {
         // The question names what goes, and Enter keeps it: Remove has to be chosen.
         QStringList names;
-        for (const auto& stream : selected_)
-            if (stream->isRunning())
-                names << QString::fromStdString(shownName(stream->descriptor()->values()));
+        for (const auto& id : selectedIds())
+            if (const int row = list_->rowOf(id); row >= 0 && list_->isRecording(row))
+                names << QString::fromStdString(list_->station(row).shownName());
         const QString title = names.size() == 1 ? tr("Remove \u201c%1\u201d While It Records?").arg(names.front())
                                                 : tr("Remove %1 Stations That Are Recording?").arg(names.size());
         confirm(
@@ -670,41 +734,40 @@ void Controller::confirm(const char* key, const QString& title, const QString& t
 
 void Controller::removeSelected() {
     updatedSelectedItems();
-    for (const auto& stream : selected_) {
-        const auto at = std::find(streams_.begin(), streams_.end(), stream);
-        if (at == streams_.end())
-            continue;
-        // Its recording stops; the worker keeps the stream alive until it has ended.
-        stream->pause();
-        stations_.erase(stations_.begin() + (at - streams_.begin()));
-        streams_.erase(at);
-    }
+    // After Remove the row below (else above) the first removed one is selected.
+    const QModelIndex first = selectedRow();
+    const int firstRow = first.isValid() ? (first.parent().isValid() ? first.parent().row() : first.row()) : -1;
+    const auto ids = selectedIds();
+    list_->remove(ids);
     for (const auto& file : selectedFiles_) {
         if (file.current)
             continue; // the file being written stays
-        if (const auto path = file.stream->removeRecord(file.id))
+        if (const auto path = list_->forgetSong(file.station, file.id))
             QFile::remove(QString::fromStdString(*path));
     }
-    dataSource_->refresh(streams_);
-    storeStations();
+    dataSource_->refresh(*list_);
+    if (!ids.empty() && firstRow >= 0 && list_->count() > 0)
+        selectRow(std::min(firstRow, list_->count() - 1));
     updatedSelectedItems();
 }
 
 void Controller::record() {
     updatedSelectedItems();
-    for (const auto& stream : selected_)
-        stream->rip();
-    dataSource_->refresh(streams_);
+    list_->record(selectedIds());
+    for (const auto& id : selectedIds())
+        if (const int row = list_->rowOf(id); row >= 0 && list_->isRecording(row))
+            tableView_->expand(dataSource_->index(row, 0)); // its songs show as they come
+    dataSource_->refresh(*list_);
     updatedSelectedItems();
 }
 
 void Controller::pause() {
     updatedSelectedItems();
-    for (const auto& stream : selected_)
-        stream->pause();
+    auto ids = selectedIds();
     for (const auto& file : selectedFiles_)
-        file.stream->pause();
-    dataSource_->refresh(streams_);
+        ids.push_back(file.station);
+    list_->pause(ids);
+    dataSource_->refresh(*list_);
     updatedSelectedItems();
 }
 
@@ -713,8 +776,11 @@ void Controller::reveal() {
     if (!row.isValid())
         return;
     if (dataSource_->isStation(row)) {
-        if (const auto folder = dataSource_->streamForIndex(row)->objectForKey("fileDir"))
-            revealPath(QString::fromStdString(*folder));
+        const std::string folder = list_->folderOf(list_->rowOf(dataSource_->stationIdForIndex(row)));
+        if (folder.empty())
+            showMessage(tr("No Folder Yet"), tr("The station's folder is made when it first records."));
+        else
+            revealPath(QString::fromStdString(folder));
     } else if (const auto* file = dataSource_->fileForIndex(row)) {
         revealPath(QString::fromStdString(file->path));
     }
@@ -735,9 +801,7 @@ void Controller::doubleClick() {
     if (!row.isValid())
         return;
     if (dataSource_->isStation(row)) {
-        const auto stream = dataSource_->streamForIndex(row);
         record();
-        tableView_->expand(dataSource_->indexForStream(stream.get()));
     } else if (const auto* file = dataSource_->fileForIndex(row)) {
         openPath(QString::fromStdString(file->path));
     }
@@ -767,12 +831,8 @@ void Controller::downloadFolderChosen(const QString& path) {
         settings_.setDownloadPath(path);
     }
     // A station's folder is made when it first records; those of earlier runs are listed.
-    const std::string folder = downloadPath().toStdString();
-    for (const auto& stream : streams_) {
-        stream->setDownloadPath(folder);
-        stream->listExistingSongs();
-    }
-    dataSource_->refresh(streams_);
+    list_->settingsChanged();
+    dataSource_->refresh(*list_);
 }
 
 void Controller::showMessage(const QString& title, const QString& text) {
@@ -791,20 +851,17 @@ bool Controller::writesSongTags() const { return settings_.writesSongTags(); }
 
 void Controller::setCutWindow(double beforeSeconds, double afterSeconds) {
     settings_.setCutWindow(beforeSeconds, afterSeconds);
-    for (const auto& stream : streams_)
-        settings_.configure(*stream);
+    list_->settingsChanged();
 }
 
 void Controller::setWritesSongTags(bool on) {
     settings_.setWritesSongTags(on);
-    for (const auto& stream : streams_)
-        settings_.configure(*stream);
+    list_->settingsChanged();
 }
 
 void Controller::setSkipRules(const SkipRules& rules) {
     settings_.setSkipRules(rules);
-    for (const auto& stream : streams_)
-        settings_.configure(*stream);
+    list_->settingsChanged();
 }
 
 void Controller::preferences() {
@@ -935,15 +992,14 @@ void Controller::update(bool userInitiated) {
     versionChecker_->checkVersionUserInitiated(userInitiated);
 }
 
-void Controller::storeStations() {
-    settings_.storeStations(stations_);
+void Controller::storeWindowState() {
     if (tableView_)
         settings_.setOutlineColumns(tableView_->header()->saveState());
     defaults_.synchronize();
 }
 
 bool Controller::windowShouldClose() {
-    const bool recording = std::any_of(streams_.begin(), streams_.end(), [](const auto& s) { return s->isRunning(); });
+    const bool recording = list_ && list_->anyRecording();
     if (!recording || quitConfirmed_) {
         windowWillClose();
         return true;
@@ -961,7 +1017,7 @@ void Controller::windowWillClose() {
     if (closing_)
         return;
     closing_ = true;
-    storeStations();
+    storeWindowState();
     QCoreApplication::quit();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/HelpPage.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/Schedule.h"
+#include "recorder/app/StationList.h"
 #include "recorder/engine/Stream.h"
 #include "recorder/window/ScheduleSheets.h"
 
@@ -43,9 +44,9 @@ class OutlineView;
 class ToolbarDelegate;
 class ZNVersionChecker;
 
-// The main window of Aircask: the station list (kept in the defaults under "stations"), one
-// recording Stream per station, the outline that shows them and their songs, and the commands
-// add, remove, record, pause, reveal, open, download folder, about and update check.
+// The main window of Aircask: a view of the station list (StationList, which records), the
+// outline that shows the stations and their songs, and the commands add, remove, record, pause,
+// reveal, open, download folder, schedule, preferences, about and update check.
 class Controller : public QObject {
     Q_OBJECT
 public:
@@ -91,7 +92,7 @@ public:
     // and its address.
     void editStation();
     // A name the user gives stays; an empty one gives the station its own name back.
-    void renameStation(StationDescriptor& descriptor, const QString& name);
+    void renameStation(const std::string& id, const QString& name);
     // Whether an address can be sent as written; when not, says so in a message.
     bool addressIsUsable(const QString& address);
     void setWritesSongTags(bool on);
@@ -108,29 +109,30 @@ public:
     // The Find Station sheet, and what it chose: a station of the directory goes into the list
     // (once: one already there is selected) and records when asked.
     void findStation();
-    void addDirectoryStation(const StationDescriptor::Values& values, bool record);
+    void addDirectoryStation(const Station& station, bool record);
     FindStation* findStationSheet() const { return findStation_; }
     // Timers: the Schedule sheet of the one selected station (or of `station`), the Schedules
     // window of every station's timers, and the look at each refresh that starts and pauses
     // stations as they say (at the time the clock answers: the computer's, unless a test sets one).
     void schedule();
-    void scheduleStation(const std::shared_ptr<StationDescriptor>& station);
+    void scheduleStation(const std::string& id);
     void showSchedules();
     void followTimers();
-    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock);
     ScheduleSheet* scheduleSheet() const { return scheduleSheet_; }
     SchedulesWindow* schedulesWindow() const { return schedulesWindow_; }
     void startTimers();
     void stopTimers();
     bool timersRunning() const;
     void updatedSelectedItems();
-    // Writes the station list (with every key the streams added) to the defaults, at once.
-    void storeStations();
+    // Keeps the window's own settings (its columns) at once; the stations are stored as they change.
+    void storeWindowState();
     // The folder that holds the station folders: the stored one when it is an absolute path,
     // else the desktop's Music folder.
     QString downloadPath() const;
 
-    // The one-second refresh and the 0.1-second status redraw.
+    // Brings the outline in line with the list at once (it follows the list's news by itself),
+    // and looks at the timers; the 0.1-second status redraw.
     void _update();
     void _animate();
 
@@ -144,21 +146,32 @@ public:
     QDialog* helpWindow() const { return help_->window(); }
     QDialog* preferencesPanel() const { return preferencesPanel_; }
     ZNVersionChecker* versionChecker() const { return versionChecker_; }
-    const std::vector<std::shared_ptr<Stream>>& streams() const { return streams_; }
+    StationList* stationList() const { return list_; }
+    // The stations' recordings, in the list's order, and those of the selected stations.
+    std::vector<std::shared_ptr<Stream>> streams() const;
     const std::vector<std::shared_ptr<Stream>>& selected() const { return selected_; }
 
 private:
     struct SelectedFile {
-        std::shared_ptr<Stream> stream;
+        std::string station;
         std::uint64_t id;
         bool current;
         std::string path;
     };
 
-    void initStreams();
+    void heard(const StationEvent& news);
+    // The ids of the selected stations.
+    std::vector<std::string> selectedIds() const;
     // A warning in a window-modal message that does not hold the window up.
     void showMessage(const QString& title, const QString& text);
-    void addStation(const char* key, const QString& url);
+    // What an added address is: the one the user gave (its first answer decides), a playlist's,
+    // or a stream's (dropped links say which).
+    enum class AddressKind { Given, Playlist, Stream };
+    void addStation(AddressKind kind, const QString& url);
+    // The station's name as typed: empty gives it back its own at its next connection.
+    static void renamed(Station& station, const QString& name);
+    void selectRow(int row);
+    void askAboutDuplicate(const Station& known, std::function<void()> add);
     // Hands a path to the desktop; a message says when nothing took it.
     void revealPath(const QString& path);
     void openPath(const QString& path);
@@ -184,7 +197,6 @@ private:
     ToolbarDelegate* toolbarDelegate_ = nullptr;
     OutlineView* tableView_ = nullptr;
     ControllerDataSource* dataSource_ = nullptr;
-    QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     QDialog* createSheet_ = nullptr;
     QLineEdit* address_ = nullptr;
@@ -199,13 +211,11 @@ private:
     QPointer<ScheduleSheet> scheduleSheet_;
     SchedulesWindow* schedulesWindow_ = nullptr;
     std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
-    ScheduleRunner timers_;
+    StationList* list_ = nullptr;
     AboutBoxController* aboutBox_ = nullptr;
     ZNVersionChecker* versionChecker_ = nullptr;
     QAction* checkForUpdates_ = nullptr;
 
-    std::vector<std::shared_ptr<StationDescriptor>> stations_;
-    std::vector<std::shared_ptr<Stream>> streams_;
     std::vector<std::shared_ptr<Stream>> selected_;
     std::vector<SelectedFile> selectedFiles_;
     bool closing_ = false;

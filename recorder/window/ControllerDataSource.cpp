@@ -2,11 +2,13 @@
 
 #include "platform/core/Text.h"
 #include "recorder/app/Schedule.h"
+#include "recorder/app/StationList.h"
 #include "recorder/words/StationWords.h"
 
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 
 #include <algorithm>
 #include <unordered_set>
@@ -16,16 +18,11 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-const std::string* valueOf(const StationDescriptor::Values& values, const char* key) {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
-}
-
 bool sameFile(const Stream::FileInfo& a, const Stream::FileInfo& b) { return a == b; }
 
-bool sameStation(const Stream::Snapshot& a, const Stream::Snapshot& b) {
+bool sameState(const Stream::Snapshot& a, const Stream::Snapshot& b) {
     return a.state == b.state && a.problem == b.problem && a.reconnectAttempt == b.reconnectAttempt &&
-           a.notice == b.notice && a.descriptor == b.descriptor;
+           a.notice == b.notice && a.connectionsRecorded == b.connectionsRecorded;
 }
 
 } // namespace
@@ -33,40 +30,49 @@ bool sameStation(const Stream::Snapshot& a, const Stream::Snapshot& b) {
 ControllerDataSource::ControllerDataSource(QObject* parent) : QAbstractItemModel(parent) {}
 ControllerDataSource::~ControllerDataSource() = default;
 
-int ControllerDataSource::rowOf(const Station* station) const {
+int ControllerDataSource::rowOf(const Row* station) const {
     for (std::size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i].get() == station)
             return static_cast<int>(i);
     return -1;
 }
 
-void ControllerDataSource::refresh(const std::vector<std::shared_ptr<Stream>>& streams) {
+void ControllerDataSource::refresh(const StationList& list) {
+    std::vector<Shown> stations;
+    for (int row = 0; row < list.count(); ++row)
+        stations.push_back({list.station(row), list.stream(row), list.recordedElsewhere(row)});
+    refresh(stations);
+}
+
+void ControllerDataSource::refresh(const std::vector<Shown>& stations) {
     // Stations gone from the list.
     for (int row = static_cast<int>(stations_.size()) - 1; row >= 0; --row) {
-        if (std::find(streams.begin(), streams.end(), stations_[static_cast<std::size_t>(row)]->stream) ==
-            streams.end()) {
+        const auto& shown = stations_[static_cast<std::size_t>(row)]->shown;
+        if (std::none_of(stations.begin(), stations.end(), [&](const Shown& s) {
+                return s.station.id == shown.station.id && s.stream == shown.stream;
+            })) {
             beginRemoveRows(QModelIndex(), row, row);
             stations_.erase(stations_.begin() + row);
             endRemoveRows();
         }
     }
     // New stations, at their place in the list.
-    for (std::size_t i = 0; i < streams.size(); ++i) {
-        if (i < stations_.size() && stations_[i]->stream == streams[i])
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        if (i < stations_.size() && stations_[i]->shown.stream == stations[i].stream)
             continue;
         const int row = static_cast<int>(i);
         beginInsertRows(QModelIndex(), row, row);
-        auto station = std::make_unique<Station>();
-        station->stream = streams[i]; // its first refresh below reads everything
+        auto station = std::make_unique<Row>();
+        station->shown = stations[i]; // its first refresh below reads everything
         stations_.insert(stations_.begin() + row, std::move(station));
         endInsertRows();
     }
     for (std::size_t i = 0; i < stations_.size(); ++i)
-        refreshStation(static_cast<int>(i), *stations_[i]);
+        refreshStation(static_cast<int>(i), *stations_[i], stations[i]);
 }
 
-void ControllerDataSource::refreshStation(int row, Station& station) {
-    Stream::Snapshot snapshot = station.stream->snapshot(station.version);
+void ControllerDataSource::refreshStation(int row, Row& station, const Shown& shown) {
+    Stream::Snapshot snapshot = station.shown.stream->snapshot(station.version);
     station.version = snapshot.version;
     const QModelIndex parent = index(row, 0);
     if (snapshot.complete)
@@ -74,14 +80,15 @@ void ControllerDataSource::refreshStation(int row, Station& station) {
     else
         updateFiles(parent, station, std::move(snapshot.files));
     snapshot.files.clear();
-    if (!sameStation(station.snapshot, snapshot)) {
-        station.snapshot = std::move(snapshot);
+    const bool same = sameState(station.snapshot, snapshot) && station.shown.station == shown.station &&
+                      station.shown.elsewhere == shown.elsewhere;
+    station.snapshot = std::move(snapshot);
+    station.shown = shown;
+    if (!same)
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-    }
 }
 
-void ControllerDataSource::changeFile(const QModelIndex& parent, Station& station, std::size_t at,
-                                      Stream::FileInfo fresh) {
+void ControllerDataSource::changeFile(const QModelIndex& parent, Row& station, std::size_t at, Stream::FileInfo fresh) {
     auto& shown = station.files[at];
     if (sameFile(shown, fresh))
         return;
@@ -92,8 +99,7 @@ void ControllerDataSource::changeFile(const QModelIndex& parent, Station& statio
 
 // Every record of the stream, oldest first: rows of records gone are removed, new ones inserted
 // at the top, changed ones updated.
-void ControllerDataSource::replaceFiles(const QModelIndex& parent, Station& station,
-                                        std::vector<Stream::FileInfo> fresh) {
+void ControllerDataSource::replaceFiles(const QModelIndex& parent, Row& station, std::vector<Stream::FileInfo> fresh) {
     std::unordered_set<std::uint64_t> present;
     for (const auto& f : fresh)
         present.insert(f.id);
@@ -110,8 +116,7 @@ void ControllerDataSource::replaceFiles(const QModelIndex& parent, Station& stat
 
 // Records changed or added, oldest first. Ids grow with every new record, so the shown records
 // are sorted by id and new ones come after all of them.
-void ControllerDataSource::updateFiles(const QModelIndex& parent, Station& station,
-                                       std::vector<Stream::FileInfo> changed) {
+void ControllerDataSource::updateFiles(const QModelIndex& parent, Row& station, std::vector<Stream::FileInfo> changed) {
     const std::uint64_t newestShown = station.files.empty() ? 0 : station.files.back().id;
     std::size_t firstNew = 0;
     while (firstNew < changed.size() && changed[firstNew].id <= newestShown)
@@ -134,9 +139,17 @@ void ControllerDataSource::updateFiles(const QModelIndex& parent, Station& stati
 std::shared_ptr<Stream> ControllerDataSource::streamForIndex(const QModelIndex& index) const {
     if (!index.isValid())
         return nullptr;
-    if (const auto* station = static_cast<const Station*>(index.internalPointer()))
-        return station->stream;
-    return stations_[static_cast<std::size_t>(index.row())]->stream;
+    if (const auto* station = static_cast<const Row*>(index.internalPointer()))
+        return station->shown.stream;
+    return stations_[static_cast<std::size_t>(index.row())]->shown.stream;
+}
+
+std::string ControllerDataSource::stationIdForIndex(const QModelIndex& index) const {
+    if (!index.isValid())
+        return {};
+    if (const auto* station = static_cast<const Row*>(index.internalPointer()))
+        return station->shown.station.id;
+    return stations_[static_cast<std::size_t>(index.row())]->shown.station.id;
 }
 
 bool ControllerDataSource::isStation(const QModelIndex& index) const {
@@ -146,13 +159,13 @@ bool ControllerDataSource::isStation(const QModelIndex& index) const {
 const Stream::FileInfo* ControllerDataSource::fileForIndex(const QModelIndex& index) const {
     if (!index.isValid() || !index.internalPointer())
         return nullptr;
-    const auto* station = static_cast<const Station*>(index.internalPointer());
+    const auto* station = static_cast<const Row*>(index.internalPointer());
     return &station->files[station->files.size() - 1 - static_cast<std::size_t>(index.row())];
 }
 
 QModelIndex ControllerDataSource::indexForStream(const Stream* stream, int column) const {
     for (std::size_t i = 0; i < stations_.size(); ++i)
-        if (stations_[i]->stream.get() == stream)
+        if (stations_[i]->shown.stream.get() == stream)
             return index(static_cast<int>(i), column);
     return {};
 }
@@ -164,14 +177,14 @@ QModelIndex ControllerDataSource::index(int row, int column, const QModelIndex& 
         return row < static_cast<int>(stations_.size()) ? createIndex(row, column, nullptr) : QModelIndex();
     if (parent.internalPointer())
         return {}; // files have no children
-    Station* station = stations_[static_cast<std::size_t>(parent.row())].get();
+    Row* station = stations_[static_cast<std::size_t>(parent.row())].get();
     return row < static_cast<int>(station->files.size()) ? createIndex(row, column, station) : QModelIndex();
 }
 
 QModelIndex ControllerDataSource::parent(const QModelIndex& child) const {
     if (!child.isValid() || !child.internalPointer())
         return {};
-    const int row = rowOf(static_cast<const Station*>(child.internalPointer()));
+    const int row = rowOf(static_cast<const Row*>(child.internalPointer()));
     return row < 0 ? QModelIndex() : createIndex(row, 0, nullptr);
 }
 
@@ -221,16 +234,18 @@ QVariant ControllerDataSource::data(const QModelIndex& index, int role) const {
     return stationData(*stations_[static_cast<std::size_t>(index.row())], index.column(), role);
 }
 
-QVariant ControllerDataSource::stationData(const Station& station, int column, int role) const {
-    const auto& s = station.snapshot;
+QVariant ControllerDataSource::stationData(const Row& row, int column, int role) const {
+    const auto& s = row.snapshot;
+    const Station& station = row.shown.station;
+    const auto& elsewhere = row.shown.elsewhere;
     switch (column) {
     case ColName:
         if (role == Qt::DisplayRole)
-            return text(shownName(s.descriptor));
+            return text(station.shownName());
         if (role == Qt::ToolTipRole) {
             // The name, the address the user gave, and the station's timers, if any.
-            QStringList lines{text(shownName(s.descriptor)), text(givenAddress(s.descriptor))};
-            for (const auto& timer : timersOf(StationDescriptor(s.descriptor)))
+            QStringList lines{text(station.shownName()), text(station.givenAddress())};
+            for (const auto& timer : station.timers)
                 lines << tr("Timer: %1").arg(text(timer.description()));
             lines.removeDuplicates();
             return lines.join('\n');
@@ -239,25 +254,37 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
             return QIcon(":/icons/stream.svg");
         return {};
     case ColBytes:
-        if (role == Qt::DisplayRole) {
-            const auto* rate = valueOf(s.descriptor, "stationBitRate");
-            return rate ? text(*rate) + " kbps" : QString();
-        }
+        if (role == Qt::DisplayRole)
+            return station.bitRate.empty() ? QString() : tr("%1 kbps").arg(text(station.bitRate));
         return {};
     case ColStatus:
+        if (elsewhere && !s.running) {
+            if (role == StatusRole)
+                return 2;
+            if (role == Qt::DisplayRole)
+                return tr("Elsewhere");
+            if (role == Qt::ToolTipRole)
+                return StationWords::recordedElsewhere(station, *elsewhere);
+            return {};
+        }
         if (role == StatusRole)
             return s.state == Stream::Recording ? 2 : s.state == Stream::Error ? 4 : s.state == Stream::Idle ? 0 : 1;
         if (role == Qt::DisplayRole)
             return statusWord(s);
         if (role == Qt::ToolTipRole) {
             std::string song; // the one being written
-            for (const auto& file : station.files)
+            for (const auto& file : row.files)
                 if (file.current)
                     song = file.name;
-            return statusToolTip(s, song);
+            return statusToolTip(s, station.bitRate, song);
         }
         return {};
     case ColComment:
+        if (elsewhere && !s.running) {
+            if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+                return StationWords::recordedElsewhere(station, *elsewhere);
+            return {};
+        }
         if (s.state == Stream::Reconnecting) {
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return tr("Reconnecting (attempt %1)… %2")
@@ -279,9 +306,21 @@ QVariant ControllerDataSource::stationData(const Station& station, int column, i
                 return StationWords::notice(*s.notice);
             return {};
         }
-        if (role == Qt::DisplayRole) {
-            const auto* genre = valueOf(s.descriptor, "stationGenre");
-            return genre ? text(*genre) : QString();
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            // Its timer, when it has one, else its genre.
+            const QDateTime now = clock_();
+            std::optional<ScheduleTimer::Occurrence> next;
+            for (const auto& timer : station.timers)
+                if (const auto occurrence = timer.nextOccurrence(now);
+                    occurrence && (!next || occurrence->start < next->start))
+                    next = occurrence;
+            if (next && next->start <= now)
+                return tr("Timer: until %1").arg(QLocale().toString(next->end.time(), QLocale::ShortFormat));
+            if (next)
+                return tr("Timer: next %1")
+                    .arg(next->start.date() == now.date() ? QLocale().toString(next->start.time(), QLocale::ShortFormat)
+                                                          : QLocale().toString(next->start, "ddd HH:mm"));
+            return text(station.genre);
         }
         return {};
     default:
@@ -304,12 +343,13 @@ QString ControllerDataSource::statusWord(const Stream::Snapshot& s) {
     }
 }
 
-QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s, const std::string& song) {
+QString ControllerDataSource::statusToolTip(const Stream::Snapshot& s, const std::string& bitRate,
+                                            const std::string& song) {
     QStringList parts{StationWords::state(s)};
     if (!song.empty() && s.state == Stream::Recording)
         parts << QString::fromUtf8("\u201c%1\u201d").arg(StationWords::songTitle(song));
-    if (const auto* rate = valueOf(s.descriptor, "stationBitRate"); rate && !rate->empty())
-        parts << tr("%1 kbit/s").arg(text(*rate));
+    if (!bitRate.empty())
+        parts << tr("%1 kbit/s").arg(text(bitRate));
     if (s.state == Stream::Recording && s.recordingSince) {
         // Read when the tooltip shows: the row's copy of the state changes only with the state.
         const auto seconds =

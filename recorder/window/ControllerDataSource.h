@@ -1,18 +1,28 @@
 #pragma once
 
+#include "recorder/app/RecordingLock.h"
+#include "recorder/app/Station.h"
 #include "recorder/engine/Stream.h"
+
+#include <QDateTime>
 
 #include <QAbstractItemModel>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace recorder {
 
+class StationList;
+
 // The station outline: stations at the top level, each station's recorded files below it,
-// newest first. Rows are keyed by the Stream and by the file record's id; refresh() compares a
-// fresh snapshot of every stream with what the view shows and publishes only the differences
-// (row inserts, removals, changed cells), so selection, expansion and scrolling stay put.
+// newest first. Rows are keyed by the station's id and by the file record's id; refresh()
+// compares the stations and a fresh snapshot of each stream with what the view shows and
+// publishes only the differences (row inserts, removals, changed cells), so selection, expansion
+// and scrolling stay put.
 class ControllerDataSource : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -26,16 +36,28 @@ public:
     static QString statusWord(const Stream::Snapshot& snapshot);
     // The status column's tooltip: the state in words, the song being written (`song`, its file's
     // name), the bit rate and the time recording.
-    static QString statusToolTip(const Stream::Snapshot& snapshot, const std::string& song = {});
+    static QString statusToolTip(const Stream::Snapshot& snapshot, const std::string& bitRate,
+                                 const std::string& song = {});
+
+    // A station as the outline shows it.
+    struct Shown {
+        Station station;
+        std::shared_ptr<Stream> stream;
+        std::optional<RecordingLock::Holder> elsewhere; // another process records it
+    };
 
     explicit ControllerDataSource(QObject* parent = nullptr);
     ~ControllerDataSource() override;
 
-    // Brings the tree in line with `streams` (the controller's list, in order).
-    void refresh(const std::vector<std::shared_ptr<Stream>>& streams);
+    // Brings the tree in line with `stations` (in order).
+    void refresh(const std::vector<Shown>& stations);
+    void refresh(const StationList& list);
+    // The time the timers are read at (the computer's unless set).
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     // The station of a top-level row, or of a file row's parent; none for an invalid index.
     std::shared_ptr<Stream> streamForIndex(const QModelIndex& index) const;
+    std::string stationIdForIndex(const QModelIndex& index) const;
     bool isStation(const QModelIndex& index) const;
     // The file shown at a file row; none for a station row.
     const Stream::FileInfo* fileForIndex(const QModelIndex& index) const;
@@ -51,22 +73,23 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    struct Station {
-        std::shared_ptr<Stream> stream;
+    struct Row {
+        Shown shown;
         Stream::Snapshot snapshot;           // without files
         std::vector<Stream::FileInfo> files; // oldest first; row r shows files[size - 1 - r]
         std::uint64_t version = 0;           // of the last snapshot taken
     };
 
-    void refreshStation(int row, Station& station);
-    void replaceFiles(const QModelIndex& parent, Station& station, std::vector<Stream::FileInfo> fresh);
-    void updateFiles(const QModelIndex& parent, Station& station, std::vector<Stream::FileInfo> changed);
-    void changeFile(const QModelIndex& parent, Station& station, std::size_t at, Stream::FileInfo fresh);
-    QVariant stationData(const Station& station, int column, int role) const;
+    void refreshStation(int row, Row& station, const Shown& shown);
+    void replaceFiles(const QModelIndex& parent, Row& station, std::vector<Stream::FileInfo> fresh);
+    void updateFiles(const QModelIndex& parent, Row& station, std::vector<Stream::FileInfo> changed);
+    void changeFile(const QModelIndex& parent, Row& station, std::size_t at, Stream::FileInfo fresh);
+    QVariant stationData(const Row& station, int column, int role) const;
     QVariant fileData(const Stream::FileInfo& file, int column, int role) const;
-    int rowOf(const Station* station) const;
+    int rowOf(const Row* station) const;
 
-    std::vector<std::unique_ptr<Station>> stations_;
+    std::vector<std::unique_ptr<Row>> stations_;
+    std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
 };
 
 } // namespace recorder

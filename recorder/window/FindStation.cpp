@@ -245,7 +245,7 @@ void FindStation::addChosen(bool record) {
     }
     status_->setText(record ? tr("“%1” is in your stations and recording.").arg(QString::fromStdString(station->name))
                             : tr("“%1” is in your stations.").arg(QString::fromStdString(station->name)));
-    emit stationChosen(stationValues(*station), record);
+    emit stationChosen(stationToSave(*station), record);
 }
 
 } // namespace recorder

@@ -58,7 +58,7 @@ public:
 signals:
     // A station chosen in the directory: its name, address and directory id; `record` asks that
     // it records at once.
-    void stationChosen(const StationDescriptor::Values& values, bool record);
+    void stationChosen(const recorder::Station& station, bool record);
 
 private:
     void finished(const DirectoryAnswer& answer, const QString& asked);

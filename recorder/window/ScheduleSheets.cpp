@@ -177,8 +177,8 @@ void ScheduleSheet::removeChosen() {
     showTimers();
 }
 
-SchedulesWindow::SchedulesWindow(QWidget* parent, std::function<void(const std::shared_ptr<StationDescriptor>&)> edit,
-                                 std::function<void(const std::shared_ptr<StationDescriptor>&, int)> remove)
+SchedulesWindow::SchedulesWindow(QWidget* parent, std::function<void(const std::string&)> edit,
+                                 std::function<void(const std::string&, int)> remove)
     : QDialog(parent) {
     setObjectName("schedulesWindow");
     setWindowTitle(tr("Schedules"));
@@ -204,11 +204,11 @@ SchedulesWindow::SchedulesWindow(QWidget* parent, std::function<void(const std::
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(edit_, &QPushButton::clicked, this, [this, edit] {
         if (const Row* row = chosen())
-            edit(row->station);
+            edit(row->stationId);
     });
     connect(remove_, &QPushButton::clicked, this, [this, remove] {
         if (const Row* row = chosen())
-            remove(row->station, row->index);
+            remove(row->stationId, row->index);
     });
     connect(table_, &QTreeWidget::currentItemChanged, this, [this] {
         edit_->setEnabled(chosen() != nullptr);

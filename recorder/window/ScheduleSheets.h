@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -67,14 +68,14 @@ class SchedulesWindow : public QDialog {
     Q_OBJECT
 public:
     struct Row {
-        std::shared_ptr<StationDescriptor> station;
+        std::string stationId;
         QString name;
         ScheduleTimer timer;
         int index; // the timer's place among its station's
     };
     // `edit` opens a station's Schedule sheet; `remove` takes a timer away.
-    SchedulesWindow(QWidget* parent, std::function<void(const std::shared_ptr<StationDescriptor>&)> edit,
-                    std::function<void(const std::shared_ptr<StationDescriptor>&, int)> remove);
+    SchedulesWindow(QWidget* parent, std::function<void(const std::string& stationId)> edit,
+                    std::function<void(const std::string& stationId, int index)> remove);
 
     void showRows(std::vector<Row> rows, const QDateTime& now);
     QTreeWidget* table() const { return table_; }

@@ -197,8 +197,15 @@ QString StationWords::songTitle(const std::string& fileName) {
     return text(dot == std::string::npos ? fileName : fileName.substr(0, dot));
 }
 
-QString StationWords::stationName(const StationDescriptor::Values& values) {
-    const std::string name = shownName(values);
+QString StationWords::recordedElsewhere(const Station& station, const RecordingLock::Holder& holder) {
+    const QString program = holder.program.empty() ? tr("another Aircask") : QString::fromStdString(holder.program);
+    if (holder.pid > 0)
+        return tr("%1 is being recorded by %2 (pid %3)").arg(stationName(station), program).arg(holder.pid);
+    return tr("%1 is being recorded by %2").arg(stationName(station), program);
+}
+
+QString StationWords::stationName(const Station& station) {
+    const std::string name = station.shownName();
     return name.empty() ? tr("Station") : text(name);
 }
 

@@ -4,6 +4,8 @@
 // problems, what it lost, its songs. Each view makes its own words besides; these are the ones
 // they must say alike. Every one goes through tr() as a whole sentence.
 
+#include "recorder/app/RecordingLock.h"
+#include "recorder/app/Station.h"
 #include "recorder/engine/SongFilter.h"
 #include "recorder/engine/SongWriter.h"
 #include "recorder/engine/StationProblem.h"
@@ -32,8 +34,11 @@ public:
     static QString songPart(const SongRecord& song);
     // A song's title: its file's name without the extension.
     static QString songTitle(const std::string& fileName);
+    // Who records a station instead of this process: "Night Owl Radio is being recorded by
+    // aircask run-schedules (pid 4121)".
+    static QString recordedElsewhere(const Station& station, const RecordingLock::Holder& holder);
     // The name a station is shown by, "Station" when it has none.
-    static QString stationName(const StationDescriptor::Values& values);
+    static QString stationName(const Station& station);
 };
 
 } // namespace recorder

@@ -13,16 +13,11 @@ ScheduleTimer timer(const std::string& text) {
     return parsed.value_or(ScheduleTimer{});
 }
 
-std::shared_ptr<StationDescriptor> station(const std::string& id, const std::string& schedule) {
-    return StationDescriptor::make({{"stationId", id}, {"stationName", id}, {"schedule", schedule}});
+ScheduleRunner::Timed station(const std::string& id, const std::string& schedule) {
+    return {id, parseTimers(schedule)};
 }
 
-std::vector<std::string> ids(const std::vector<std::shared_ptr<StationDescriptor>>& stations) {
-    std::vector<std::string> names;
-    for (const auto& s : stations)
-        names.push_back(*s->objectForKey("stationId"));
-    return names;
-}
+std::vector<std::string> ids(const std::vector<std::string>& stations) { return stations; }
 
 TEST(ScheduleTest, TimersReadAndWriteTheirStoredFormAndRefuseNonsense) {
     const struct {
@@ -53,15 +48,11 @@ TEST(ScheduleTest, TimersReadAndWriteTheirStoredFormAndRefuseNonsense) {
         EXPECT_EQ(parsed->description(), c.description);
         EXPECT_EQ(ScheduleTimer::parse(parsed->text()), parsed) << "the stored form reads back the same";
     }
-    // Kept with the station; a timer that cannot be read is left out, none removes the key.
-    StationDescriptor descriptor(
-        StationDescriptor::Values{{"schedule", "weekly sat 10:00-11:00; nonsense; once 2026-12-24 20:00-22:00"}});
-    const auto timers = timersOf(descriptor);
+    // Kept with the station as one text; a timer that cannot be read is left out.
+    const auto timers = parseTimers("weekly sat 10:00-11:00; nonsense; once 2026-12-24 20:00-22:00");
     ASSERT_EQ(timers.size(), 2u);
-    setTimers(descriptor, timers);
-    EXPECT_EQ(descriptor.objectForKey("schedule"), "weekly sat 10:00-11:00; once 2026-12-24 20:00-22:00");
-    setTimers(descriptor, {});
-    EXPECT_FALSE(descriptor.objectForKey("schedule"));
+    EXPECT_EQ(timersText(timers), "weekly sat 10:00-11:00; once 2026-12-24 20:00-22:00");
+    EXPECT_EQ(timersText({}), "");
 }
 
 TEST(ScheduleTest, OccurrencesHoldTheirTimesAndCrossMidnight) {

@@ -165,10 +165,11 @@ TEST(StationDirectoryTest, AClickIsCountedAndAnswersTheStationsAddress) {
     ASSERT_EQ(clicked.stations.size(), 1u);
     EXPECT_EQ(clicked.stations[0].name, "Jazz FM Night");
     EXPECT_EQ(clicked.stations[0].address(), "http://stream.example.org:8000/jazz");
-    const auto values = stationValues(clicked.stations[0]);
-    EXPECT_EQ(values.at("address"), "http://stream.example.org:8000/jazz");
-    EXPECT_EQ(values.at("directoryId"), id);
-    EXPECT_EQ(values.at("stationName"), "Jazz FM Night");
+    const auto saved = stationToSave(clicked.stations[0]);
+    EXPECT_EQ(saved.address, "http://stream.example.org:8000/jazz");
+    EXPECT_EQ(saved.directoryId, id);
+    EXPECT_EQ(saved.name, "Jazz FM Night");
+    EXPECT_TRUE(saved.nameGiven) << "the directory's name is kept";
 
     const auto unknown = directory.click("00000000-0000-4000-8000-000000000000");
     EXPECT_EQ(unknown.error,

@@ -41,9 +41,9 @@ std::map<std::string, std::string> homeIn(const TempDir& home) { return testsupp
 void saveSettings(const TempDir& home, const std::vector<StationDescriptor::Values>& stations, bool tags) {
     platform::UserDefaults defaults(QString::fromStdString(home.file(".config/Aircask/Aircask.ini")));
     RecorderSettings settings(defaults);
-    std::vector<std::shared_ptr<StationDescriptor>> list;
+    std::vector<Station> list;
     for (const auto& values : stations)
-        list.push_back(StationDescriptor::make(values));
+        list.push_back(RecorderSettings::stationFromKeys(values));
     settings.storeStations(list);
     settings.setWritesSongTags(tags);
 }
@@ -415,17 +415,20 @@ TEST(AircaskCommand, ParsesDurations) {
 TEST(AircaskCommand, TheStatusLineSaysStateSongSongsBytesAndBitRate) {
     Stream::Snapshot snapshot;
     snapshot.state = Stream::Recording;
-    snapshot.descriptor = {{"stationName", "Test FM"}, {"stationBitRate", "128"}};
+    Station station;
+    station.name = "Test FM";
+    station.bitRate = "128";
     snapshot.files = {{1, "/m/Test FM/incomplete/A.mp3", "A.mp3", 1000, false, true, true},
                       {2, "/m/Test FM/B - C.mp3", "B - C.mp3", 2500000, false, false, false},
                       {3, "/m/Test FM/incomplete/D.mp3", "D.mp3", 500, true, true, false}};
-    EXPECT_EQ(StationRecorder::statusLine(snapshot), "Test FM  Recording  \"D\"  1 song  2.5 MB  128 kbit/s");
+    EXPECT_EQ(StationRecorder::statusLine(station, snapshot), "Test FM  Recording  \"D\"  1 song  2.5 MB  128 kbit/s");
     snapshot.state = Stream::Reconnecting;
     snapshot.reconnectAttempt = 2;
     snapshot.problem = StationProblem::of(StationProblem::Kind::StationClosed);
     snapshot.files.clear();
-    snapshot.descriptor = {{"serverURL", "http://example.org/"}};
-    EXPECT_EQ(StationRecorder::statusLine(snapshot),
+    Station unnamed;
+    unnamed.streamAddress = "http://example.org/";
+    EXPECT_EQ(StationRecorder::statusLine(unnamed, snapshot),
               "http://example.org/  Reconnecting (attempt 2): Station closed the connection  0 songs  0 bytes");
 }
 

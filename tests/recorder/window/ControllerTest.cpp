@@ -184,7 +184,7 @@ TEST(Controller, ADamagedSettingsFileIsToldOnceAndItsStationsKept) {
             EXPECT_TRUE(text.contains(defaults.damagedCopy()));
             EXPECT_EQ(testsupport::readFile(defaults.damagedCopy().toStdString()), damaged);
         }
-        controller.storeStations();
+        controller.storeWindowState();
     }
     EXPECT_EQ(testsupport::readFile(path).find("relative/folder"), std::string::npos);
     EXPECT_EQ(platform::listDirectory(home.path()).size(), 2u); // the file and one copy
@@ -334,8 +334,8 @@ TEST(Controller, AddingBySheetAndByDrop) {
             continue;
         }
         ASSERT_EQ(window.model().rowCount(), 1);
-        const auto& stream = window.controller->streams()[0];
-        auto values = stream->descriptor()->values();
+        const auto stream = window.controller->streams()[0];
+        auto values = RecorderSettings::keysOf(window.controller->stationList()->station(0));
         EXPECT_EQ(values["stationId"].size(), 36u) << "a station has an identity of its own from the start";
         values.erase("stationId");
         EXPECT_EQ(values, (StationDescriptor::Values{{c.key, c.url}}));
@@ -367,7 +367,11 @@ TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
     // A station of the settings of two fields: its playlist's address is the one shown and edited.
     window.controller->addStationWithPlaylistURL("http://x:8000/live.pls");
-    window.controller->streams()[0]->descriptor()->setObject("serverURL", "http://x:8000/live");
+    {
+        Station learned = window.controller->stationList()->station(0);
+        learned.streamAddress = "http://x:8000/live"; // as its first connection would learn
+        window.controller->stationList()->update(learned);
+    }
     window.select(window.model().index(0, 0));
     window.controller->editStation();
     auto* sheet = window.controller->window()->findChild<QDialog*>("editStationSheet");
@@ -380,7 +384,7 @@ TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     name->setText("My Jazz");
     address->setText("https://y.example/live?sid=2");
     sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    const auto& descriptor = window.controller->streams()[0]->descriptor();
+    const auto descriptor = window.controller->streams()[0]->descriptor();
     EXPECT_EQ(descriptor->objectForKey("stationName"), "My Jazz");
     EXPECT_EQ(descriptor->objectForKey("stationNameGiven"), "1");
     // A new address: what it answers decides again.
@@ -396,9 +400,9 @@ TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     // Its identity goes with it, whatever its name and address became.
     ASSERT_TRUE(descriptor->objectForKey("stationId"));
     EXPECT_EQ(stored[0].at("stationId"), *descriptor->objectForKey("stationId"));
-    EXPECT_EQ(RecorderSettings(again).stations()[0]->objectForKey("stationId"), descriptor->objectForKey("stationId"));
+    EXPECT_EQ(RecorderSettings(again).stations()[0].id, descriptor->objectForKey("stationId"));
     // An empty name gives the station its own back at its next connection.
-    window.controller->renameStation(*descriptor, "  ");
+    window.controller->renameStation(*descriptor->objectForKey("stationId"), "  ");
     EXPECT_FALSE(descriptor->objectForKey("stationNameGiven"));
 }
 
@@ -608,7 +612,7 @@ TEST(Controller, CommandsWithNothingSelectedChangeNothing) {
 TEST(Controller, ClosingTheWindowStoresTheStationsAndTheDownloadFolderIsRemade) {
     Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
     window.controller->addStationWithPlaylistURL("http://x/a.pls");
-    window.controller->streams()[0]->descriptor()->setObject("stationName", "Named By Its Server");
+    window.controller->renameStation(window.controller->stationList()->station(0).id, "Named By Its Server");
     // Choosing a folder (or cancelling) makes no station folders: a station makes its own when it
     // first records.
     window.controller->downloadFolderChosen(QString());
@@ -1160,7 +1164,6 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
         EXPECT_EQ(list->topLevelItem(0)->text(2), "Wed 16 Dec 06:00");
         ASSERT_EQ(list->topLevelItemCount(), 2);
         EXPECT_EQ(list->topLevelItem(1)->text(1), "Once on Thu 24 Dec 2026, 06:00–08:00");
-        window.controller->storeStations();
         // The settings go to the next window below.
         QFile::copy(QString::fromStdString(window.home.file("Aircask.conf")),
                     QString::fromStdString(home.file("Aircask.conf")));
