@@ -135,9 +135,9 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
         default:
             break;
         }
-        // One line for the first connection that records and one for each reconnection (off a
-        // terminal, where no status line shows it).
-        if (!terminal && snapshot.connectionsRecorded > station.connections && snapshot.state == Stream::Recording) {
+        // One line for the first connection that records and one for each reconnection, however
+        // many came between two looks (off a terminal, where no status line shows it).
+        for (; !terminal && station.connections < snapshot.connectionsRecorded; ++station.connections) {
             const bool again = station.connections > 0 && !station.pausedByTimer;
             station.pausedByTimer = false;
             std::string line = name + (again ? ": recording again, reconnected" : ": recording");

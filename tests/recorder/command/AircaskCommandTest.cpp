@@ -1,5 +1,6 @@
 #include "recorder/command/AircaskCommand.h"
 #include "platform/app/UserDefaults.h"
+#include "platform/core/Files.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/command/StationRecorder.h"
 #include "tests/support/Audio.h"
@@ -52,13 +53,15 @@ void saveSettings(const TempDir& home, const std::vector<StationDescriptor::Valu
 // then keeps the connection open until the recorder goes.
 struct HoldingStation {
     LoopbackServer server;
-    HoldingStation(std::string passes, int metaint)
-        : server([passes = std::move(passes), metaint](int fd) {
-              LoopbackServer::readUntil(fd, "\r\n\r\n");
-              LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Server Name\r\nicy-br:128\r\nicy-metaint:" +
-                                              std::to_string(metaint) + "\r\n\r\n" + passes);
-              LoopbackServer::readAll(fd);
-          }) {}
+    HoldingStation(std::string passes, int metaint, int connections = 1)
+        : server(
+              [passes = std::move(passes), metaint](int fd) {
+                  LoopbackServer::readUntil(fd, "\r\n\r\n");
+                  LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Server Name\r\nicy-br:128\r\nicy-metaint:" +
+                                                  std::to_string(metaint) + "\r\n\r\n" + passes);
+                  LoopbackServer::readAll(fd);
+              },
+              connections) {}
     std::string url() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/live"; }
 };
 
@@ -163,6 +166,37 @@ TEST(AircaskCommand, RecordsASavedStationUntilSigint) {
     EXPECT_EQ(stations[0].at("stationName"), "Morning Show");
     EXPECT_EQ(stations[0].at("stationBitRate"), "128");
     EXPECT_EQ(stations[0].at("fileDir"), folder);
+}
+
+// One recorder per station and user: while one aircask records a station, another does not
+// record it too (into the same folder) but says who does, and "aircask stations" shows it; once
+// the first is killed, with no chance to clean up, the station records again.
+TEST(AircaskCommand, AStationIsRecordedByOneAircaskAtATime) {
+    TempDir home, music;
+    HoldingStation station(oneSong(music.path()), metaint, 2);
+    saveSettings(home, {{{"serverURL", station.url()}, {"stationName", "Night Owl Radio"}, {"stationNameGiven", "1"}}},
+                 false);
+    ChildProcess first({aircask, "record", "--folder", music.path(), "Night Owl Radio"}, homeIn(home));
+    ASSERT_TRUE(waitForFile(music.file("Night Owl Radio/incomplete/Owl - Hoot.mp3"))) << first.err();
+
+    const auto listed = runProcess({aircask, "stations"}, homeIn(home));
+    EXPECT_NE(listed.out.find("Night Owl Radio  " + station.url() + "  (recording: aircask record, pid "),
+              std::string::npos)
+        << listed.out;
+    const auto second =
+        runProcess({aircask, "record", "--for", "5s", "--folder", music.path(), "night owl radio"}, homeIn(home));
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err.rfind("aircask: Night Owl Radio is being recorded by aircask record (pid ", 0), 0u)
+        << second.err;
+    EXPECT_EQ(platform::listDirectory(music.file("Night Owl Radio/incomplete")).size(), 1u) << "a second copy";
+
+    first.signal(SIGKILL);
+    first.wait(10s);
+    const auto third =
+        runProcess({aircask, "record", "--for", "2s", "--folder", music.path(), "Night Owl Radio"}, homeIn(home));
+    EXPECT_EQ(third.status, 0) << third.err;
+    EXPECT_EQ(third.out.rfind("Night Owl Radio: recording", 0), 0u) << third.out;
+    EXPECT_TRUE(std::filesystem::exists(music.file("Night Owl Radio/incomplete/Owl - Hoot (2).mp3")));
 }
 
 TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {

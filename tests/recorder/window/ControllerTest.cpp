@@ -1191,3 +1191,46 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
     controller.streams()[0]->pause();
     ASSERT_TRUE(controller.streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
 }
+
+namespace recorder {
+namespace {
+
+// The window open, and `aircask schedule add` run beside it: the window takes the new timer in and
+// shows it in the station's row, and its own next store (a rename) keeps the timer.
+TEST(Controller, ATimerAddedByAircaskScheduleWhileTheWindowIsOpenHolds) {
+    testsupport::TempDir home;
+    const std::string file = home.file(".config/Aircask/Aircask.ini");
+    platform::UserDefaults defaults(QString::fromStdString(file));
+    defaults.setObject("downloadPath", QString::fromStdString(home.file("Music")));
+    defaults.setArray(
+        "stations",
+        {{{"serverURL", "http://127.0.0.1:1/live"}, {"stationName", "Night Owl Radio"}, {"stationNameGiven", "1"}}});
+    defaults.synchronize();
+    RecordingDesktop desktop;
+    Controller controller(defaults, desktop);
+    controller.awakeFromNib(false);
+    auto& model = *controller.dataSource();
+    ASSERT_EQ(model.rowCount(), 1);
+
+    const auto added =
+        testsupport::runProcess({testsupport::buildTree() + "/bin/aircask", "schedule", "add", "Night Owl Radio",
+                                 "--weekly", "daily", "--start", "21:00", "--end", "21:57"},
+                                testsupport::firstRunEnvironment(home.path()));
+    ASSERT_EQ(added.status, 0) << added.err;
+    const auto comment = [&] { return model.index(0, ControllerDataSource::ColComment).data().toString(); };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return comment().startsWith("Timer: "); }, 10000))
+        << "the window does not show the timer: " << comment().toStdString();
+    EXPECT_TRUE(model.index(0, 0).data(Qt::ToolTipRole).toString().contains("Timer: Daily, 21:00–21:57"))
+        << model.index(0, 0).data(Qt::ToolTipRole).toString().toStdString();
+
+    controller.renameStation(controller.stationList()->station(0).id, "Night Owl");
+    platform::UserDefaults reread(QString::fromStdString(file));
+    RecorderSettings stored(reread);
+    ASSERT_EQ(stored.stations().size(), 1u);
+    EXPECT_EQ(stored.stations()[0].name, "Night Owl");
+    EXPECT_EQ(timersText(stored.stations()[0].timers), "weekly mon,tue,wed,thu,fri,sat,sun 21:00-21:57")
+        << "the window wrote over the timer";
+}
+
+} // namespace
+} // namespace recorder
