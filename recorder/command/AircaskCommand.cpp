@@ -301,6 +301,9 @@ std::string aircaskHelp(const std::string& topic) {
         "printed when a station starts recording (and again after a reconnection), one per\n"
         "finished song and one (on standard error) per error.\n"
         "\n"
+        "A station that another Aircask (the window, or another aircask) records is not\n"
+        "recorded twice: aircask says which program records it.\n"
+        "\n"
         "Exit status: 0 when the recording ended, 1 when a station could not be recorded,\n"
         "2 for bad usage.\n";
     if (topic == "record")
@@ -342,7 +345,8 @@ std::string aircaskHelp(const std::string& topic) {
                "      --for DURATION        stop after DURATION: 45s, 90m, 2h, 1h30m\n"
                "  -h, --help                show this text\n"
                "\n"
-               "Do not run it while the window is open: both would record the same stations.\n";
+               "The window may be open meanwhile: a station is recorded by one Aircask at a\n"
+               "time, and the other shows it as recorded elsewhere.\n";
     if (topic == "search")
         return "Usage: aircask search [OPTIONS] NAME...\n"
                "\n"
