@@ -1,5 +1,7 @@
 #include "recorder/app/StationDirectory.h"
 
+#include "platform/core/Log.h"
+
 #include "platform/core/Url.h"
 
 #include <QJsonArray>
@@ -107,22 +109,22 @@ DirectoryAnswer StationDirectory::parseStations(const std::string& json) {
     QJsonParseError problem{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &problem);
     if (problem.error != QJsonParseError::NoError) {
-        answer.error = "its answer could not be read (" + problem.errorString().toStdString() + ")";
+        answer.problem = {DirectoryProblem::Kind::Unreadable, Reach::Other, 0, 0, problem.errorString().toStdString()};
         return answer;
     }
     if (document.isObject()) {
         // A click's answer: {"ok": true, "message": "...", "stationuuid": ..., "name": ..., "url": ...}
         const QJsonObject object = document.object();
         if (object.contains("ok") && !object.value("ok").toBool())
-            answer.error = "it answered \"" + text(object, "message") + "\"";
+            answer.problem = {DirectoryProblem::Kind::Refused, Reach::Other, 0, 0, text(object, "message")};
         else if (text(object, "url").empty())
-            answer.error = "its answer named no address";
+            answer.problem.kind = DirectoryProblem::Kind::NoAddress;
         else
             answer.stations.push_back(stationOf(object));
         return answer;
     }
     if (!document.isArray()) {
-        answer.error = "its answer is not a list of stations";
+        answer.problem.kind = DirectoryProblem::Kind::NotAList;
         return answer;
     }
     for (const QJsonValue& value : document.array())
@@ -168,10 +170,10 @@ DirectoryAnswer StationDirectory::ask(const std::string& target, const std::func
     DirectoryAnswer answer;
     const auto servers = servers_.empty() ? publicServers() : servers_;
     if (servers.empty()) {
-        answer.error = "The station directory could not be reached: its name did not resolve (is the computer online?)";
+        answer.problem.kind = DirectoryProblem::Kind::NoServers;
         return answer;
     }
-    std::string reason;
+    DirectoryProblem reason;
     for (const auto& server : servers) {
         if (cancelled && cancelled()) {
             answer.cancelled = true;
@@ -193,19 +195,21 @@ DirectoryAnswer StationDirectory::ask(const std::string& target, const std::func
             return answer;
         }
         if (!response.answered) {
-            reason = response.error;
+            reason = {DirectoryProblem::Kind::Unreachable, reachOf(response.failure), 0,
+                      std::chrono::duration<double>(request.limits.totalTimeout).count(), response.error};
+            platform::log("*** The station directory " + base + ": " + response.error);
             continue;
         }
         if (response.status != 200) {
-            reason = "it answered with the HTTP status " + std::to_string(response.status);
+            reason = {DirectoryProblem::Kind::HttpStatus, Reach::Other, response.status, 0, {}};
             continue;
         }
         auto parsed = parseStations(response.body);
-        if (parsed.error.empty())
+        if (!parsed.problem)
             return parsed;
-        reason = parsed.error;
+        reason = parsed.problem;
     }
-    answer.error = "The station directory could not be asked: " + reason;
+    answer.problem = reason;
     return answer;
 }
 
@@ -216,7 +220,7 @@ DirectoryAnswer StationDirectory::search(const DirectoryQuery& query, const std:
 DirectoryAnswer StationDirectory::click(const std::string& uuid, const std::function<bool()>& cancelled) const {
     if (!isStationId(uuid)) {
         DirectoryAnswer answer;
-        answer.error = "\"" + uuid + "\" is not a station directory id";
+        answer.problem = {DirectoryProblem::Kind::NotAnId, Reach::Other, 0, 0, uuid};
         return answer;
     }
     auto answer = ask("/json/url/" + uuid, cancelled);

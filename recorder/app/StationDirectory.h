@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recorder/app/Station.h"
+#include "recorder/engine/StationProblem.h"
 
 #include <functional>
 #include <string>
@@ -49,10 +50,33 @@ Recordability recordability(const DirectoryStation& station);
 // A station to save: its name (kept as given), its address and its directory id.
 Station stationToSave(const DirectoryStation& station);
 
+// Why the directory gave no stations.
+struct DirectoryProblem {
+    enum class Kind {
+        None,
+        NoServers,   // the public servers' name did not resolve (offline)
+        Unreachable, // no server answered: `reach` says how (`seconds`: the time limit when it timed out)
+        HttpStatus,  // it answered with the HTTP status `number`
+        Unreadable,  // its answer could not be read (`detail`: the parser's words, for the log)
+        Refused,     // it answered with a message of its own (`detail`)
+        NoAddress,   // its answer named no address
+        NotAList,    // its answer is not a list of stations
+        NotAnId,     // `detail` is not a directory id
+    };
+    Kind kind = Kind::None;
+    Reach reach = Reach::Other;
+    long number = 0;
+    double seconds = 0;
+    std::string detail;
+
+    explicit operator bool() const { return kind != Kind::None; }
+    bool operator==(const DirectoryProblem&) const = default;
+};
+
 // The answer to a search or a click: the stations found, or why none came.
 struct DirectoryAnswer {
     std::vector<DirectoryStation> stations;
-    std::string error; // empty when the directory answered
+    DirectoryProblem problem; // none when the directory answered
     bool cancelled = false;
 };
 

@@ -10,6 +10,7 @@
 #include "recorder/app/Schedule.h"
 #include "recorder/app/StationList.h"
 #include "recorder/command/StationRecorder.h"
+#include "recorder/words/StationWords.h"
 
 #include <QDir>
 
@@ -415,8 +416,8 @@ std::string stationFor(const std::string& argument, StationList& list, const Rec
     if (StationDirectory::isStationId(argument)) {
         // The directory counts the click and answers the station's address, as it asks of clients.
         const auto answer = settings.stationDirectory().click(lower(argument));
-        if (!answer.error.empty()) {
-            *problem = answer.error;
+        if (answer.problem) {
+            *problem = StationWords::directoryProblem(answer.problem).toStdString();
             return {};
         }
         const Station found = stationToSave(answer.stations.front());
@@ -497,8 +498,8 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
     query.codec = options.codec;
     query.limit = options.limit;
     const auto answer = settings.stationDirectory().search(query);
-    if (!answer.error.empty()) {
-        err << "aircask: " << answer.error << "\n";
+    if (answer.problem) {
+        err << "aircask: " << StationWords::directoryProblem(answer.problem).toStdString() << "\n";
         return exitFailed;
     }
     if (answer.stations.empty()) {

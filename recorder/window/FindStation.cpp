@@ -1,5 +1,7 @@
 #include "recorder/window/FindStation.h"
 
+#include "recorder/words/StationWords.h"
+
 #include "platform/app/Mailbox.h"
 
 #include <QComboBox>
@@ -190,9 +192,9 @@ void FindStation::finished(const DirectoryAnswer& answer, const QString& asked) 
         status_->setText(tr("Search cancelled."));
         return;
     }
-    if (!answer.error.empty()) {
+    if (answer.problem) {
         // The last results stay: a failed search takes nothing away.
-        status_->setText(QString::fromStdString(answer.error) + ".");
+        status_->setText(StationWords::directoryProblem(answer.problem));
         return;
     }
     found_ = answer.stations;

@@ -137,6 +137,44 @@ QString StationWords::problem(const StationProblem& p) {
     return tr("Recording failed: %1").arg(reason);
 }
 
+QString StationWords::directoryProblem(const DirectoryProblem& p) {
+    using Kind = DirectoryProblem::Kind;
+    switch (p.kind) {
+    case Kind::NoServers:
+        return tr("The station directory could not be found. Is the computer online?");
+    case Kind::Unreachable:
+        switch (p.reach) {
+        case Reach::TimedOut:
+            return tr("The station directory did not answer within %1 s.").arg(seconds(p.seconds));
+        case Reach::HostNotFound:
+            return tr("The station directory could not be found. Is the computer online?");
+        case Reach::Refused:
+        case Reach::Unreachable:
+            return tr("The station directory could not be reached. Check the network connection.");
+        case Reach::Untrusted:
+        case Reach::Secure:
+            return tr("The station directory could not be reached securely: %1.").arg(reachPhrase(p.reach));
+        default:
+            return tr("The station directory could not be asked: %1.").arg(reachPhrase(p.reach));
+        }
+    case Kind::HttpStatus:
+        return tr("The station directory answered with the HTTP status %1.").arg(p.number);
+    case Kind::Unreadable:
+        return tr("The station directory's answer could not be read.");
+    case Kind::Refused:
+        return tr("The station directory answered \u201c%1\u201d.").arg(text(p.detail));
+    case Kind::NoAddress:
+        return tr("The station directory's answer named no address.");
+    case Kind::NotAList:
+        return tr("The station directory's answer is not a list of stations.");
+    case Kind::NotAnId:
+        return tr("\u201c%1\u201d is not a station directory id.").arg(text(p.detail));
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
 QString StationWords::notice(const StreamNotice& n) {
     if (n.kind == StreamNotice::Kind::SegmentsMissed)
         return n.count == 1 ? tr("1 segment (about %1 s) left the station's playlist before it could be fetched")

@@ -6,6 +6,7 @@
 
 #include "recorder/app/RecordingLock.h"
 #include "recorder/app/Station.h"
+#include "recorder/app/StationDirectory.h"
 #include "recorder/engine/SongFilter.h"
 #include "recorder/engine/SongWriter.h"
 #include "recorder/engine/StationProblem.h"
@@ -22,6 +23,9 @@ public:
     // What went wrong, as a person reads it ("The station refused the connection (Connection
     // refused). It may be off the air; try again later.").
     static QString problem(const StationProblem& problem);
+    // Why the station directory gave no stations ("The station directory did not answer within
+    // 30 s.").
+    static QString directoryProblem(const DirectoryProblem& problem);
     // What a recording lost and goes on without.
     static QString notice(const StreamNotice& notice);
     // Why a song went into the "skipped" folder ("shorter than 30 s"); "" when it did not.

@@ -1,4 +1,6 @@
 #include "recorder/app/StationDirectory.h"
+#include "recorder/words/StationWords.h"
+#include "tests/support/QtWait.h"
 
 #include "tests/support/HttpServer.h"
 
@@ -44,7 +46,7 @@ TEST(StationDirectoryTest, ASearchAsksAsTheDirectoryDocumentsAndReadsEveryStatio
     const auto answer = directory.search(query);
     server.join();
 
-    ASSERT_EQ(answer.error, "");
+    ASSERT_FALSE(answer.problem);
     ASSERT_EQ(answer.stations.size(), 3u);
     const auto& jazz = answer.stations[0];
     EXPECT_EQ(jazz.name, "Jazz FM Night");
@@ -98,7 +100,7 @@ TEST(StationDirectoryTest, AnEmptyAnswerIsNoStationAndNoError) {
     HttpServer server([](const std::string&) { return HttpServer::Reply(200, "[]"); }, 1);
     const auto answer = StationDirectory({server.base()}, "Aircask/9.9").search(named("nothing like this"));
     server.join();
-    EXPECT_EQ(answer.error, "");
+    EXPECT_FALSE(answer.problem);
     EXPECT_FALSE(answer.cancelled);
     EXPECT_TRUE(answer.stations.empty());
 }
@@ -107,7 +109,7 @@ TEST(StationDirectoryTest, AServerThatFailsIsPassedForTheNextAndWhenAllFailTheRe
     HttpServer failing([](const std::string&) { return HttpServer::Reply(500, "Internal Server Error"); }, 2);
     HttpServer working([](const std::string&) { return HttpServer::Reply(200, threeStations); }, 1);
     const auto fellBack = StationDirectory({failing.base(), working.base()}, "Aircask/9.9").search(named("jazz"));
-    EXPECT_EQ(fellBack.error, "");
+    EXPECT_FALSE(fellBack.problem);
     EXPECT_EQ(fellBack.stations.size(), 3u);
 
     HttpServer broken([](const std::string&) { return HttpServer::Reply(200, R"([{"stationuuid": "x", "name": )"); },
@@ -117,20 +119,25 @@ TEST(StationDirectoryTest, AServerThatFailsIsPassedForTheNextAndWhenAllFailTheRe
     working.join();
     broken.join();
     EXPECT_TRUE(allFailed.stations.empty());
-    EXPECT_EQ(allFailed.error.rfind("The station directory could not be asked: its answer could not be read", 0), 0u)
-        << allFailed.error;
+    EXPECT_EQ(allFailed.problem.kind, DirectoryProblem::Kind::Unreadable) << "the last server's reason is said";
+    EXPECT_EQ(StationWords::directoryProblem(allFailed.problem), "The station directory's answer could not be read.");
 
     const auto noAnswer =
         StationDirectory({"http://127.0.0.1:1"}, "Aircask/9.9").search(named("jazz")); // a closed port
-    EXPECT_EQ(noAnswer.error.rfind("The station directory could not be asked: ", 0), 0u) << noAnswer.error;
-    EXPECT_NE(noAnswer.error.find("onnect"), std::string::npos) << noAnswer.error;
+    EXPECT_EQ(noAnswer.problem.kind, DirectoryProblem::Kind::Unreachable);
+    EXPECT_EQ(noAnswer.problem.reach, Reach::Refused);
+    EXPECT_EQ(StationWords::directoryProblem(noAnswer.problem),
+              "The station directory could not be reached. Check the network connection.")
+        << "plain words, not the library's";
 }
 
 TEST(StationDirectoryTest, TheDirectorysErrorStatusIsSaid) {
     HttpServer failing([](const std::string&) { return HttpServer::Reply(500, "oops"); }, 1);
     const auto answer = StationDirectory({failing.base()}, "Aircask/9.9").search(named("jazz"));
     failing.join();
-    EXPECT_EQ(answer.error, "The station directory could not be asked: it answered with the HTTP status 500");
+    EXPECT_EQ(answer.problem, (DirectoryProblem{DirectoryProblem::Kind::HttpStatus, Reach::Other, 500, 0, {}}));
+    EXPECT_EQ(StationWords::directoryProblem(answer.problem),
+              "The station directory answered with the HTTP status 500.");
 }
 
 TEST(StationDirectoryTest, ASlowSearchEndsWhenCancelled) {
@@ -161,7 +168,7 @@ TEST(StationDirectoryTest, AClickIsCountedAndAnswersTheStationsAddress) {
         2);
     const StationDirectory directory({server.base()}, "Aircask/9.9");
     const auto clicked = directory.click(id);
-    ASSERT_EQ(clicked.error, "");
+    ASSERT_FALSE(clicked.problem);
     ASSERT_EQ(clicked.stations.size(), 1u);
     EXPECT_EQ(clicked.stations[0].name, "Jazz FM Night");
     EXPECT_EQ(clicked.stations[0].address(), "http://stream.example.org:8000/jazz");
@@ -172,10 +179,10 @@ TEST(StationDirectoryTest, AClickIsCountedAndAnswersTheStationsAddress) {
     EXPECT_TRUE(saved.nameGiven) << "the directory's name is kept";
 
     const auto unknown = directory.click("00000000-0000-4000-8000-000000000000");
-    EXPECT_EQ(unknown.error,
-              "The station directory could not be asked: it answered \"did not find station with matching uuid\"");
+    EXPECT_EQ(StationWords::directoryProblem(unknown.problem),
+              "The station directory answered \u201cdid not find station with matching uuid\u201d.");
     const auto notAnId = directory.click("../servers");
-    EXPECT_EQ(notAnId.error, "\"../servers\" is not a station directory id");
+    EXPECT_EQ(StationWords::directoryProblem(notAnId.problem), "\u201c../servers\u201d is not a station directory id.");
     server.join();
     EXPECT_EQ(server.requests().size(), 2u); // the word that is no id asked nothing
 }

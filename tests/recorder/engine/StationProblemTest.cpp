@@ -80,4 +80,14 @@ TEST(StationProblem, FetchFailuresInPlainWords) {
     EXPECT_NE(logText(problem).find(response.error), std::string::npos) << "the log keeps the library's words";
 }
 
+// The directory's failures in plain words: a time limit said in seconds, not the library's text.
+TEST(StationProblem, DirectoryFailuresInPlainWords) {
+    DirectoryProblem slow{DirectoryProblem::Kind::Unreachable, Reach::TimedOut, 0, 30,
+                          "Operation timed out after 30001 milliseconds with 0 bytes received"};
+    EXPECT_EQ(StationWords::directoryProblem(slow), "The station directory did not answer within 30 s.");
+    DirectoryProblem offline{DirectoryProblem::Kind::NoServers, Reach::Other, 0, 0, {}};
+    EXPECT_EQ(StationWords::directoryProblem(offline),
+              "The station directory could not be found. Is the computer online?");
+}
+
 } // namespace

@@ -1077,7 +1077,7 @@ TEST(Controller, FindStationSearchesTheDirectoryAndAddsOrRecordsWhatItFinds) {
 
     find.nameField()->setText("jazz");
     ASSERT_TRUE(searchFor("broken"));
-    EXPECT_EQ(find.status()->text(), "The station directory could not be asked: it answered with the HTTP status 500.");
+    EXPECT_EQ(find.status()->text(), "The station directory answered with the HTTP status 500.");
 
     find.nameField()->setText("slow");
     QTest::mouseClick(find.searchButton(), Qt::LeftButton);
