@@ -5,6 +5,7 @@
 #include "platform/app/UserDefaults.h"
 #include "platform/core/Files.h"
 #include "platform/core/Version.h"
+#include "platform/ui/AboutPanel.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MainWindow.h"
 #include "recorder/window/AboutBoxController.h"
@@ -16,7 +17,6 @@
 #include "recorder/window/StatusCell.h"
 #include "recorder/window/ToolbarDelegate.h"
 #include "recorder/window/ZNVersionChecker.h"
-#include "ui_About.h"
 #include "ui_AddStation.h"
 
 #include <QAction>
@@ -138,7 +138,8 @@ void Controller::awakeFromNib(bool checkForUpdates) {
                                             {"pf_pause", [this] { pause(); }},
                                             {"pf_add", [this] { add(); }},
                                             {"pf_remove", [this] { remove(); }},
-                                            {"pf_reveal", [this] { reveal(); }}},
+                                            {"pf_reveal", [this] { reveal(); }},
+                                            {"pf_find", [this] { findStation(); }}},
                                            this);
     const QStringList saved = settings_.toolbarItems();
     toolbarDelegate_->setArrangement(saved.isEmpty() ? ToolbarDelegate::toolbarDefaultItemIdentifiers() : saved);
@@ -211,16 +212,14 @@ void Controller::awakeFromNib(bool checkForUpdates) {
         findStation();
     });
 
-    aboutPanel_ = new QDialog(window_);
-    Ui::About panel;
-    panel.setupUi(aboutPanel_);
-    panel.icon->setPixmap(QIcon(":/icons/aircask.svg").pixmap(96, 96));
-    panel.name->setText(QString("<h2>Aircask %1</h2>").arg(platform::aircaskVersion));
     aboutBox_ = new AboutBoxController(desktop_, this);
-    connect(panel.brindle, &QPushButton::clicked, aboutBox_, &AboutBoxController::brindle);
-    connect(panel.support, &QPushButton::clicked, aboutBox_, &AboutBoxController::support);
-    connect(panel.email, &QPushButton::clicked, aboutBox_, &AboutBoxController::email);
-    connect(panel.buttons, &QDialogButtonBox::rejected, aboutPanel_, &QDialog::hide);
+    aboutPanel_ = new platform::AboutPanel(
+        window_, "Aircask", QString(platform::aircaskVersion), QIcon(":/icons/aircask.svg"),
+        tr("Records internet radio: one file per song, cut at the quietest moment near each title change."),
+        {"Qt", "FFmpeg", "libcurl", "OpenSSL", "mpg123", "Radio Browser"},
+        {{"brindle", tr("Home Page"), [this] { aboutBox_->brindle(); }},
+         {"support", tr("Support Forum"), [this] { aboutBox_->support(); }},
+         {"email", tr("Write to Us"), [this] { aboutBox_->email(); }}});
     help_ = std::make_unique<platform::HelpPage>(desktop_, window_, ":/aircask/help.html", tr("Aircask Help"));
 
     versionChecker_ = new ZNVersionChecker(defaults_, desktop_, "Aircask", QString(platform::aircaskVersion), this);

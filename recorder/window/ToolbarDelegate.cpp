@@ -21,18 +21,25 @@ const std::map<QString, ToolbarDelegate::Item>& ToolbarDelegate::items() {
         {"pf_add", {"Add", "Add Station", "add"}},
         {"pf_remove", {"Remove", "Remove Selected Stations", "remove"}},
         {"pf_reveal", {"Reveal", "Reveal File in File Manager", "reveal"}},
+        {"pf_find", {"Find Station", "Find a Station in the Directory", "find"}},
     };
     return table;
 }
 
 QStringList ToolbarDelegate::toolbarAllowedItemIdentifiers() {
-    return {
-        "pf_record",    "pf_pause", "pf_add", "pf_remove", "pf_reveal", separatorIdentifier, flexibleSpaceIdentifier,
-        spaceIdentifier};
+    return {"pf_record",
+            "pf_pause",
+            "pf_add",
+            "pf_find",
+            "pf_remove",
+            "pf_reveal",
+            separatorIdentifier,
+            flexibleSpaceIdentifier,
+            spaceIdentifier};
 }
 
 QStringList ToolbarDelegate::toolbarDefaultItemIdentifiers() {
-    return {"pf_record", "pf_pause",          separatorIdentifier,     "pf_add",
+    return {"pf_record", "pf_pause",          separatorIdentifier,     "pf_add",   "pf_find",
             "pf_remove", separatorIdentifier, flexibleSpaceIdentifier, "pf_reveal"};
 }
 

@@ -29,7 +29,7 @@ public:
         QString paletteLabel;
         QString image;
     };
-    // The five items by identifier.
+    // The items by identifier.
     static const std::map<QString, Item>& items();
     static QStringList toolbarAllowedItemIdentifiers();
     static QStringList toolbarDefaultItemIdentifiers();

@@ -1,4 +1,6 @@
 #include "ripper/window/AppController.h"
+
+#include "platform/ui/AboutPanel.h"
 #include "ripper/app/OffsetFinder.h"
 #include "ripper/lookup/MusicBrainz.h"
 
@@ -549,16 +551,11 @@ void AppController::buildMenus() {
 }
 
 void AppController::about() {
-    if (!aboutBox_) {
-        aboutBox_ =
-            new QMessageBox(QMessageBox::NoIcon, tr("About Discwell"),
-                            QString("<h2>Discwell %1</h2>").arg(platform::discwellVersion), QMessageBox::Ok, window_);
-        aboutBox_->setObjectName("aboutBox");
-        aboutBox_->setIconPixmap(QIcon(":/discwell/discwell.svg").pixmap(96, 96));
-        aboutBox_->setInformativeText(
-            tr("Turns audio CDs into MP3 files with lame, with titles from MusicBrainz and freedb."));
-        platform::fitTitle(aboutBox_);
-    }
+    if (!aboutBox_)
+        aboutBox_ = new platform::AboutPanel(
+            window_, "Discwell", QString(platform::discwellVersion), QIcon(":/discwell/discwell.svg"),
+            tr("Turns audio CDs into MP3, FLAC and Opus files, with titles from MusicBrainz and freedb."),
+            {"Qt", "libcdio", "lame", "FLAC", "Opus", "libcurl", "OpenSSL", "MusicBrainz", "AccurateRip"});
     aboutBox_->open();
 }
 

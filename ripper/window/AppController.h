@@ -20,8 +20,9 @@ namespace Ui {
 class MainWindow;
 }
 namespace platform {
+class AboutPanel;
 class Desktop;
-}
+} // namespace platform
 
 namespace ripper {
 
@@ -80,7 +81,7 @@ public:
     // The help in the desktop's browser, or in a window of its own when no browser takes it.
     void showHelp();
     void about();
-    QMessageBox* aboutBox() const { return aboutBox_; }
+    platform::AboutPanel* aboutBox() const { return aboutBox_; }
     QDialog* preferencesWindow() const { return preferencesWindow_; }
     QDialog* helpWindow() const { return help_ ? help_->window() : nullptr; }
     TrackInfo* trackEditor() const { return trackInfo_; }
@@ -129,7 +130,7 @@ private:
     OffsetFinder* offsetFinder_ = nullptr;
     std::unique_ptr<platform::HelpPage> help_;
     QDialog* preferencesWindow_ = nullptr;
-    QMessageBox* aboutBox_ = nullptr;
+    platform::AboutPanel* aboutBox_ = nullptr;
     QAction* startAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QString encoding_; // the track whose encoding started last, as the status line names it

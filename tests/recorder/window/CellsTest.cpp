@@ -87,7 +87,7 @@ TEST(Toolbar, ItemsArrangementAndLookup) {
     record->trigger();
     EXPECT_EQ(recorded, 1);
     EXPECT_EQ(ToolbarDelegate::items().at("pf_reveal").paletteLabel, "Reveal File in File Manager");
-    EXPECT_EQ(ToolbarDelegate::toolbarAllowedItemIdentifiers().size(), 8);
+    EXPECT_EQ(ToolbarDelegate::toolbarAllowedItemIdentifiers().size(), 9);
 
     // The user took Reveal out: it is simply not found.
     delegate.setArrangement({"pf_record", "pf_remove", "not-an-item"});

@@ -583,7 +583,7 @@ TEST(Controller, TabReachesEveryControl) {
     window.view().setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &window.view());
     QStringList reached;
-    for (int i = 0; i < 8 && reached.size() < 8; ++i) {
+    for (int i = 0; i < 9 && reached.size() < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus);
@@ -592,7 +592,7 @@ TEST(Controller, TabReachesEveryControl) {
         else if (focus == &window.view())
             break;
     }
-    EXPECT_EQ(reached, (QStringList{"Record", "Add", "Remove", "Reveal"}));
+    EXPECT_EQ(reached, (QStringList{"Record", "Add", "Find Station", "Remove", "Reveal"}));
     EXPECT_EQ(QApplication::focusWidget(), &window.view()) << "Tab comes back to the list";
 }
 
@@ -645,7 +645,10 @@ TEST(Controller, AboutAndHelp) {
     ASSERT_EQ(window.desktop.urls.size(), 3);
     EXPECT_TRUE(window.desktop.urls[2].startsWith("mailto:"));
     EXPECT_TRUE(window.desktop.urls[2].endsWith(QString("?subject=Aircask(%1)").arg(platform::aircaskVersion)));
-    about->findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Close)->click();
+    // The licence and the free software it is built on, as Discwell's About says them.
+    EXPECT_TRUE(about->findChild<QLabel*>("licence")->text().contains("GNU General Public License"));
+    EXPECT_TRUE(about->findChild<QLabel*>("credits")->text().contains("FFmpeg"));
+    about->findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok)->click();
     EXPECT_FALSE(about->isVisible());
 
     QAction* help = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
+#include "platform/ui/AboutPanel.h"
 #include "platform/ui/Desktop.h"
 #include "ripper/lookup/TableOfContents.h"
 #include "ripper/window/AppController.h"
