@@ -222,6 +222,14 @@ void RecorderSettings::setOutlineColumns(const QByteArray& state) {
     defaults_.setObject(settingsKey::outlineColumns, state);
 }
 
+QByteArray RecorderSettings::windowGeometry() const {
+    return defaults_.objectForKey(settingsKey::windowGeometry).toByteArray();
+}
+
+void RecorderSettings::setWindowGeometry(const QByteArray& geometry) {
+    defaults_.setObject(settingsKey::windowGeometry, geometry);
+}
+
 bool RecorderSettings::asks(const char* question) const {
     const QVariant stored = defaults_.objectForKey(question);
     return !stored.isValid() || stored.toBool();

@@ -32,6 +32,7 @@ inline constexpr char updateFeedURL[] = "updateFeedURL";
 inline constexpr char ignoredVersion[] = "ZNVersionChecker"; // the update the user chose to skip
 inline constexpr char toolbar[] = "pf_maintoolbar";          // the toolbar's items, in order
 inline constexpr char outlineColumns[] = "pf_maintable";     // the outline's column widths and order
+inline constexpr char windowGeometry[] = "windowGeometry";   // the window's size, place and maximised state
 inline constexpr char askBeforeRemovingRecording[] = "askBeforeRemovingRecording";
 inline constexpr char askBeforeQuittingWhileRecording[] = "askBeforeQuittingWhileRecording";
 inline constexpr char stationDirectory[] = "stationDirectory"; // the directory's servers ("": the public ones)
@@ -87,6 +88,8 @@ public:
     void setToolbarItems(const QStringList& identifiers);
     QByteArray outlineColumns() const;
     void setOutlineColumns(const QByteArray& state);
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray& geometry);
     // Whether a question with a "Don't ask again" box is still asked (a settingsKey::askBefore...).
     bool asks(const char* question) const;
     void stopAsking(const char* question);

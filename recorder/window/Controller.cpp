@@ -30,6 +30,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -38,8 +39,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUuid>
@@ -96,6 +99,13 @@ protected:
         check(); // before the box goes back to its last good value
         Box::focusOutEvent(event);
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        // Enter takes the number and then presses the dialog's OK: a number out of range is
+        // noted first, or the box would go back to its last good value and OK would take that.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            check();
+        Box::keyPressEvent(event);
+    }
 
 private:
     QString refused_;
@@ -128,7 +138,10 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     window_ = new platform::MainWindow([this] { return windowShouldClose(); });
     window_->setWindowTitle("Aircask");
     window_->setWindowIcon(QIcon(":/icons/aircask.svg"));
-    window_->resize(760, 460);
+    window_->resize(860, 520);
+    // The window comes back at its size and place, maximised when it was.
+    if (const QByteArray geometry = settings_.windowGeometry(); !geometry.isEmpty())
+        window_->restoreGeometry(geometry);
 
     toolbar_ = window_->addToolBar("pf_maintoolbar");
     toolbar_->setObjectName("pf_maintoolbar");
@@ -185,6 +198,22 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updatedSelectedItems(); });
     window_->setCentralWidget(tableView_);
+    // With nothing selected, the window says what to do.
+    hint_ = new QLabel(window_);
+    hint_->setObjectName("hint");
+    window_->statusBar()->addWidget(hint_, 1);
+    // Shift+F10 (and the Menu key) open the context menu of the current row.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), tableView_);
+    menuKey->setContext(Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QModelIndex current = tableView_->currentIndex();
+        if (!current.isValid())
+            return;
+        current = current.siblingAtColumn(0);
+        const QRect row = tableView_->visualRect(current);
+        if (QMenu* menu = contextMenuFor(current))
+            menu->popup(tableView_->viewport()->mapToGlobal(row.bottomLeft()));
+    });
     dataSource_->setClock([this] { return clock_(); });
     dataSource_->refresh(*list_);
     connect(list_, &StationList::event, this, [this](const StationEvent& news) { heard(news); });
@@ -407,6 +436,11 @@ void Controller::updatedSelectedItems() {
         allRecording = allRecording && stream->state() == Stream::Recording;
     }
     const bool any = !rows.isEmpty();
+    if (hint_)
+        hint_->setText(any ? QString()
+                       : list_ && list_->count() > 0
+                           ? tr("Select a station and press Record, or find one with Find Station (Ctrl+F).")
+                           : tr("Add a station's address (Ctrl+N), or find one with Find Station (Ctrl+F)."));
     const std::pair<const char*, bool> states[] = {
         {"pf_record", anyStopped}, {"pf_pause", anyRunning}, {"pf_reveal", any}, {"pf_remove", any}};
     for (const auto& [identifier, enabled] : states) {
@@ -994,6 +1028,8 @@ void Controller::update(bool userInitiated) {
 void Controller::storeWindowState() {
     if (tableView_)
         settings_.setOutlineColumns(tableView_->header()->saveState());
+    if (window_)
+        settings_.setWindowGeometry(window_->saveGeometry());
     defaults_.synchronize();
 }
 

@@ -22,6 +22,7 @@
 class QAction;
 class QDialog;
 class QDialogButtonBox;
+class QLabel;
 class QMenu;
 
 class QLineEdit;
@@ -215,6 +216,7 @@ private:
     AboutBoxController* aboutBox_ = nullptr;
     ZNVersionChecker* versionChecker_ = nullptr;
     QAction* checkForUpdates_ = nullptr;
+    QLabel* hint_ = nullptr;
 
     std::vector<std::shared_ptr<Stream>> selected_;
     std::vector<SelectedFile> selectedFiles_;

@@ -227,6 +227,14 @@ TEST(Controller, TheCutWindowIsSetInThePreferences) {
     EXPECT_TRUE(problem->isVisible());
     EXPECT_EQ(problem->text(), QString::fromUtf8("\u201c120\u201d is out of range: type 0 to 30 seconds."));
     EXPECT_EQ(before->value(), 8.5) << "the box keeps its last good value";
+    // Enter in the box (which presses OK) refuses it too: "999" did not become the old value.
+    before->setFocus();
+    before->selectAll();
+    QTest::keyClicks(before, "999");
+    QTest::keyClick(before, Qt::Key_Return);
+    EXPECT_TRUE(panel->isVisible()) << "999 was taken as " << window.controller->cutWindowBefore();
+    EXPECT_EQ(problem->text(), QString::fromUtf8("\u201c999\u201d is out of range: type 0 to 30 seconds."));
+    EXPECT_EQ(window.controller->cutWindowBefore(), 8.5);
     before->selectAll();
     QTest::keyClicks(before, "12");
     ok->click();
