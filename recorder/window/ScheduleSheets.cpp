@@ -4,19 +4,78 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace recorder {
+
+TimeField::TimeField(QTime time, QWidget* parent) : QLineEdit(parent) {
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(^\s*([01]?\d|2[0-3])?(:|\.|h)?([0-5]\d?)?\s*$)")), this));
+    setMaxLength(6);
+    setFixedWidth(fontMetrics().horizontalAdvance("00:00") + 24);
+    setTime(time);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (const auto typed = parse(text()); typed && *typed != time_) {
+            time_ = *typed;
+            emit timeChanged(time_);
+        }
+    });
+    // What was typed reads as the time it stands for once the field is left.
+    connect(this, &QLineEdit::editingFinished, this, [this] { setText(time_.toString("HH:mm")); });
+}
+
+void TimeField::setTime(QTime time) {
+    const bool changed = time != time_;
+    time_ = QTime(time.hour(), time.minute());
+    setText(time_.toString("HH:mm"));
+    if (changed)
+        emit timeChanged(time_);
+}
+
+std::optional<QTime> TimeField::parse(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^\s*([01]?\d|2[0-3])(?:[:.h]([0-5]\d))?\s*$)"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QTime(match.captured(1).toInt(), match.captured(2).isEmpty() ? 0 : match.captured(2).toInt());
+}
+
+void TimeField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] { selectAll(); });
+}
+
+void TimeField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (!hasSelectedText())
+        selectAll(); // a click selects the time: what is typed replaces it
+}
+
+void TimeField::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys step the time by five minutes, as a spin box would.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        setTime(time_.addSecs(event->key() == Qt::Key_Up ? 300 : -300));
+        selectAll();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
 
 QString nextRunText(const ScheduleTimer& timer, const QDateTime& now) {
     const QLocale english(QLocale::English);
@@ -79,12 +138,10 @@ ScheduleSheet::ScheduleSheet(const QString& stationName, std::vector<ScheduleTim
     }
     days_[now.date().dayOfWeek() - 1]->setChecked(true);
     form->addRow(weekly_, dayRow);
-    start_ = new QTimeEdit(QTime(now.time().hour(), 0).addSecs(3600), this);
+    start_ = new TimeField(QTime(now.time().hour(), 0).addSecs(3600), this);
     start_->setObjectName("timerStart");
-    start_->setDisplayFormat("HH:mm");
-    end_ = new QTimeEdit(start_->time().addSecs(3600), this);
+    end_ = new TimeField(start_->time().addSecs(3600), this);
     end_->setObjectName("timerEnd");
-    end_->setDisplayFormat("HH:mm");
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(start_);
     timeRow->addWidget(new QLabel(tr("to"), this));
@@ -119,8 +176,8 @@ ScheduleSheet::ScheduleSheet(const QString& stationName, std::vector<ScheduleTim
     connect(date_, &QDateEdit::dateChanged, this, changed);
     for (auto* box : days_)
         connect(box, &QCheckBox::toggled, this, changed);
-    connect(start_, &QTimeEdit::timeChanged, this, changed);
-    connect(end_, &QTimeEdit::timeChanged, this, changed);
+    connect(start_, &TimeField::timeChanged, this, changed);
+    connect(end_, &TimeField::timeChanged, this, changed);
 }
 
 void ScheduleSheet::accept() {

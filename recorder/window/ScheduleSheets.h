@@ -3,9 +3,12 @@
 #include "recorder/app/Schedule.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QTime>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,34 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTimeEdit;
 class QTreeWidget;
 
 namespace recorder {
+
+// A time of day typed whole: "08:15", "8:15", "9", "21.30". A click or the focus selects the time
+// shown, so that what is typed replaces it (a time edit put the typed digits into the part the
+// cursor was in: "08:15" typed after a click on the minutes became "21:15"); the arrow keys step
+// it by five minutes. Something that is no time yet keeps the last good one.
+class TimeField : public QLineEdit {
+    Q_OBJECT
+public:
+    TimeField(QTime time, QWidget* parent);
+    QTime time() const { return time_; }
+    void setTime(QTime time);
+    // "08:15" and its kin; none when the text is no time of day.
+    static std::optional<QTime> parse(const QString& text);
+
+signals:
+    void timeChanged(QTime time);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTime time_;
+};
 
 // The Schedule sheet of one station: its timers, and a timer to add (once on a date, or weekly
 // on chosen days, from a start to an end time). OK hands back the timers as they stand, with the
@@ -39,8 +66,8 @@ public:
     QRadioButton* weeklyChoice() const { return weekly_; }
     QDateEdit* dateField() const { return date_; }
     QCheckBox* dayBox(int day) const { return days_[day]; } // 0 Monday ... 6 Sunday
-    QTimeEdit* startField() const { return start_; }
-    QTimeEdit* endField() const { return end_; }
+    TimeField* startField() const { return start_; }
+    TimeField* endField() const { return end_; }
     QListWidget* list() const { return list_; }
     QLabel* problem() const { return problem_; }
     QPushButton* addButton() const { return add_; }
@@ -56,8 +83,8 @@ private:
     QRadioButton* weekly_;
     QDateEdit* date_;
     QCheckBox* days_[7];
-    QTimeEdit* start_;
-    QTimeEdit* end_;
+    TimeField* start_;
+    TimeField* end_;
     QPushButton* add_;
     QLabel* problem_;
     bool fieldsChanged_ = false; // since the sheet opened or the last timer was added

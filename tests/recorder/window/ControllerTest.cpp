@@ -1245,3 +1245,40 @@ TEST(Controller, ATimerAddedByAircaskScheduleWhileTheWindowIsOpenHolds) {
 
 } // namespace
 } // namespace recorder
+
+namespace recorder {
+namespace {
+
+// A time typed into the Schedule sheet is the time kept, wherever the click into the field put
+// the cursor: "08:15" typed after a click on the minutes was "21:15".
+TEST(Controller, ATimeTypedInTheScheduleSheetIsTheTimeKept) {
+    ScheduleSheet sheet("Night Owl Radio", {}, QDateTime(QDate(2026, 12, 14), QTime(20, 10)), nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    for (TimeField* field : {sheet.startField(), sheet.endField()}) {
+        for (const double at : {0.1, 0.8}) { // on the hours, on the minutes
+            SCOPED_TRACE(at);
+            QLineEdit* text = field;
+            // The keys go where the keyboard sends them: to the field that has the focus.
+            QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(int(text->width() * at), text->height() / 2));
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), "08:15");
+            EXPECT_EQ(field->time(), QTime(8, 15)) << field->text().toStdString();
+            EXPECT_EQ(field->text(), "08:15");
+            QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(int(text->width() * at), text->height() / 2));
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), "9:05");
+            EXPECT_EQ(field->time(), QTime(9, 5)) << field->text().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            EXPECT_EQ(field->time(), QTime(9, 10)) << "the arrow keys step the time";
+        }
+    }
+    // What is no time keeps the last good one; the field says the time it kept once left.
+    EXPECT_EQ(TimeField::parse("24:00"), std::nullopt);
+    EXPECT_EQ(TimeField::parse("7"), QTime(7, 0));
+    EXPECT_EQ(TimeField::parse("21.30"), QTime(21, 30));
+    EXPECT_EQ(TimeField::parse("8:5"), std::nullopt) << "minutes are two digits";
+}
+
+} // namespace
+} // namespace recorder
