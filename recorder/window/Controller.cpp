@@ -217,6 +217,17 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     dataSource_->setClock([this] { return clock_(); });
     dataSource_->refresh(*list_);
     connect(list_, &StationList::event, this, [this](const StationEvent& news) { heard(news); });
+    refreshLater_ = new QTimer(this);
+    refreshLater_->setSingleShot(true);
+    refreshLater_->setInterval(300);
+    connect(refreshLater_, &QTimer::timeout, this, [this] {
+        if (tableView_->pointerBusy()) {
+            refreshLater_->start();
+            return;
+        }
+        showNews();
+        updatedSelectedItems();
+    });
 
     createSheet_ = new QDialog(window_);
     Ui::AddStation sheet;
@@ -270,12 +281,25 @@ void Controller::awakeFromNib(bool checkForUpdates) {
 }
 
 void Controller::heard(const StationEvent& news) {
-    dataSource_->refresh(*list_);
     // A station that starts recording opens to show its songs.
-    if (news.kind == StationEvent::Kind::SongStarted && news.row >= 0)
-        tableView_->expand(dataSource_->index(news.row, 0));
+    if (news.kind == StationEvent::Kind::SongStarted)
+        toExpand_.insert(news.stationId);
+    // Rows do not move while the pointer aims at one: the news shows once it rests or leaves.
+    if (tableView_->pointerBusy()) {
+        refreshLater_->start();
+        return;
+    }
+    showNews();
     if (news.kind != StationEvent::Kind::Progress)
         updatedSelectedItems(); // states change as stations connect, record and fail
+}
+
+void Controller::showNews() {
+    dataSource_->refresh(*list_);
+    for (const auto& id : toExpand_)
+        if (const int row = list_->rowOf(id); row >= 0)
+            tableView_->expand(dataSource_->index(row, 0));
+    toExpand_.clear();
 }
 
 std::vector<std::shared_ptr<Stream>> Controller::streams() const {

@@ -17,6 +17,7 @@
 #include <map>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -161,6 +162,7 @@ private:
     };
 
     void heard(const StationEvent& news);
+    void showNews();
     // The ids of the selected stations.
     std::vector<std::string> selectedIds() const;
     // A warning in a window-modal message that does not hold the window up.
@@ -217,6 +219,8 @@ private:
     ZNVersionChecker* versionChecker_ = nullptr;
     QAction* checkForUpdates_ = nullptr;
     QLabel* hint_ = nullptr;
+    QTimer* refreshLater_ = nullptr; // the news that came while the pointer aimed at a row
+    std::set<std::string> toExpand_; // stations whose songs began: opened with the news
 
     std::vector<std::shared_ptr<Stream>> selected_;
     std::vector<SelectedFile> selectedFiles_;

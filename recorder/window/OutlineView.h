@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -27,16 +28,24 @@ public:
 
     // What a drop of this text does, as the drop itself would do it.
     void performDrop(const QString& text);
+    // Whether the pointer is aiming at a row now: over the outline and moved within the last
+    // moment, a button held there, or a drag over it. Rows must not move under it then: a click
+    // would land on the row that moved there.
+    bool pointerBusy() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     Hooks hooks_;
     ZNOverlay* overlay_;
+    QElapsedTimer lastMove_; // while the pointer is over the rows
+    bool dragging_ = false;
 };
 
 } // namespace recorder

@@ -1282,3 +1282,64 @@ TEST(Controller, ATimeTypedInTheScheduleSheetIsTheTimeKept) {
 
 } // namespace
 } // namespace recorder
+
+namespace recorder {
+namespace {
+
+// While the pointer aims at a row, a new song does not push the rows below it down: the row
+// under the pointer stays the one the user aims at (a click landed on the station above). The
+// song shows once the pointer rests.
+TEST(Controller, RowsDoNotMoveUnderThePointerWhileSongsCome) {
+    std::atomic<int> titles{1};
+    std::atomic<bool> stop{false};
+    LoopbackServer station([&](int fd) {
+        LoopbackServer::readUntil(fd, "\r\n\r\n");
+        LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Loopback FM\r\nicy-metaint:64\r\n\r\n");
+        int sent = 0;
+        for (int i = 0; !stop && i < 400; ++i) { // 20 s at the most
+            std::string block(64, 'a');
+            if (sent < titles) {
+                ++sent;
+                std::string meta = "StreamTitle='Song " + std::to_string(sent) + "';";
+                meta.resize(32, '\0');
+                block += std::string(1, '\x02') + meta;
+            } else {
+                block += std::string(1, '\0');
+            }
+            LoopbackServer::sendAll(fd, block);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    Window window(noStationsAndNoCutWindow);
+    auto& view = window.view();
+    window.controller->window()->resize(900, 500);
+    window.controller->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.controller->window()));
+    window.controller->addStationWithServerURL("127.0.0.1:" + QString::number(station.port()) + "/");
+    window.controller->addStationWithServerURL("http://127.0.0.1:1/other");
+    const QModelIndex recording = window.model().index(0, 0);
+    window.view().selectionModel()->clearSelection();
+    window.select(recording);
+    window.controller->record();
+    ASSERT_TRUE(waitUntil([&] { return window.model().rowCount(recording) == 1; }, 10000));
+    ASSERT_TRUE(view.isExpanded(recording)) << "a station that records opens to show its songs";
+
+    // The pointer aims at the second station, below the first one's songs.
+    const QModelIndex other = window.model().index(1, 0);
+    const QPoint aim = view.visualRect(other).center();
+    QTest::mouseMove(view.viewport(), aim);
+    ASSERT_EQ(view.indexAt(aim), other);
+    titles = 2;                   // a new song begins
+    for (int i = 0; i < 8; ++i) { // the pointer keeps moving a little, as it does while aiming
+        QTest::mouseMove(view.viewport(), aim + QPoint(i % 2, 0));
+        testsupport::spin(100);
+        EXPECT_EQ(view.indexAt(aim).siblingAtColumn(0), other) << "the row moved under the pointer";
+    }
+    EXPECT_EQ(window.model().rowCount(recording), 1) << "shown while aiming";
+    // At rest, the song shows.
+    EXPECT_TRUE(waitUntil([&] { return window.model().rowCount(recording) == 2; }, 5000));
+    stop = true;
+}
+
+} // namespace
+} // namespace recorder
