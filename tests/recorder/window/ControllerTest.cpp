@@ -521,6 +521,14 @@ TEST(Controller, RecordingShowsStateFilesAndKeepsSelectionAndExpansion) {
     EXPECT_EQ(window.controller->streams()[0]->state(), Stream::Idle);
     stop = true;
     ASSERT_TRUE(window.controller->streams()[0]->waitUntilStopped(std::chrono::seconds(10)));
+    // A song written only in part says so in words, and in its tooltip, not only in grey.
+    window.controller->_update();
+    EXPECT_EQ(window.text(0, ControllerDataSource::ColComment, row), "Incomplete: cut short");
+    EXPECT_EQ(window.text(1, ControllerDataSource::ColComment, row), "Incomplete: recorded from the middle");
+    EXPECT_TRUE(model.index(1, 0, row)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith("/incomplete/First Song.mp3\nIncomplete: recorded from the middle"));
 }
 
 TEST(Controller, RemovingFilesNeverTheOneBeingWrittenAndRevealingThem) {
@@ -1339,6 +1347,79 @@ TEST(Controller, RowsDoNotMoveUnderThePointerWhileSongsCome) {
     // At rest, the song shows.
     EXPECT_TRUE(waitUntil([&] { return window.model().rowCount(recording) == 2; }, 5000));
     stop = true;
+}
+
+} // namespace
+} // namespace recorder
+
+namespace recorder {
+namespace {
+
+// The window as a person first meets it: it says what to do when nothing is selected, opens a
+// row's menu from the keyboard, asks before adding an address that is a station already, selects
+// the next row after Remove, and comes back at its size and place.
+TEST(Controller, TheWindowSaysWhatToDoAndKeepsItsPlace) {
+    testsupport::TempDir home;
+    QByteArray geometry;
+    {
+        Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
+        QMainWindow* main = window.controller->window();
+        auto* hint = main->findChild<QLabel*>("hint");
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->text(), "Add a station's address (Ctrl+N), or find one with Find Station (Ctrl+F).");
+        for (const char* address : {"http://one.example/", "http://two.example/", "http://three.example/"})
+            window.controller->addStationWithServerURL(address);
+        window.view().selectionModel()->clearSelection();
+        EXPECT_EQ(hint->text(), "Select a station and press Record, or find one with Find Station (Ctrl+F).");
+        window.select(window.model().index(1, 0));
+        EXPECT_EQ(hint->text(), "") << "the hint goes once a station is selected";
+
+        // Shift+F10 opens the selected row's menu.
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        window.view().setFocus();
+        window.view().setCurrentIndex(window.model().index(1, 0));
+        QTest::keyClick(&window.view(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (QMenu* open : window.view().findChildren<QMenu*>())
+                if (open->isVisible())
+                    menu = open;
+            return menu != nullptr;
+        }));
+        if (menu)
+            menu->close();
+
+        // An address that is a station already is asked about; Show Station selects that one.
+        window.controller->addStationWithServerURL("http://one.example/");
+        auto* question = main->findChild<QMessageBox*>("duplicateStation");
+        ASSERT_TRUE(question);
+        EXPECT_EQ(window.model().rowCount(), 3) << "added before asking";
+        for (QAbstractButton* button : question->buttons())
+            if (button->text() == "Show Station")
+                button->click();
+        EXPECT_EQ(window.model().rowCount(), 3);
+        EXPECT_EQ(window.controller->selected(), std::vector{window.controller->streams()[0]});
+
+        // After Remove the row that took its place is selected.
+        window.view().selectionModel()->clearSelection();
+        window.select(window.model().index(1, 0));
+        window.controller->remove();
+        ASSERT_EQ(window.model().rowCount(), 2);
+        EXPECT_EQ(window.controller->selected(), std::vector{window.controller->streams()[1]});
+
+        main->setGeometry(120, 80, 1000, 600);
+        window.controller->storeWindowState();
+        geometry = window.defaults.objectForKey("windowGeometry").toByteArray();
+        ASSERT_FALSE(geometry.isEmpty());
+    }
+    platform::UserDefaults defaults(QString::fromStdString(home.file("Aircask.conf")));
+    defaults.setObject("windowGeometry", geometry);
+    RecordingDesktop desktop;
+    Controller again(defaults, desktop);
+    again.awakeFromNib(false);
+    EXPECT_EQ(again.window()->size(), QSize(1000, 600)) << "the window came back at another size";
 }
 
 } // namespace
