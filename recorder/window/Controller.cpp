@@ -233,7 +233,7 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     Ui::AddStation sheet;
     sheet.setupUi(createSheet_);
     createSheet_->setWindowModality(Qt::WindowModal);
-    createSheet_->setMinimumSize(408, 241);
+    createSheet_->resize(createSheet_->minimumWidth(), createSheet_->sizeHint().height()); // as tall as its words
     address_ = sheet.address;
     createSheetButtons_ = sheet.buttons;
     connect(sheet.buttons, &QDialogButtonBox::accepted, this, [this] { endSheet(); });
@@ -256,7 +256,7 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     aboutPanel_ = new platform::AboutPanel(
         window_, "Aircask", QString(platform::aircaskVersion), QIcon(":/icons/aircask.svg"),
         tr("Records internet radio: one file per song, cut at the quietest moment near each title change."),
-        {"Qt", "FFmpeg", "libcurl", "OpenSSL", "mpg123", "Radio Browser"},
+        {"Qt", "FFmpeg", "mpg123", "libcurl", "OpenSSL"},
         {{"brindle", tr("Home Page"), [this] { aboutBox_->brindle(); }},
          {"support", tr("Support Forum"), [this] { aboutBox_->support(); }},
          {"email", tr("Write to Us"), [this] { aboutBox_->email(); }}});
@@ -536,7 +536,8 @@ void Controller::editStation() {
     sheet->setObjectName("editStationSheet");
     sheet->setWindowTitle(tr("Edit Station"));
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setMinimumWidth(520); // room for a whole address
+    sheet->setMinimumWidth(480); // room for a whole address
+    sheet->setSizeGripEnabled(false);
     auto* form = new QFormLayout(sheet);
     auto* name = new QLineEdit(QString::fromStdString(station.nameGiven ? station.name : ""), sheet);
     name->setObjectName("stationName");
@@ -569,6 +570,7 @@ void Controller::editStation() {
         list_->update(edited);
         sheet->accept();
     });
+    sheet->resize(sheet->minimumWidth(), sheet->sizeHint().height()); // as tall as its fields
     sheet->open();
     name->setFocus();
 }

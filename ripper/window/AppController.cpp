@@ -555,7 +555,7 @@ void AppController::about() {
         aboutBox_ = new platform::AboutPanel(
             window_, "Discwell", QString(platform::discwellVersion), QIcon(":/discwell/discwell.svg"),
             tr("Turns audio CDs into MP3, FLAC and Opus files, with titles from MusicBrainz and freedb."),
-            {"Qt", "libcdio", "lame", "FLAC", "Opus", "libcurl", "OpenSSL", "MusicBrainz", "AccurateRip"});
+            {"Qt", "libcdio", "lame", "FLAC", "Opus", "libcurl", "OpenSSL"});
     aboutBox_->open();
 }
 
