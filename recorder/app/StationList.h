@@ -33,7 +33,8 @@ struct StationEvent {
         Removed,           // it left the list; `row` is where it was
         State,             // its recording's state, problem or notice changed
         SongStarted,       // `song` began
-        SongFinished,      // `song` ended: finished, set apart (skipped), or left incomplete
+        SongFinished,      // `song` ended: finished, or left incomplete
+        SongSetApart,      // `song` ended and went into the "skipped" folder (`song->skipped` says why)
         Progress,          // a recording station's song grew (once a second)
         RecordedElsewhere, // recording it was refused: another process records it (`holder`)
         TimerEnded,        // a timer ended and paused it

@@ -113,6 +113,7 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
         auto& station = told[news.stationId];
         switch (news.kind) {
         case StationEvent::Kind::SongFinished:
+        case StationEvent::Kind::SongSetApart:
             if (news.song && !news.song->incomplete)
                 print(out, name + ": " +
                                (news.song->skipped.skipped()

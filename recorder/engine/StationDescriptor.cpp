@@ -25,17 +25,4 @@ StationDescriptor::Values StationDescriptor::values() const {
     return values_;
 }
 
-std::string givenAddress(const StationDescriptor::Values& values) {
-    for (const char* key : {"address", "playlistURL", "serverURL"})
-        if (const auto found = values.find(key); found != values.end() && !found->second.empty())
-            return found->second;
-    return {};
-}
-
-std::string shownName(const StationDescriptor::Values& values) {
-    if (const auto found = values.find("stationName"); found != values.end() && !found->second.empty())
-        return found->second;
-    return givenAddress(values);
-}
-
 } // namespace recorder

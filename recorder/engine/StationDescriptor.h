@@ -33,10 +33,4 @@ private:
     Values values_;
 };
 
-// The address the user gave a station: the one address, or (in settings of two fields) the
-// playlist's, else the server's; "" when none.
-std::string givenAddress(const StationDescriptor::Values& values);
-// The name a station is shown by: its name, else its given address; "" when it has neither.
-std::string shownName(const StationDescriptor::Values& values);
-
 } // namespace recorder

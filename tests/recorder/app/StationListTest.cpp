@@ -27,8 +27,9 @@ using testsupport::waitUntil;
 using Kind = StationEvent::Kind;
 
 const char* kindName(Kind kind) {
-    static const char* const names[] = {"Added",        "Changed",  "Removed",           "State",     "SongStarted",
-                                        "SongFinished", "Progress", "RecordedElsewhere", "TimerEnded"};
+    static const char* const names[] = {
+        "Added",        "Changed",  "Removed",           "State",     "SongStarted", "SongFinished",
+        "SongSetApart", "Progress", "RecordedElsewhere", "TimerEnded"};
     return names[static_cast<int>(kind)];
 }
 
@@ -137,6 +138,7 @@ TEST(StationList, RecordingTellsItsSongsInOrderAndKeepsWhatItLearned) {
     Settings home;
     home.defaults.setObject("cutWindowBefore", 0);
     home.defaults.setObject("cutWindowAfter", 0);
+    home.defaults.setObject("skippedTitles", QStringList{"*Two"}); // set apart
     TwoSongs station;
     StationList list(home.settings, "test", nullptr, home.dir.file("locks"));
     list.load();
@@ -152,17 +154,18 @@ TEST(StationList, RecordingTellsItsSongsInOrderAndKeepsWhatItLearned) {
     std::erase(news.lines, "Changed");
     EXPECT_EQ(news.lines,
               (std::vector<std::string>{"SongStarted Artist - One.mp3", "SongFinished Artist - One.mp3",
-                                        "SongStarted Artist - Two.mp3", "SongFinished Artist - Two.mp3",
+                                        "SongStarted Artist - Two.mp3", "SongSetApart Artist - Two.mp3",
                                         "SongStarted Artist - Three.mp3", "SongFinished Artist - Three.mp3"}));
     // The first song of the connection and the one the pause ended are incomplete; the second is whole.
     const auto finished = [&](const std::string& name) {
         for (const auto& event : news.events)
-            if (event.kind == Kind::SongFinished && event.song->name == name)
+            if ((event.kind == Kind::SongFinished || event.kind == Kind::SongSetApart) && event.song->name == name)
                 return *event.song;
         return SongRecord{};
     };
     EXPECT_TRUE(finished("Artist - One.mp3").incomplete && finished("Artist - One.mp3").first);
     EXPECT_FALSE(finished("Artist - Two.mp3").incomplete);
+    EXPECT_EQ(finished("Artist - Two.mp3").skipped.kind, SkipReason::Kind::TitleMatches);
     EXPECT_TRUE(finished("Artist - Three.mp3").incomplete && finished("Artist - Three.mp3").cutShort);
     // What the station told of itself is the station's now, and stored.
     EXPECT_EQ(list.station(0).name, "Loopback FM");
