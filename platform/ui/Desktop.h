@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -18,6 +20,10 @@ public:
     virtual bool openFile(const QString& path);
     // Opens the URL with the desktop's default handler (browser, mail program).
     virtual bool openURL(const QString& url);
+    // Opens a song (or any file) with the program the desktop associates with its kind, through
+    // xdg-open where there is one; `failed` runs on this thread once the opener has answered that
+    // nothing could open it (the desktop's handler may answer late: nobody waits for it).
+    virtual void openSong(const QString& path, std::function<void()> failed);
 };
 
 // The message shown when the desktop did not take a file or link: window-modal over `parent`

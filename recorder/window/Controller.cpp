@@ -851,8 +851,11 @@ void Controller::revealPath(const QString& path) {
 }
 
 void Controller::openPath(const QString& path) {
-    if (!desktop_.openFile(path))
-        platform::showHandOffFailure(window_, tr("No program could open %1.").arg(path));
+    // The desktop's answer may come late, when this window is gone.
+    desktop_.openSong(path, [window = QPointer<QMainWindow>(window_), path] {
+        if (window)
+            platform::showHandOffFailure(window, tr("No program could open %1.").arg(path));
+    });
 }
 
 void Controller::doubleClick() {

@@ -79,6 +79,10 @@ struct RecordingDesktop : platform::Desktop {
         urls << url;
         return handles;
     }
+    void openSong(const QString& path, std::function<void()> failed) override {
+        if (!openFile(path))
+            failed();
+    }
     bool handles = true; // false: as on a desktop with nothing to take them
 };
 
@@ -1008,6 +1012,47 @@ TEST(Controller, WhatTheDesktopDoesNotTakeIsToldInAMessage) {
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->text().contains("https://aircask.example.org/forum/")) << message->text().toStdString();
     message->close();
+}
+
+// Open on a song that no program opens says so; the desktop's opener (xdg-open) answers late,
+// and its answer is what counts: 0 when a program took the song, 3 or 4 when none could.
+TEST(Controller, OpenOnASongThatNothingOpensSaysSo) {
+    Window window([](platform::UserDefaults& d) {
+        d.setArray("stations", {{{"serverURL", "http://one.example/"}, {"stationName", "Night Owl Radio"}}});
+    });
+    const std::string song = window.home.file("Music/Night Owl Radio/Owl - Hoot.mp3");
+    std::filesystem::create_directories(window.home.file("Music/Night Owl Radio"));
+    testsupport::writeFile(song, "ID3");
+    window.controller->downloadFolderChosen(QString()); // lists the songs there
+    const QModelIndex station = window.model().index(0, 0);
+    ASSERT_EQ(window.model().rowCount(station), 1);
+    window.desktop.handles = false;
+    window.select(window.model().index(0, 0, station));
+    window.controller->doubleClick();
+    QMessageBox* message = handOffFailure();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), QString::fromStdString("No program could open " + song + "."));
+    message->close();
+
+    // The desktop's own opener, as a script that answers as xdg-open does.
+    testsupport::TempDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.path()) + ":" + path);
+    for (const int answer : {3, 0}) {
+        SCOPED_TRACE(answer);
+        testsupport::writeFile(bin.file("xdg-open"), "#!/bin/sh\necho \"$1\" > \"" + bin.file("asked") + "\"\nexit " +
+                                                         std::to_string(answer) + "\n");
+        std::filesystem::permissions(bin.file("xdg-open"), std::filesystem::perms::owner_all);
+        std::filesystem::remove(bin.file("asked"));
+        bool failed = false;
+        platform::Desktop desktop;
+        desktop.openSong(QString::fromStdString(song), [&] { failed = true; });
+        EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(bin.file("asked")); }, 5000));
+        testsupport::spin(300);
+        EXPECT_EQ(failed, answer != 0);
+        EXPECT_EQ(testsupport::readFile(bin.file("asked")), song + "\n");
+    }
+    qputenv("PATH", path);
 }
 
 } // namespace
