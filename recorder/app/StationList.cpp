@@ -368,7 +368,8 @@ void StationList::heard(const std::string& id) {
     entry.last = std::move(snapshot);
     // The songs in the order they happened (the records are oldest first), then the state.
     for (auto& [kind, song] : songs)
-        tell(kind == StationEvent::Kind::SongFinished && song.skipped.skipped() ? StationEvent::Kind::SongSetApart : kind,
+        tell(kind == StationEvent::Kind::SongFinished && song.skipped.skipped() ? StationEvent::Kind::SongSetApart
+                                                                                : kind,
              entry, song);
     if (stateChanged || songs.empty())
         tell(StationEvent::Kind::State, entry);
