@@ -286,6 +286,7 @@ struct HlsStation {
     std::string audio;                 // the ADTS audio of the segments that answer, in order
     std::atomic<int> polls{0};
     int step = 2;
+    std::set<int> unavailable; // the polls of the media playlist that answer 503
     std::unique_ptr<testsupport::HttpServer> server;
 
     // `transport`: MPEG-TS segments (the audio in PES packets, the title in a timed-metadata
@@ -318,7 +319,10 @@ struct HlsStation {
                             "#EXT-X-STREAM-INF:BANDWIDTH=640000,CODECS=\"ec-3\"\nsurround/live.m3u8\n",
                             type};
                 if (target == "/radio/high/live.m3u8") {
-                    const std::size_t shown = std::min(segments.size(), std::size_t(step) * std::size_t(++polls));
+                    const int poll = ++polls;
+                    if (unavailable.count(poll))
+                        return {503, "Service Unavailable"};
+                    const std::size_t shown = std::min(segments.size(), std::size_t(step) * std::size_t(poll));
                     const std::size_t first = shown > 4 ? shown - 4 : 0;
                     std::string text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:" +
                                        std::to_string(first) + "\n";
@@ -436,6 +440,40 @@ TEST(HlsStation, SegmentsThatLeftThePlaylistAreReportedAsAGap) {
     for (std::size_t i = 4; i < station.segments.size(); i = i == 6 ? 10 : i + 1)
         expected += segmentAudio(station.segments[i]).adts;
     EXPECT_TRUE(recorded == expected) << recorded.size() << " of " << expected.size();
+}
+
+// The playlist cannot be had for a moment: the recording reconnects, and as the next segment it
+// fetches is the one after the last it took, nothing was lost and the song goes on in its file.
+TEST(HlsStation, ASongGoesOnInItsFileAcrossAMomentThePlaylistWasAway) {
+    testsupport::TempDir dir;
+    const auto frames = adtsFrames(adtsAudio({{12.0, 440}}, dir.path()));
+    HlsStation station(frames, std::vector<std::string>(20, "Artist - Song"), {});
+    station.unavailable = {3};
+    auto stream = Stream::create(StationDescriptor::make({{"serverURL", station.url()}}), dir.file("Music"));
+    stream->setStallTimeout(1);
+    stream->setFirstReconnectPause(std::chrono::milliseconds(50));
+    // Recorded until the station stalls at its end, past the reconnection the 503 made.
+    stream->rip();
+    bool reconnected = false;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto now = stream->snapshot();
+        reconnected = reconnected || now.state == Stream::Reconnecting;
+        if (now.state == Stream::Reconnecting && now.problem && now.problem->kind == StationProblem::Kind::Stalled)
+            break;
+        std::this_thread::sleep_for(20ms);
+    }
+    stream->pause();
+    ASSERT_TRUE(stream->waitUntilStopped(10s));
+    EXPECT_TRUE(reconnected);
+    const auto snapshot = stream->snapshot();
+    ASSERT_EQ(snapshot.files.size(), 1u) << "the song was split where the playlist was away";
+    std::string expected;
+    for (const auto& segment : station.segments) // the first playlist shows two: the recording takes both
+        expected += segmentAudio(segment).adts;
+    EXPECT_TRUE(readFile(snapshot.files[0].path) == expected)
+        << readFile(snapshot.files[0].path).size() << " of " << expected.size();
+    EXPECT_FALSE(snapshot.notice) << "no segment was missed";
 }
 
 } // namespace
