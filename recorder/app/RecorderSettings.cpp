@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace recorder {
@@ -69,20 +70,29 @@ std::string newStationId() { return QUuid::createUuid().toString(QUuid::WithoutB
 
 } // namespace
 
+namespace {
+
+// The station's text fields by their keys: one table for reading and for storing.
+template <typename S> auto textFields(S& station) {
+    return std::array{
+        std::pair{key::id, &station.id},
+        std::pair{key::name, &station.name},
+        std::pair{key::address, &station.address},
+        std::pair{key::playlist, &station.playlistAddress},
+        std::pair{key::stream, &station.streamAddress},
+        std::pair{key::genre, &station.genre},
+        std::pair{key::homePage, &station.homePage},
+        std::pair{key::bitRate, &station.bitRate},
+        std::pair{key::folder, &station.folder},
+        std::pair{key::directoryId, &station.directoryId},
+    };
+}
+
+} // namespace
+
 Station RecorderSettings::stationFromKeys(const StationDescriptor::Values& values) {
     Station station;
-    const std::pair<const char*, std::string*> texts[] = {
-        {key::id, &station.id},
-        {key::name, &station.name},
-        {key::address, &station.address},
-        {key::playlist, &station.playlistAddress},
-        {key::stream, &station.streamAddress},
-        {key::genre, &station.genre},
-        {key::homePage, &station.homePage},
-        {key::bitRate, &station.bitRate},
-        {key::folder, &station.folder},
-        {key::directoryId, &station.directoryId},
-    };
+    const auto texts = textFields(station);
     for (const auto& [name, value] : values) {
         bool known = false;
         for (const auto& [key, field] : texts)
@@ -102,23 +112,11 @@ Station RecorderSettings::stationFromKeys(const StationDescriptor::Values& value
 
 StationDescriptor::Values RecorderSettings::keysOf(const Station& station) {
     StationDescriptor::Values values = station.otherKeys;
-    const std::pair<const char*, const std::string*> texts[] = {
-        {key::id, &station.id},
-        {key::name, &station.name},
-        {key::address, &station.address},
-        {key::playlist, &station.playlistAddress},
-        {key::stream, &station.streamAddress},
-        {key::genre, &station.genre},
-        {key::homePage, &station.homePage},
-        {key::bitRate, &station.bitRate},
-        {key::folder, &station.folder},
-        {key::directoryId, &station.directoryId},
-    };
-    for (const auto& [key, field] : texts)
+    for (const auto& [key, field] : textFields(station))
         if (!field->empty())
             values[key] = *field;
     if (station.nameGiven)
-        values[key::nameGiven].assign(1, '1'); // (GCC 12 warns falsely of a copy of "1")
+        values[key::nameGiven].assign(1, '1');
     if (!station.timers.empty())
         values[key::timers] = timersText(station.timers);
     return values;

@@ -130,16 +130,7 @@ public:
     }
 
     void end() override {
-        // After a failure the audio held back is still written, unless writing is what failed.
-        if (planner_ && planner_->hasSong() && !writeFailed_) {
-            try {
-                planner_->finish();
-            } catch (const std::exception& e) {
-                platform::log(std::string("*** Stream, the audio held back could not be written: ") + e.what());
-            }
-        }
-        c_.writer.endRecording(/*cutShort=*/true);
-        planner_.reset();
+        endThroughPlanner(c_, planner_, writeFailed_);
         held_ = false;
     }
 

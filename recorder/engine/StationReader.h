@@ -12,6 +12,7 @@
 //
 // Thread ownership: the recording worker's alone.
 
+#include "recorder/engine/CutPlanner.h"
 #include "recorder/engine/OverlapTrimmer.h"
 #include "recorder/engine/SongWriter.h"
 #include "recorder/engine/StationConnection.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace recorder {
 
@@ -45,6 +47,12 @@ public:
     // written, unless writing is what failed, and the song in progress ends where it is.
     virtual void end() = 0;
 };
+
+// Ends a recording read through a cut planner (ICY, HLS): what is held back is written (what
+// `lastAudio` still holds outside the planner first), unless writing is what failed, and the song
+// in progress stays where it is, cut short. The planner goes.
+void endThroughPlanner(ReadContext& context, std::optional<CutPlanner>& planner, bool writeFailed,
+                       const std::function<void()>& lastAudio = {});
 
 std::unique_ptr<StationReader> makeIcyReader(ReadContext& context);
 std::unique_ptr<StationReader> makeOggReader(ReadContext& context);
