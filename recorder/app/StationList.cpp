@@ -191,13 +191,13 @@ std::string StationList::folderOf(int row) const {
 }
 
 void StationList::tell(StationEvent::Kind kind, const Entry& entry, std::optional<SongRecord> song) {
-    StationEvent news;
-    news.kind = kind;
-    news.stationId = entry.station.id;
-    news.row = rowOf(entry.station.id);
-    news.song = std::move(song);
-    news.holder = entry.elsewhere;
-    emit event(news);
+    StationEvent told;
+    told.kind = kind;
+    told.stationId = entry.station.id;
+    told.row = rowOf(entry.station.id);
+    told.song = std::move(song);
+    told.holder = entry.elsewhere;
+    emit news(told);
 }
 
 std::string StationList::add(Station station) {
@@ -253,12 +253,12 @@ void StationList::drop(int row) {
     entry.stream->setChangeHandler({});
     entry.stream->setStoppedHandler({});
     entry.stream->pause();
-    StationEvent news;
-    news.kind = StationEvent::Kind::Removed;
-    news.stationId = entry.station.id;
-    news.row = row;
+    StationEvent told;
+    told.kind = StationEvent::Kind::Removed;
+    told.stationId = entry.station.id;
+    told.row = row;
     entries_.erase(entries_.begin() + row);
-    emit event(news);
+    emit news(told);
 }
 
 std::optional<RecordingLock::Holder> StationList::startRecording(Entry& entry) {

@@ -51,7 +51,7 @@ struct StationEvent {
 // the storing of all of it. The window's outline, `aircask record`, `aircask run-schedules` and
 // `aircask stations` are views of it: they call it and hear from it, and create no Stream.
 //
-// Changes travel as StationEvents on the list's thread: the streams' workers tell of them through
+// Changes travel as StationEvents (the signal news) on the list's thread: the streams' workers tell of them through
 // a mailbox, and the list turns them into events (no view polls a stream).
 //
 // One recorder per station and user: a station is recorded only while this process holds its
@@ -124,7 +124,7 @@ public:
     std::string folderOf(int row) const;
 
 signals:
-    void event(const recorder::StationEvent& event);
+    void news(const recorder::StationEvent& event);
 
 private:
     struct Entry {

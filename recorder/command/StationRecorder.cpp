@@ -165,7 +165,7 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
             loop.quit();
         redraw.start(0);
     };
-    const auto connection = QObject::connect(&list_, &StationList::event, &loop, onEvent);
+    const auto connection = QObject::connect(&list_, &StationList::news, &loop, onEvent);
 
     QTimer timeUp;
     timeUp.setSingleShot(true);

@@ -216,7 +216,7 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     });
     dataSource_->setClock([this] { return clock_(); });
     dataSource_->refresh(*list_);
-    connect(list_, &StationList::event, this, [this](const StationEvent& news) { heard(news); });
+    connect(list_, &StationList::news, this, [this](const StationEvent& news) { heard(news); });
     refreshLater_ = new QTimer(this);
     refreshLater_->setSingleShot(true);
     refreshLater_->setInterval(300);

@@ -53,7 +53,7 @@ struct News {
     std::vector<std::string> lines;
     std::vector<StationEvent> events;
     explicit News(StationList& list, bool states = false) {
-        QObject::connect(&list, &StationList::event, &list, [this, states](const StationEvent& news) {
+        QObject::connect(&list, &StationList::news, &list, [this, states](const StationEvent& news) {
             events.push_back(news);
             if (news.kind == Kind::Progress || (news.kind == Kind::State && !states))
                 return;
