@@ -315,10 +315,10 @@ QVariant ControllerDataSource::stationData(const Row& row, int column, int role)
                     occurrence && (!next || occurrence->start < next->start))
                     next = occurrence;
             if (next && next->start <= now)
-                return tr("Timer: until %1").arg(QLocale().toString(next->end.time(), QLocale::ShortFormat));
+                return tr("Timer: until %1").arg(next->end.toString("HH:mm"));
             if (next)
                 return tr("Timer: next %1")
-                    .arg(next->start.date() == now.date() ? QLocale().toString(next->start.time(), QLocale::ShortFormat)
+                    .arg(next->start.date() == now.date() ? next->start.toString("HH:mm")
                                                           : QLocale().toString(next->start, "ddd HH:mm"));
             return text(station.genre);
         }

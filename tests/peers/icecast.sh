@@ -13,6 +13,7 @@
 # ICECAST_SPEED=N sends the source N times faster than real time (default 1), for tests whose
 # outcome depends on the audio's positions and not on its pace: the server passes the audio on as
 # fast as it comes, and titles land where the source is when they are set.
+# ICECAST_NAME and ICECAST_GENRE name the station and its genre ("Aircask Test Station", "Test").
 # ICECAST_BURST=BYTES sends each new listener that much of the latest audio first, as Icecast
 # does by default (65536); 0 unless set, so that a listener gets the audio from its connection on.
 # ICECAST_TLS_PEM=FILE (certificate and key in one PEM file) adds a TLS listening port, written
@@ -43,7 +44,7 @@ launch() {
     codec=(-c:a libmp3lame -b:a 128k -content_type audio/mpeg -f mp3)
   fi
   ffmpeg -nostdin -loglevel error -readrate "${ICECAST_SPEED:-1}" -f lavfi -i "aevalsrc=${tone}|${tone}:s=44100" \
-    "${codec[@]}" -ice_name "Aircask Test Station" -ice_genre Test \
+    "${codec[@]}" -ice_name "${ICECAST_NAME:-Aircask Test Station}" -ice_genre "${ICECAST_GENRE:-Test}" \
     "icecast://source:hackme@127.0.0.1:$port/live" >>"$log" 2>&1 &
   echo $! > "$dir/ffmpeg.pid"
   wait_for_mount "$port"

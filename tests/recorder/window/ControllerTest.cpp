@@ -1469,3 +1469,39 @@ TEST(Controller, TheWindowSaysWhatToDoAndKeepsItsPlace) {
 
 } // namespace
 } // namespace recorder
+
+namespace recorder {
+namespace {
+
+// A station's timer shows in its row: when it next starts, or until when it records.
+TEST(Controller, AStationsTimerShowsInItsRow) {
+    Window window([](platform::UserDefaults& d) {
+        d.setArray("stations", {{{"serverURL", "http://127.0.0.1:1/live"},
+                                 {"stationName", "Night Owl Radio"},
+                                 {"stationGenre", "Ambient"},
+                                 {"schedule", "weekly mon 21:00-21:57"}},
+                                {{"serverURL", "http://127.0.0.1:1/other"}, {"stationGenre", "Jazz"}}});
+    });
+    QDateTime now(QDate(2026, 12, 14), QTime(20, 0)); // a Monday
+    window.controller->setClock([&] { return now; });
+    const auto comment = [&](int row) { return window.text(row, ControllerDataSource::ColComment); };
+    const struct {
+        QTime at;
+        const char* shown;
+    } cases[] = {{QTime(20, 0), "Timer: next 21:00"}, {QTime(21, 30), "Timer: until 21:57"}};
+    for (const auto& c : cases) {
+        now = QDateTime(QDate(2026, 12, 14), c.at);
+        window.controller->_update();
+        window.controller->streams()[0]->pause(); // the timer's own start is not what is looked at
+        window.controller->_update();
+        EXPECT_EQ(comment(0), c.shown);
+    }
+    now = QDateTime(QDate(2026, 12, 14), QTime(22, 0));
+    window.controller->_update();
+    EXPECT_EQ(comment(0),
+              "Timer: next " + QLocale().toString(QDateTime(QDate(2026, 12, 21), QTime(21, 0)), "ddd HH:mm"));
+    EXPECT_EQ(comment(1), "Jazz") << "a station without timers shows its genre";
+}
+
+} // namespace
+} // namespace recorder
