@@ -390,6 +390,14 @@ void StationList::stopped(const std::string& id) {
     heard(id);
 }
 
+void StationList::lookAtStreams() {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries_)
+        ids.push_back(entry.station.id);
+    for (const auto& id : ids)
+        heard(id);
+}
+
 void StationList::progress() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         auto& entry = entries_[i];

@@ -120,6 +120,8 @@ public:
     void watchSettings(bool on);
     // Reads the settings file and takes in what another process stored since.
     void takeInStored();
+    // Takes in at once what every stream has to tell, rather than when its news arrives.
+    void lookAtStreams();
     // The station folder's path, "" before its first recording.
     std::string folderOf(int row) const;
 

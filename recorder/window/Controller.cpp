@@ -419,6 +419,7 @@ void Controller::stopTimers() {
 bool Controller::timersRunning() const { return timer2_ != nullptr; }
 
 void Controller::_update() {
+    list_->lookAtStreams();
     followTimers();
     dataSource_->refresh(*list_);
     updatedSelectedItems();

@@ -1217,6 +1217,8 @@ TEST(Controller, TimersSetInTheScheduleSheetStartAndPauseTheStationAndSurviveARe
         window.controller->_update();
         EXPECT_TRUE(waitUntil([&] { return !stream.isRunning(); }, 10000)) << "not paused at the end";
 
+        // What the recording learned (the station's name) reaches the window as news.
+        EXPECT_TRUE(waitUntil([&] { return window.text(0, ControllerDataSource::ColName) == "Loopback FM"; }, 10000));
         // The Schedules window lists it with its next run.
         window.controller->showSchedules();
         auto* list = window.controller->schedulesWindow()->table();
