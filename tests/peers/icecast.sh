@@ -22,13 +22,28 @@ set -euo pipefail
 cmd="$1"; dir="$2"
 log="$dir/peer.log"
 
+# Whether a process runs (a zombie, ended but not yet reaped, does not).
+alive() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ "$state" != Z* ]]
+}
+
 launch() {
   local port="$1"
-  icecast2 -c "$dir/icecast.xml" >>"$log" 2>&1 &
-  echo $! > "$dir/icecast.pid"
-  for _ in $(seq 1 100); do
-    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
-    sleep 0.1
+  # Icecast now and then dies as it starts on a busy machine (a segmentation fault before it
+  # listens): it is started once more then.
+  for attempt in 1 2; do
+    icecast2 -c "$dir/icecast.xml" >>"$log" 2>&1 &
+    local pid=$!
+    echo "$pid" > "$dir/icecast.pid"
+    for _ in $(seq 1 100); do
+      curl -s -o /dev/null "http://127.0.0.1:$port/" && break
+      alive "$pid" || break
+      sleep 0.1
+    done
+    alive "$pid" && break
+    echo "icecast2 ended as it started (attempt $attempt)" >>"$log"
   done
   date +%s.%N > "$dir/source.start"
   if [ -n "${ICECAST_OGG_SOURCE:-}" ]; then
