@@ -13,7 +13,7 @@ packages=(
   # run time: the encoder, the offscreen and X platforms
   lame flac opus-tools libqt6dbus6 qt6-qpa-plugins xvfb xauth
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev python3
+  libgtest-dev libgmock-dev libbenchmark-dev python3 dbus-daemon
   clang-14 libclang-rt-14-dev clang-format-14
   # end-to-end peers
   icecast2 ffmpeg curl openssl

@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,16 +13,27 @@
 
 namespace platform {
 
-bool Desktop::reveal(const QString& path) {
+void Desktop::reveal(const QString& path, std::function<void()> failed) {
+    const auto openFolder = [path, failed] {
+        const QFileInfo info(path);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath())))
+            failed();
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        openFolder();
+        return;
+    }
     // The file manager's D-Bus interface selects the item; without it the folder opens.
     QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    const QFileInfo info(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
+    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000));
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [answer, openFolder] {
+        if (answer->isError())
+            openFolder();
+        answer->deleteLater();
+    });
 }
 
 bool Desktop::openFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

@@ -14,8 +14,10 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
     // Each returns false when nothing took the path or URL (no file manager, no browser).
-    // Shows the file or folder in the desktop's file manager, selected.
-    virtual bool reveal(const QString& path);
+    // Shows the file or folder in the desktop's file manager, selected: the file manager is asked
+    // over the session bus without waiting for it; when none answers (within 2 s, or at once when
+    // there is no bus), the folder is opened instead, and `failed` runs when nothing took that.
+    virtual void reveal(const QString& path, std::function<void()> failed);
     // Opens the file with the application the desktop associates with it.
     virtual bool openFile(const QString& path);
     // Opens the URL with the desktop's default handler (browser, mail program).

@@ -847,8 +847,11 @@ void Controller::reveal() {
 }
 
 void Controller::revealPath(const QString& path) {
-    if (!desktop_.reveal(path))
-        platform::showHandOffFailure(window_, tr("No file manager could show %1.").arg(path));
+    // The file manager's answer may come late, when this window is gone.
+    desktop_.reveal(path, [window = QPointer<QMainWindow>(window_), path] {
+        if (window)
+            platform::showHandOffFailure(window, tr("No file manager could show %1.").arg(path));
+    });
 }
 
 void Controller::openPath(const QString& path) {

@@ -67,9 +67,10 @@ namespace {
 // Records what would have been handed to the desktop.
 struct RecordingDesktop : platform::Desktop {
     QStringList revealed, opened, urls;
-    bool reveal(const QString& path) override {
+    void reveal(const QString& path, std::function<void()> failed) override {
         revealed << path;
-        return handles;
+        if (!handles)
+            failed();
     }
     bool openFile(const QString& path) override {
         opened << path;
