@@ -258,6 +258,37 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
     return levels;
 }
 
+std::vector<std::uint32_t> songGaps(const std::vector<FrameLevel>& levels, std::size_t minimumFrames) {
+    std::vector<double> measured;
+    for (const auto& frame : levels)
+        if (frame.measured)
+            measured.push_back(frame.level);
+    if (measured.empty())
+        return {};
+    std::nth_element(measured.begin(), measured.begin() + static_cast<std::ptrdiff_t>(measured.size() / 2),
+                     measured.end());
+    const double typical = measured[measured.size() / 2];
+    const double quiet = std::max(typical - 30.0, -60.0);
+    std::vector<std::uint32_t> gaps;
+    std::size_t runStart = 0, runLength = 0;
+    const auto endRun = [&] {
+        if (runLength >= minimumFrames)
+            gaps.push_back(levels[runStart + runLength / 2].offset);
+        runLength = 0;
+    };
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i].level <= quiet) {
+            if (runLength == 0)
+                runStart = i;
+            ++runLength;
+        } else {
+            endRun();
+        }
+    }
+    endRun();
+    return gaps;
+}
+
 bool chooseCut(const std::vector<FrameLevel>& levels, std::uint32_t from, std::uint32_t titleAt, CutChoice* choice) {
     const auto begin =
         std::find_if(levels.begin(), levels.end(), [&](const FrameLevel& f) { return f.offset >= from; });

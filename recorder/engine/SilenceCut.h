@@ -52,6 +52,14 @@ struct Cut {
 // `titleAt`: at or after `from`, at most `length`.
 Cut cutAmong(const std::vector<FrameLevel>& levels, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt);
 
+// The gaps between songs among the frame `levels` of a stretch of audio: runs of at least
+// `minimumFrames` frames (about a quarter second of MP3) far below the stretch's typical level
+// (30 dB under the median frame, and never above -60 dB for quiet music), each given by the start
+// of the frame in its middle, in order. A quiet passage inside a song (a breakdown, a soft
+// bridge) is far less quiet than that and is not one; where a song runs into the next there is
+// none. What a station's titles are learned against (TitleOffsetLearner).
+std::vector<std::uint32_t> songGaps(const std::vector<FrameLevel>& levels, std::size_t minimumFrames = 10);
+
 // The cut for a title change at `titleAt` in `window` (`length` bytes): a frame boundary at or
 // after `from` (the bytes before it only settle the decoder) and at most `length`.
 Cut findsep_silence(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt);

@@ -161,6 +161,25 @@ TEST(SilenceCut, ChoosingAmongLevels) {
     EXPECT_FALSE(chooseCut({}, 0, 0, &none));
 }
 
+// The gaps between songs over a long stretch: a plain gap and a short one are found, each at its
+// middle; a soft passage inside a song (12 dB down), and a song that runs straight into the next,
+// are not gaps.
+TEST(SilenceCut, TheGapsBetweenSongsAndNotTheSoftPassages) {
+    testsupport::TempDir dir;
+    const std::string mp3 = testsupport::encodeMp3(
+        {{20.0, 440}, {1.2, 0}, {12.0, 550}, {2.0, 550, 0.25}, {12.0, 550}, {0.6, 0}, {10.0, 660}, {10.0, 330}}, 128,
+        dir.path());
+    const auto levels = frameLevels(bytes(mp3), static_cast<std::uint32_t>(mp3.size()));
+    const auto gaps = songGaps(levels);
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_NEAR(gaps[0] / bytesPerSecond, 20.6 + codecDelay, 0.15);
+    EXPECT_NEAR(gaps[1] / bytesPerSecond, 47.5 + codecDelay, 0.15);
+    EXPECT_TRUE(onFrameBoundary(mp3, gaps[0]) && onFrameBoundary(mp3, gaps[1]));
+    // A gap shorter than asked for is none; a stretch without frames has none.
+    EXPECT_EQ(songGaps(levels, 40).size(), 1u) << "the 0.6 s gap is 23 frames";
+    EXPECT_TRUE(songGaps({}).empty());
+}
+
 TEST(SilenceCut, WindowsWithoutFramesOrWithGarbage) {
     testsupport::TempDir dir;
     const std::string zeros(16000, '\0');
