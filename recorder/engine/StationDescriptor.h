@@ -8,9 +8,10 @@
 
 namespace recorder {
 
-// A station's descriptor: string keys to string values ("stationName", "serverURL", ...),
-// shared by the station list and the station's Stream. Thread safety: every operation takes
-// the descriptor's own lock, so the main thread and a recording worker may use it at once.
+// A station's descriptor: string keys to string values ("stationName", "serverURL", ...), as the
+// settings store them: what the station list gives a Stream, and where the Stream's parts keep
+// what a connection learns (the list reads it back). Thread safety: every operation takes the
+// descriptor's own lock, so the main thread and a recording worker may use it at once.
 class StationDescriptor {
 public:
     using Values = std::map<std::string, std::string>;

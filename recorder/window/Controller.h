@@ -113,9 +113,10 @@ public:
     void findStation();
     void addDirectoryStation(const Station& station, bool record);
     FindStation* findStationSheet() const { return findStation_; }
-    // Timers: the Schedule sheet of the one selected station (or of `station`), the Schedules
-    // window of every station's timers, and the look at each refresh that starts and pauses
-    // stations as they say (at the time the clock answers: the computer's, unless a test sets one).
+    // Timers: the Schedule sheet of the one selected station (or of the station `id`), the
+    // Schedules window of every station's timers, and a look now at what they start and pause
+    // (the station list looks each second by itself), at the time the clock answers: the
+    // computer's, unless a test sets one.
     void schedule();
     void scheduleStation(const std::string& id);
     void showSchedules();
