@@ -15,13 +15,14 @@
 namespace recorder {
 
 const std::map<QString, ToolbarDelegate::Item>& ToolbarDelegate::items() {
+    // The words are marked here and translated where they are shown.
     static const std::map<QString, Item> table = {
-        {"pf_record", {"Record", "Record Selected Stations", "record"}},
-        {"pf_pause", {"Pause", "Pause Selected Stations", "pause"}},
-        {"pf_add", {"Add", "Add Station", "add"}},
-        {"pf_remove", {"Remove", "Remove Selected Stations", "remove"}},
-        {"pf_reveal", {"Reveal", "Reveal File in File Manager", "reveal"}},
-        {"pf_find", {"Find Station", "Find a Station in the Directory", "find"}},
+        {"pf_record", {QT_TR_NOOP("Record"), QT_TR_NOOP("Record Selected Stations"), "record"}},
+        {"pf_pause", {QT_TR_NOOP("Pause"), QT_TR_NOOP("Pause Selected Stations"), "pause"}},
+        {"pf_add", {QT_TR_NOOP("Add"), QT_TR_NOOP("Add Station"), "add"}},
+        {"pf_remove", {QT_TR_NOOP("Remove"), QT_TR_NOOP("Remove Selected Stations"), "remove"}},
+        {"pf_reveal", {QT_TR_NOOP("Reveal"), QT_TR_NOOP("Reveal File in File Manager"), "reveal"}},
+        {"pf_find", {QT_TR_NOOP("Find Station"), QT_TR_NOOP("Find a Station in the Directory"), "find"}},
     };
     return table;
 }
@@ -54,7 +55,7 @@ QAction* ToolbarDelegate::itemForItemIdentifier(const QString& identifier) {
     const auto found = items().find(identifier);
     if (found == items().end())
         return action;
-    action->setText(found->second.label);
+    action->setText(tr(found->second.label.toUtf8().constData()));
     action->setToolTip(QString());
     action->setIcon(QIcon(":/icons/" + found->second.image + ".svg"));
     if (const auto command = actions_.find(identifier); command != actions_.end())
@@ -106,7 +107,7 @@ QStringList ToolbarDelegate::customize(QWidget* parent) {
         QString label = identifier == separatorIdentifier       ? tr("Separator")
                         : identifier == flexibleSpaceIdentifier ? tr("Flexible Space")
                         : identifier == spaceIdentifier         ? tr("Space")
-                                                                : found->second.paletteLabel;
+                                                                : tr(found->second.paletteLabel.toUtf8().constData());
         auto* row = new QListWidgetItem(label, list);
         row->setData(Qt::UserRole, identifier);
         if (found != items().end())
