@@ -371,7 +371,7 @@ void StationList::heard(const std::string& id) {
         tell(kind == StationEvent::Kind::SongFinished && song.skipped.skipped() ? StationEvent::Kind::SongSetApart
                                                                                 : kind,
              entry, song);
-    if (stateChanged || songs.empty())
+    if (stateChanged)
         tell(StationEvent::Kind::State, entry);
     if (learnedSome) {
         tell(StationEvent::Kind::Changed, entry);

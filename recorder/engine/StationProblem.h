@@ -93,8 +93,6 @@ struct StationProblem {
     static StationProblem unreachable(const net::SocketError& error);
     static StationProblem fetchFailed(Kind kind, const platform::HttpResponse& response, std::string subject = {});
     static StationProblem file(const std::error_code& error, const std::string& folder);
-    // A lost connection that is the station's own: it closed.
-    bool isStationClosed() const { return kind == Kind::StationClosed; }
 };
 
 // Something a recording lost and goes on without.
