@@ -16,6 +16,7 @@ namespace {
 constexpr std::uint32_t sampleRates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
                                          22050, 16000, 12000, 11025, 8000,  7350};
 constexpr std::size_t headerRun = 3; // consistent headers in a row that make a stream
+constexpr std::size_t settlingFrames = 2;
 
 struct Frame {
     std::uint32_t offset, length;
@@ -77,6 +78,78 @@ double levelOf(const AVFrame& frame) {
     return meanSquare <= 1e-10 ? -100 : 10 * std::log10(meanSquare);
 }
 
+// The loudness estimate of an ADTS frame from its first channel's side information: the global
+// gain (in 1.5 dB steps, as MP3's), or silence when the channel holds no bands at all. None when
+// the frame does not begin with a channel element it can read.
+std::optional<double> gainEstimate(const std::uint8_t* frame, std::uint32_t length) {
+    const bool protectionAbsent = frame[1] & 0x01;
+    const std::uint32_t start = protectionAbsent ? 7 : 9;
+    if (length < start + 8 || (!protectionAbsent && (frame[6] & 0x03) != 0))
+        return std::nullopt;
+    const std::uint8_t* bits = frame + start;
+    const std::uint32_t available = (length - start) * 8;
+    std::uint32_t at = 0;
+    bool overrun = false;
+    const auto read = [&](unsigned n) {
+        unsigned value = 0;
+        for (unsigned i = 0; i < n; ++i, ++at) {
+            if (at >= available) {
+                overrun = true;
+                return 0u;
+            }
+            value = (value << 1) | ((bits[at >> 3] >> (7 - (at & 7))) & 1u);
+        }
+        return value;
+    };
+    // ics_info: the highest band used, or none for a form it does not read (prediction).
+    const auto bandsUsed = [&](unsigned* groups) -> std::optional<unsigned> {
+        read(1); // reserved
+        const unsigned sequence = read(2);
+        read(1);             // window shape
+        if (sequence == 2) { // eight short windows, grouped
+            const unsigned maxBand = read(4);
+            const unsigned grouping = read(7);
+            *groups = 1;
+            for (unsigned b = 0; b < 7; ++b)
+                *groups += !((grouping >> b) & 1u);
+            return maxBand;
+        }
+        const unsigned maxBand = read(6);
+        *groups = 1;
+        if (read(1)) // predictor data (AAC Main)
+            return std::nullopt;
+        return maxBand;
+    };
+    constexpr unsigned singleChannel = 0, channelPair = 1, lowFrequency = 3;
+    const unsigned element = read(3);
+    read(4); // element tag
+    unsigned gain = 0, groups = 1;
+    std::optional<unsigned> maxBand;
+    if (element == singleChannel || element == lowFrequency) {
+        gain = read(8);
+        maxBand = bandsUsed(&groups);
+    } else if (element == channelPair) {
+        if (read(1)) { // one window for both channels, then the mid/side mask
+            maxBand = bandsUsed(&groups);
+            if (!maxBand)
+                return std::nullopt;
+            if (read(2) == 1)
+                at += groups * *maxBand;
+            gain = read(8);
+        } else {
+            gain = read(8);
+            maxBand = bandsUsed(&groups);
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (overrun || !maxBand)
+        return std::nullopt;
+    if (*maxBand == 0)
+        return silentEstimate;
+    return 1.5 * gain;
+}
+
 } // namespace
 
 std::optional<AdtsHeader> adtsHeader(const std::uint8_t* b, std::size_t length) {
@@ -104,33 +177,46 @@ std::uint32_t adtsBytesPerSecond(const std::uint8_t* bytes, std::size_t length) 
     return static_cast<std::uint32_t>(total * header->sampleRate / (1024.0 * static_cast<double>(frames.size())));
 }
 
-std::vector<FrameLevel> adtsFrameLevels(const std::uint8_t* window, std::uint32_t length) {
+std::vector<FrameLevel> adtsFrameLevels(const std::uint8_t* window, std::uint32_t length, LevelFocus focus) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); }); // a damaged frame is measured as silence, not logged
     const auto frames = adtsFrames(window, length);
-    std::vector<FrameLevel> levels;
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
     if (!codec || frames.empty())
-        return levels;
+        return {};
     std::unique_ptr<AVCodecContext, CodecFree> context(avcodec_alloc_context3(codec));
     std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameFree> decoded(av_frame_alloc());
     if (!context || !packet || !decoded || avcodec_open2(context.get(), codec, nullptr) < 0)
-        return levels;
-    for (std::size_t k = 0; k < frames.size(); ++k) {
-        av_packet_unref(packet.get());
-        packet->data = const_cast<std::uint8_t*>(window + frames[k].offset);
-        packet->size = static_cast<int>(frames[k].length);
-        double level = -100;
-        if (avcodec_send_packet(context.get(), packet.get()) == 0)
-            while (avcodec_receive_frame(context.get(), decoded.get()) == 0)
-                level = levelOf(*decoded);
-        packet->data = nullptr;
-        packet->size = 0;
-        if (k >= 2) // the first two settle the decoder
-            levels.push_back({frames[k].offset, level});
-    }
-    return levels;
+        return {};
+    // Decodes frames [from, to] after up to two before them that settle the decoder; without
+    // them, the first two only settle it.
+    const auto decode = [&](std::size_t from, std::size_t to, std::vector<std::optional<double>>& levels) {
+        avcodec_flush_buffers(context.get());
+        const std::size_t start = from >= settlingFrames ? from - settlingFrames : 0;
+        const std::size_t trust = std::max(from, start + settlingFrames);
+        for (std::size_t k = start; k <= to; ++k) {
+            av_packet_unref(packet.get());
+            packet->data = const_cast<std::uint8_t*>(window + frames[k].offset);
+            packet->size = static_cast<int>(frames[k].length);
+            double level = -100;
+            if (avcodec_send_packet(context.get(), packet.get()) == 0)
+                while (avcodec_receive_frame(context.get(), decoded.get()) == 0)
+                    level = levelOf(*decoded);
+            packet->data = nullptr;
+            packet->size = 0;
+            if (k >= trust)
+                levels[k] = level;
+        }
+    };
+    std::vector<FrameSketch> sketches;
+    sketches.reserve(frames.size());
+    for (const Frame& f : frames)
+        sketches.push_back(
+            {f.offset, false, focus == LevelFocus::Gaps ? gainEstimate(window + f.offset, f.length) : std::nullopt});
+    // For the cut every frame is decoded (no estimates: each is a candidate); for the gaps only
+    // those the estimates point at, and samples.
+    return measureLevels(sketches, decode, focus);
 }
 
 Cut findAdtsCut(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt) {

@@ -27,8 +27,11 @@ std::optional<AdtsHeader> adtsHeader(const std::uint8_t* bytes, std::size_t leng
 std::uint32_t adtsBytesPerSecond(const std::uint8_t* bytes, std::size_t length);
 
 // The level of each ADTS frame of `window`, from its first run of consistent headers to its
-// last whole frame; the first two settle the decoder and are left out.
-std::vector<FrameLevel> adtsFrameLevels(const std::uint8_t* window, std::uint32_t length);
+// last whole frame; the first two settle the decoder and are left out. With the focus on the
+// gaps (frameLevels), only the frames whose global gain puts them far below the typical one are
+// decoded, the rest sampled.
+std::vector<FrameLevel> adtsFrameLevels(const std::uint8_t* window, std::uint32_t length,
+                                        LevelFocus focus = LevelFocus::Quietest);
 
 // As findsep_silence, for ADTS frames.
 Cut findAdtsCut(const std::uint8_t* window, std::uint32_t length, std::uint32_t from, std::uint32_t titleAt);

@@ -24,8 +24,11 @@ constexpr std::size_t settlingFrames = 2;
 // a sample of `sampleFrames` frames is decoded every `sampleEvery` frames (about a second).
 constexpr double loudAbove = 20.0;
 constexpr std::size_t sampleEvery = 38, sampleFrames = 2;
+// For the gaps between songs, the frames whose side information puts them this far below the
+// stretch's typical frame are decoded (the estimates understate differences in sound: a gap 30 dB
+// under the music comes out at least 10 lower).
+constexpr double gapBelowTypical = 7.5;
 constexpr double silentLevel = -100.0;
-constexpr double silentEstimate = -1000.0; // below any frame that carries audio data
 
 class Decoder {
 public:
@@ -185,22 +188,36 @@ void decodeStretch(const std::uint8_t* window, const std::vector<Frame>& frames,
 
 } // namespace
 
-std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t length) {
-    const std::vector<Frame> frames = splitFrames(window, length);
+std::vector<FrameLevel> measureLevels(const std::vector<FrameSketch>& frames, const DecodeFrames& decode,
+                                      LevelFocus focus) {
     const std::size_t n = frames.size();
     std::vector<std::optional<double>> measured(n);
     std::vector<std::optional<double>> sampled(n); // the levels given to loud frames that are not decoded
 
-    // Frames that may be among the quietest: those whose estimate lies near the quietest one, and
-    // any whose side information tells nothing.
-    std::optional<double> quietestEstimate;
-    for (const Frame& f : frames)
-        if (f.estimate && (!quietestEstimate || *f.estimate < *quietestEstimate))
-            quietestEstimate = f.estimate;
+    // Frames that may matter: those whose estimate lies near the quietest one (the cut), or far
+    // below the typical one (the gaps), and any whose side information tells nothing.
+    std::optional<double> limit;
+    if (focus == LevelFocus::Quietest) {
+        for (const FrameSketch& f : frames)
+            if (f.estimate && (!limit || *f.estimate < *limit))
+                limit = f.estimate;
+        if (limit)
+            *limit += loudAbove;
+    } else {
+        std::vector<double> estimates;
+        for (const FrameSketch& f : frames)
+            if (f.estimate && *f.estimate > silentEstimate)
+                estimates.push_back(*f.estimate);
+        if (!estimates.empty()) {
+            std::nth_element(estimates.begin(), estimates.begin() + static_cast<std::ptrdiff_t>(estimates.size() / 2),
+                             estimates.end());
+            limit = estimates[estimates.size() / 2] - gapBelowTypical;
+        }
+    }
     std::vector<bool> candidate(n, true);
-    if (quietestEstimate)
+    if (limit)
         for (std::size_t k = 0; k < n; ++k)
-            candidate[k] = !frames[k].estimate || *frames[k].estimate <= *quietestEstimate + loudAbove;
+            candidate[k] = !frames[k].estimate || *frames[k].estimate <= *limit;
 
     // Stretches of frames alike in being candidates or not, as [from, end).
     std::vector<std::pair<std::size_t, std::size_t>> stretches;
@@ -213,7 +230,7 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
     }
     for (const auto& [from, end] : stretches) {
         if (candidate[from]) {
-            decodeStretch(window, frames, from, end - 1, measured);
+            decode(from, end - 1, measured);
             continue;
         }
         // A loud stretch: a sample every `sampleEvery` frames stands for the frames after it.
@@ -222,7 +239,7 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
             // A sample with no frames before it to settle the decoder is decoded longer.
             for (const std::size_t extra : {std::size_t{0}, settlingFrames}) {
                 const std::size_t last = std::min(end - 1, s + sampleFrames - 1 + extra);
-                decodeStretch(window, frames, s, last, sampled);
+                decode(s, last, sampled);
                 for (std::size_t j = s; j <= last; ++j)
                     if (sampled[j] && (!level || *sampled[j] > *level))
                         level = sampled[j];
@@ -234,19 +251,23 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
         }
     }
 
-    // The samples must bear the side information out: clearly louder than the quietest frame.
-    // Where one does not, the loud stretches are decoded whole too; what was decoded stays.
-    std::optional<double> quietest;
-    for (const auto& level : measured)
-        if (level && (!quietest || *level < *quietest))
-            quietest = level;
+    // For the cut, the samples must bear the side information out: clearly louder than the
+    // quietest frame. Where one does not, the loud stretches are decoded whole too; what was
+    // decoded stays. (The gaps need no more: a gap the estimates miss is one song boundary of
+    // many not found, and decoding a whole station's audio would cost more than recording it.)
     bool decodeAll = false;
-    for (std::size_t k = 0; k < n && !decodeAll; ++k)
-        decodeAll = !candidate[k] && (!sampled[k] || !quietest || *sampled[k] < *quietest + loudAbove);
-    if (decodeAll)
-        for (const auto& [from, end] : stretches)
-            if (!candidate[from])
-                decodeStretch(window, frames, from, end - 1, measured);
+    if (focus == LevelFocus::Quietest) {
+        std::optional<double> quietest;
+        for (const auto& level : measured)
+            if (level && (!quietest || *level < *quietest))
+                quietest = level;
+        for (std::size_t k = 0; k < n && !decodeAll; ++k)
+            decodeAll = !candidate[k] && (!sampled[k] || !quietest || *sampled[k] < *quietest + loudAbove);
+        if (decodeAll)
+            for (const auto& [from, end] : stretches)
+                if (!candidate[from])
+                    decode(from, end - 1, measured);
+    }
 
     std::vector<FrameLevel> levels;
     for (std::size_t k = 0; k < n; ++k) {
@@ -258,11 +279,24 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
     return levels;
 }
 
+std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t length, LevelFocus focus) {
+    const std::vector<Frame> frames = splitFrames(window, length);
+    std::vector<FrameSketch> sketches;
+    sketches.reserve(frames.size());
+    for (const Frame& f : frames)
+        sketches.push_back({f.offset, f.afterJump, f.estimate});
+    return measureLevels(
+        sketches,
+        [&](std::size_t from, std::size_t to, std::vector<std::optional<double>>& levels) {
+            decodeStretch(window, frames, from, to, levels);
+        },
+        focus);
+}
+
 std::vector<std::uint32_t> songGaps(const std::vector<FrameLevel>& levels, std::size_t minimumFrames) {
-    std::vector<double> measured;
+    std::vector<double> measured; // the samples of loud stretches count for the frames they stand for
     for (const auto& frame : levels)
-        if (frame.measured)
-            measured.push_back(frame.level);
+        measured.push_back(frame.level);
     if (measured.empty())
         return {};
     std::nth_element(measured.begin(), measured.begin() + static_cast<std::ptrdiff_t>(measured.size() / 2),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // The cut between two songs of a station's MP3 audio: the quietest stretch of a search window
@@ -24,7 +26,27 @@ struct FrameLevel {
 // in another stretch. Frames whose side information shows them far louder than the quietest
 // are only sampled (a few frames a second) and take the level of their sample; when a sample
 // is not as loud as the side information said, the whole window is decoded instead.
-std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t length);
+//
+// The focus: the quietest frames of a window (the cut), or the gaps between songs over a long
+// stretch (a station's title timing): there only the frames whose side information puts them far
+// below the stretch's typical frame are decoded, the rest are sampled, whatever the samples say.
+enum class LevelFocus { Quietest, Gaps };
+std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t length,
+                                    LevelFocus focus = LevelFocus::Quietest);
+
+// The frame measuring shared by the formats: a frame as its format's side information sketches
+// it, and a decoder for runs of them. `decode` measures frames [from, to] into `levels`, settled
+// by the frames before `from` where it can (without them, the first frames only settle it).
+struct FrameSketch {
+    std::uint32_t offset;
+    bool afterJump;                 // the frames before it are not its predecessors
+    std::optional<double> estimate; // a loudness estimate in 1.5 dB steps; none when the frame tells nothing
+};
+// The estimate of a frame that carries no audio data: below any other.
+inline constexpr double silentEstimate = -1000.0;
+using DecodeFrames = std::function<void(std::size_t from, std::size_t to, std::vector<std::optional<double>>& levels)>;
+std::vector<FrameLevel> measureLevels(const std::vector<FrameSketch>& frames, const DecodeFrames& decode,
+                                      LevelFocus focus);
 
 struct CutChoice {
     std::uint32_t offset; // a frame's start

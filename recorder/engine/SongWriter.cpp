@@ -253,6 +253,38 @@ SongWriter::Records SongWriter::records(std::uint64_t since) const {
     return copy;
 }
 
+TitleTiming SongWriter::titleTiming() {
+    TitleTiming timing;
+    {
+        std::lock_guard lock(mutex_);
+        timing.spillFolder = incompleteDir_;
+    }
+    const auto choice = parseTitleOffset(descriptor_->objectForKey(titleOffsetKey).value_or("auto"));
+    if (choice && choice->mode == TitleOffsetChoice::Mode::Set) {
+        timing.fixed = choice->seconds;
+        return timing;
+    }
+    if (choice && choice->mode == TitleOffsetChoice::Mode::Off)
+        return timing;
+    // What was learned before is taken up again; when the station list forgot it (a new
+    // address), the learning starts afresh.
+    const auto stored = descriptor_->objectForKey(learnedTitleOffsetKey);
+    if (stored != learnedText_) {
+        learner_.forget();
+        if (const auto seconds = stored ? parseOffsetSeconds(*stored) : std::nullopt)
+            learner_.restore(*seconds);
+        learnedText_ = stored;
+    }
+    timing.learner = &learner_;
+    timing.learned = [this] {
+        learnedText_ = offsetSecondsText(*learner_.offset());
+        descriptor_->setObject(learnedTitleOffsetKey, *learnedText_);
+        if (changeHandler_)
+            changeHandler_();
+    };
+    return timing;
+}
+
 CutPlanner SongWriter::planner(CutPlanner::Frames frames, bool& writeFailed) {
     double before = 0, after = 0;
     {
@@ -275,7 +307,7 @@ CutPlanner SongWriter::planner(CutPlanner::Frames frames, bool& writeFailed) {
             startSong(title);
             writeFailed = false;
         },
-        before, after, announcedBytesPerSecond(*descriptor_), frames);
+        before, after, announcedBytesPerSecond(*descriptor_), frames, titleTiming());
 }
 
 void SongWriter::feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_t length) {

@@ -58,6 +58,10 @@ public:
     static constexpr const char* incompleteFolderName = "incomplete";
     static constexpr double defaultCutWindow = 5.0;
     static constexpr double maxCutWindow = 30.0;
+    // The station's keys for its title offset: the choice (titleOffsetText), and the offset
+    // learned (offsetSecondsText), which the song writer keeps up to date.
+    static constexpr const char* titleOffsetKey = "titleOffset";
+    static constexpr const char* learnedTitleOffsetKey = "learnedTitleOffset";
 
     // Settings, taken as each song starts (the cut window: as a connection starts).
     void setDownloadPath(std::string downloadPath);
@@ -92,7 +96,8 @@ public:
     // The worker's. The station's songs are ".mp3", ".aac", ".ogg" or ".opus" files.
     void setExtension(std::string extension) { extension_ = std::move(extension); }
     // A cut planner that writes the songs; the rate is learned anew from the connection's first
-    // frames. `writeFailed` is true while a song is being written or begun.
+    // frames, the title offset is the station's (learned on from what the connections before
+    // learned). `writeFailed` is true while a song is being written or begun.
     CutPlanner planner(CutPlanner::Frames frames, bool& writeFailed);
     // Gives the planner audio, learning the station's rate from its first frames on the way.
     void feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_t length);
@@ -118,6 +123,7 @@ public:
                          const std::function<std::string(const std::string&)>& fetch);
 
 private:
+    TitleTiming titleTiming();
     std::string pictureFor(const std::string& title) const;
     // The station's folder in the download folder: the one stored with it ("folder"), else its
     // name's, made unique among this program's stations on its first recording and stored.
@@ -150,6 +156,8 @@ private:
     std::vector<std::uint8_t> rateProbe_;
     CutPlanner::Frames frames_ = CutPlanner::Frames::Mpeg;
     std::optional<double> songSeconds_;
+    TitleOffsetLearner learner_;
+    std::optional<std::string> learnedText_;              // the learned offset as the descriptor holds it
     std::map<std::string, std::string> pictureAddresses_; // by title, the few latest
     std::map<std::string, std::string> pictures_;         // by address: the image, "" when none came
 };

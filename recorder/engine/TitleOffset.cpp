@@ -1,9 +1,51 @@
 #include "recorder/engine/TitleOffset.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace recorder {
+
+// Both without the locale's decimal comma: stored and typed text is the same everywhere.
+std::string offsetSecondsText(double seconds) {
+    char text[32];
+    const double rounded = std::round(seconds * 10) / 10 + 0.0; // no "-0.0"
+    const auto [end, error] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 1);
+    return error == std::errc() ? std::string(text, end) : std::string("0.0");
+}
+
+std::optional<double> parseOffsetSeconds(std::string_view text) {
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        std::abs(seconds) > TitleOffsetLearner::range)
+        return std::nullopt;
+    return seconds;
+}
+
+std::string titleOffsetText(const TitleOffsetChoice& choice) {
+    switch (choice.mode) {
+    case TitleOffsetChoice::Mode::Learn:
+        return "auto";
+    case TitleOffsetChoice::Mode::Off:
+        return "off";
+    case TitleOffsetChoice::Mode::Set:
+        break;
+    }
+    return offsetSecondsText(choice.seconds);
+}
+
+std::optional<TitleOffsetChoice> parseTitleOffset(std::string_view text) {
+    if (text == "auto")
+        return TitleOffsetChoice{};
+    if (text == "off")
+        return TitleOffsetChoice{TitleOffsetChoice::Mode::Off, 0};
+    if (const auto seconds = parseOffsetSeconds(text))
+        return TitleOffsetChoice{TitleOffsetChoice::Mode::Set, *seconds};
+    return std::nullopt;
+}
 
 void TitleOffsetLearner::titleChanged(const std::vector<double>& boundaries) {
     std::vector<double> kept;

@@ -29,9 +29,30 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace recorder {
+
+// What a station's title offset is taken to be: learned (the default), set by hand in seconds
+// (positive: titles arrive before their songs start), or off (titles are taken as on time).
+struct TitleOffsetChoice {
+    enum class Mode { Learn, Set, Off };
+    Mode mode = Mode::Learn;
+    double seconds = 0; // when set by hand
+
+    bool operator==(const TitleOffsetChoice&) const = default;
+};
+
+// The choice as stored and typed: "auto", "off", or the seconds ("35", "-20.5"); the seconds lie
+// within the range the learner looks at.
+std::string titleOffsetText(const TitleOffsetChoice& choice);
+// None for text that is none of these.
+std::optional<TitleOffsetChoice> parseTitleOffset(std::string_view text);
+// A learned offset as stored: the seconds to a tenth.
+std::string offsetSecondsText(double seconds);
+std::optional<double> parseOffsetSeconds(std::string_view text);
 
 class TitleOffsetLearner {
 public:
