@@ -45,6 +45,8 @@ CutPlanner::CutPlanner(Write write, StartSong startSong, double beforeSeconds, d
         timing_.fixed = std::clamp(*timing_.fixed, -TitleOffsetLearner::range, TitleOffsetLearner::range);
     if (timing_.fixed)
         timing_.learner = nullptr;
+    if (timing_.learner)
+        told_ = timing_.learner->offset();
 }
 
 std::optional<double> CutPlanner::titleOffset() const {
@@ -249,13 +251,15 @@ void CutPlanner::learn(std::uint64_t titleAt) {
     std::vector<double> boundaries;
     for (const std::uint32_t index : songGaps(levels))
         boundaries.push_back((static_cast<double>(positions[index]) - static_cast<double>(titleAt)) / rate_);
-    const auto before = timing_.learner->offset();
     timing_.learner->titleChanged(boundaries);
     const auto after = timing_.learner->offset();
-    if (after && (!before || std::abs(*after - *before) >= 0.05)) {
+    const auto before = told_;
+    // Told when first learned and when it moved by half a second: not for every title's jitter.
+    if (after && (!before || std::abs(*after - *before) >= 0.5)) {
+        told_ = after;
         char line[120];
         std::snprintf(line, sizeof line, "Title offset %s: %+.1f s (gaps found near this title: %zu)",
-                      before ? "learned anew" : "learned", *after, boundaries.size());
+                      before ? "moved" : "learned", *after, boundaries.size());
         platform::log(line);
         if (timing_.learned)
             timing_.learned();

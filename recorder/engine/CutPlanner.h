@@ -101,6 +101,7 @@ private:
     std::deque<LevelAt> levels_;
     std::uint64_t scanned_ = 0;         // levels are known up to here
     std::deque<std::uint64_t> toLearn_; // title changes whose range has not all arrived
+    std::optional<double> told_;        // the learned offset as last told
 };
 
 // The bytes per second of a station's audio by its first frames: none while too little has come

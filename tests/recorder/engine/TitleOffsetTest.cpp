@@ -94,3 +94,41 @@ TEST(TitleOffset, FollowsAStationWhoseSetUpChanges) {
 }
 
 } // namespace
+
+namespace {
+
+// The choice as stored and typed: every form read back as it was written, and what is none.
+TEST(TitleOffset, TheChoiceAsTextAndBack) {
+    using Mode = TitleOffsetChoice::Mode;
+    const struct {
+        const char* text;
+        std::optional<TitleOffsetChoice> choice;
+        const char* written; // as titleOffsetText writes it back
+    } cases[] = {
+        {"auto", TitleOffsetChoice{}, "auto"},
+        {"off", TitleOffsetChoice{Mode::Off, 0}, "off"},
+        {"30", TitleOffsetChoice{Mode::Set, 30}, "30.0"},
+        {"+30", TitleOffsetChoice{Mode::Set, 30}, "30.0"},
+        {"-20.5", TitleOffsetChoice{Mode::Set, -20.5}, "-20.5"},
+        {"-0.01", TitleOffsetChoice{Mode::Set, -0.01}, "0.0"},
+        {"120", TitleOffsetChoice{Mode::Set, 120}, "120.0"},
+        {"121", std::nullopt, ""},
+        {"30s", std::nullopt, ""},
+        {"30,5", std::nullopt, ""},
+        {"", std::nullopt, ""},
+        {"nan", std::nullopt, ""},
+        {"Auto", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto choice = parseTitleOffset(c.text);
+        ASSERT_EQ(choice.has_value(), c.choice.has_value());
+        if (!choice)
+            continue;
+        EXPECT_EQ(choice->mode, c.choice->mode);
+        EXPECT_DOUBLE_EQ(choice->seconds, c.choice->seconds);
+        EXPECT_EQ(titleOffsetText(*choice), c.written);
+    }
+}
+
+} // namespace
