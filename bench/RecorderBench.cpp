@@ -12,6 +12,7 @@
 //   recorder_bench --quick        each of them briefly (2 minutes of audio recorded, 10 stations
 //                                 for 2 s), so that the test command sees them end and print
 #include "recorder/engine/SilenceCut.h"
+#include "recorder/engine/SongWriter.h"
 #include "recorder/engine/Stream.h"
 #include "tests/support/Loopback.h"
 #include "tests/support/Tls.h"
@@ -283,10 +284,15 @@ struct Recording {
 
 // Records the station at `address` until its end: once it closes (or its list ends), the recorder
 // would reconnect, and the recording is stopped there.
-Recording recordUntilItEnds(const std::string& address, const std::string& folder) {
+Recording recordUntilItEnds(const std::string& address, const std::string& folder,
+                            const std::string& titleOffset = "auto") {
     const std::string music = folder + "/Music";
+    fs::remove_all(music);
     fs::create_directories(music);
-    auto stream = recorder::Stream::create(recorder::StationDescriptor::make({{"serverURL", address}}), music);
+    auto stream =
+        recorder::Stream::create(recorder::StationDescriptor::make(
+                                     {{"serverURL", address}, {recorder::SongWriter::titleOffsetKey, titleOffset}}),
+                                 music);
     Recording recording;
     const double before = cpuSeconds(RUSAGE_SELF);
     stream->rip();
@@ -349,11 +355,23 @@ int benchRecord(const std::string& folder, bool secure, double seconds, bool ogg
     const auto curlBytes = fs::file_size(folder + "/curl.out");
     ::waitpid(forCurl.pid, nullptr, 0);
 
-    Station forRecorder = startStation(audio, metaint, titleEvery, hour, 1, 0, secure, ogg);
-    const Recording recording =
-        recordUntilItEnds((secure ? "https://localhost:" : "127.0.0.1:") + std::to_string(forRecorder.port), folder);
-    ::waitpid(forRecorder.pid, nullptr, 0);
-    reportAgainstCurl(recording, curlCpu, curlBytes);
+    // The recorder with the learning of the title offset off, then on (as stations have it);
+    // Ogg has no title offset.
+    std::optional<double> withoutLearning;
+    for (const char* titleOffset : {"off", "auto"}) {
+        if (ogg && std::string(titleOffset) == "off")
+            continue;
+        if (!ogg)
+            std::printf("-- the title offset %s\n", std::string(titleOffset) == "off" ? "off" : "learned");
+        Station forRecorder = startStation(audio, metaint, titleEvery, hour, 1, 0, secure, ogg);
+        const Recording recording = recordUntilItEnds(
+            (secure ? "https://localhost:" : "127.0.0.1:") + std::to_string(forRecorder.port), folder, titleOffset);
+        ::waitpid(forRecorder.pid, nullptr, 0);
+        reportAgainstCurl(recording, curlCpu, curlBytes);
+        if (withoutLearning)
+            std::printf("CPU, learning on / off: %.2f\n", recording.cpu / std::max(*withoutLearning, 1e-9));
+        withoutLearning = recording.cpu;
+    }
     return 0;
 }
 

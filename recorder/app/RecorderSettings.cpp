@@ -104,6 +104,10 @@ Station RecorderSettings::stationFromKeys(const StationDescriptor::Values& value
             station.nameGiven = !value.empty() && value != "0";
         else if (name == key::timers)
             station.timers = parseTimers(value);
+        else if (name == SongWriter::titleOffsetKey && parseTitleOffset(value))
+            station.titleOffset = *parseTitleOffset(value);
+        else if (name == SongWriter::learnedTitleOffsetKey && parseOffsetSeconds(value))
+            station.learnedTitleOffset = parseOffsetSeconds(value);
         else if (!known)
             station.otherKeys[name] = value;
     }
@@ -119,6 +123,10 @@ StationDescriptor::Values RecorderSettings::keysOf(const Station& station) {
         values[key::nameGiven].assign(1, '1');
     if (!station.timers.empty())
         values[key::timers] = timersText(station.timers);
+    if (station.titleOffset != TitleOffsetChoice{})
+        values[SongWriter::titleOffsetKey] = titleOffsetText(station.titleOffset);
+    if (station.learnedTitleOffset)
+        values[SongWriter::learnedTitleOffsetKey] = offsetSecondsText(*station.learnedTitleOffset);
     return values;
 }
 

@@ -23,6 +23,7 @@ void Station::setAddress(std::string given) {
     address = std::move(given);
     playlistAddress.clear();
     streamAddress.clear();
+    learnedTitleOffset.reset(); // another station's timing, perhaps
 }
 
 } // namespace recorder

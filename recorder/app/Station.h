@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recorder/app/Schedule.h"
+#include "recorder/engine/TitleOffset.h"
 
 #include <map>
 #include <string>
@@ -31,6 +32,11 @@ struct Station {
     std::string homePage;
     std::string bitRate; // kbit/s, as the station says it
     std::string folder;  // its folder in the download folder, once it has recorded
+    // How its titles are timed against its songs: learned (the default), set by hand, or off;
+    // and, learning, the seconds from a title's arrival to its song's start (positive: titles
+    // come early). Forgotten when the address changes.
+    TitleOffsetChoice titleOffset;
+    std::optional<double> learnedTitleOffset;
     // Found in the station directory.
     std::string directoryId;
     // Keys this version does not know, kept as they came.

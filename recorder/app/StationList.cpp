@@ -40,6 +40,8 @@ Station merged(const Station& base, const Station& mine, const Station& stored) 
     takeChanged(out, base, mine, &Station::homePage);
     takeChanged(out, base, mine, &Station::bitRate);
     takeChanged(out, base, mine, &Station::folder);
+    takeChanged(out, base, mine, &Station::titleOffset);
+    takeChanged(out, base, mine, &Station::learnedTitleOffset);
     takeChanged(out, base, mine, &Station::directoryId);
     takeChanged(out, base, mine, &Station::otherKeys);
     return out;
@@ -54,6 +56,7 @@ Station learned(Station station, const StationDescriptor::Values& values) {
     station.homePage = told.homePage;
     station.bitRate = told.bitRate;
     station.folder = told.folder;
+    station.learnedTitleOffset = told.learnedTitleOffset;
     station.playlistAddress = told.playlistAddress;
     station.streamAddress = told.streamAddress;
     station.otherKeys = told.otherKeys;
@@ -126,6 +129,7 @@ void StationList::configure(Stream& stream) const {
     stream.setDownloadPath(downloadFolder_);
     if (cutWindow_)
         stream.setCutWindow(cutWindow_->first, cutWindow_->second);
+    stream.setTitleOffsetChoice(titleOffset_);
 }
 
 void StationList::load() {
@@ -327,6 +331,12 @@ void StationList::setCutWindow(double before, double after) {
     cutWindow_ = std::pair(before, after);
     for (auto& entry : entries_)
         entry.stream->setCutWindow(before, after);
+}
+
+void StationList::setTitleOffset(std::optional<TitleOffsetChoice> choice) {
+    titleOffset_ = choice;
+    for (auto& entry : entries_)
+        entry.stream->setTitleOffsetChoice(choice);
 }
 
 void StationList::heard(const std::string& id) {

@@ -110,6 +110,8 @@ public:
     // For one run: another folder, another cut window (aircask record's options).
     void setDownloadFolder(const std::string& folder);
     void setCutWindow(double before, double after);
+    // A title offset for this run instead of each station's own choice.
+    void setTitleOffset(std::optional<TitleOffsetChoice> choice);
 
     // Timers: while on, the list starts and pauses stations as their timers say, at the time the
     // clock answers (the computer's unless a test sets one), looking each second.
@@ -160,6 +162,7 @@ private:
     std::string lockFolder_;
     std::string downloadFolder_;
     std::optional<std::pair<double, double>> cutWindow_; // for this run only
+    std::optional<TitleOffsetChoice> titleOffset_;       // for this run only
     std::vector<Entry> entries_;
     std::vector<Station> base_; // the saved stations as last read from or written to the file
     platform::Mailbox* mailbox_;

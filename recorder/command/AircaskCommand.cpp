@@ -24,7 +24,7 @@
 namespace recorder {
 namespace {
 
-const std::set<std::string> recordValued = {"--folder", "--for", "--window-before", "--window-after"};
+const std::set<std::string> recordValued = {"--folder", "--for", "--window-before", "--window-after", "--title-offset"};
 const std::set<std::string> recordFlags = {"--help"};
 const std::set<std::string> searchValued = {"--country", "--codec", "--tag", "--limit"};
 const std::set<std::string> scheduleValued = {"--once", "--weekly", "--start", "--end"};
@@ -166,6 +166,12 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
                     return usage(std::string("The option ") + option + " takes seconds from 0 to 30, not \"" + *value +
                                  "\"");
             }
+        if (const auto offset = parsed.value("--title-offset")) {
+            options.titleOffset = parseTitleOffset(*offset);
+            if (!options.titleOffset)
+                return usage("The option --title-offset takes auto, off or seconds from -120 to 120, not \"" + *offset +
+                             "\"");
+        }
         command.kind = AircaskCommand::Kind::Record;
         return command;
     }
@@ -356,6 +362,7 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
     for (int row = 0; row < list.count(); ++row) {
         const Station& station = list.station(row);
         std::vector<std::string> columns{station.name.empty() ? "(unnamed)" : station.name, station.givenAddress()};
+        columns.push_back(StationWords::titleTiming(station).toStdString());
         if (const auto holder = list.recordedElsewhere(row))
             columns.push_back("(recording: " + holder->program +
                               (holder->pid > 0 ? ", pid " + std::to_string(holder->pid) : "") + ")");
@@ -528,6 +535,8 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     if (options.windowBefore || options.windowAfter)
         list.setCutWindow(options.windowBefore.value_or(settings.cutWindowBefore()),
                           options.windowAfter.value_or(settings.cutWindowAfter()));
+    if (options.titleOffset)
+        list.setTitleOffset(options.titleOffset);
     return StationRecorder(list).run(ids, options.forSeconds, out, err);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recorder/engine/TitleOffset.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@ struct RecordOptions {
     std::string folder;                // the folder of the station folders; empty: the download folder
     double forSeconds = 0;             // 0: until SIGINT or SIGTERM
     std::optional<double> windowBefore, windowAfter;
+    std::optional<TitleOffsetChoice> titleOffset; // for this run instead of each station's own
 };
 
 // What `aircask search` was asked to find.

@@ -84,8 +84,10 @@ void CutPlanner::finish() { process(true); }
 void CutPlanner::decideRate() {
     if (rateKnown_)
         return;
-    if (beforeSeconds_ == 0 && afterSeconds_ == 0 && !timing_.fixed && !timing_.learner) {
-        rate_ = announcedRate_ ? announcedRate_ : fallbackRate; // no window: the rate does not matter
+    // No window and no offset set: the rate does not matter for the cuts, and the rate the
+    // station announces serves the learning.
+    if (beforeSeconds_ == 0 && afterSeconds_ == 0 && !timing_.fixed) {
+        rate_ = announcedRate_ ? announcedRate_ : fallbackRate;
         rateKnown_ = true;
         return;
     }
@@ -168,8 +170,10 @@ void CutPlanner::cutAt(const TitleChange& change, std::uint64_t windowEnd) {
         return;
     }
     if (windowStart >= windowEnd) {
+        const bool passed = written_ > (centre > before_ ? centre - before_ : 0);
         writeUpTo(windowStart);
-        platform::log("Cut at the title's window, which had passed" + timing);
+        platform::log((passed ? "Cut where the title's window had passed" : "Cut at the title change (no window)") +
+                      timing);
         startSong_(change.title);
         return;
     }

@@ -91,6 +91,11 @@ void SongWriter::setCutWindow(double beforeSeconds, double afterSeconds) {
     cutAfter_ = std::clamp(afterSeconds, 0.0, maxCutWindow);
 }
 
+void SongWriter::setTitleOffsetChoice(std::optional<TitleOffsetChoice> choice) {
+    std::lock_guard lock(mutex_);
+    titleOffsetChoice_ = choice;
+}
+
 std::pair<double, double> SongWriter::cutWindow() const {
     std::lock_guard lock(mutex_);
     return {cutBefore_, cutAfter_};
@@ -253,13 +258,23 @@ SongWriter::Records SongWriter::records(std::uint64_t since) const {
     return copy;
 }
 
+void SongWriter::restoreLearned(const std::optional<std::string>& stored) {
+    learner_.forget();
+    if (const auto seconds = stored ? parseOffsetSeconds(*stored) : std::nullopt)
+        learner_.restore(*seconds);
+    learnedText_ = stored;
+}
+
 TitleTiming SongWriter::titleTiming() {
     TitleTiming timing;
+    std::optional<TitleOffsetChoice> choice;
     {
         std::lock_guard lock(mutex_);
         timing.spillFolder = incompleteDir_;
+        choice = titleOffsetChoice_;
     }
-    const auto choice = parseTitleOffset(descriptor_->objectForKey(titleOffsetKey).value_or("auto"));
+    if (!choice)
+        choice = parseTitleOffset(descriptor_->objectForKey(titleOffsetKey).value_or("auto"));
     if (choice && choice->mode == TitleOffsetChoice::Mode::Set) {
         timing.fixed = choice->seconds;
         return timing;
@@ -269,14 +284,17 @@ TitleTiming SongWriter::titleTiming() {
     // What was learned before is taken up again; when the station list forgot it (a new
     // address), the learning starts afresh.
     const auto stored = descriptor_->objectForKey(learnedTitleOffsetKey);
-    if (stored != learnedText_) {
-        learner_.forget();
-        if (const auto seconds = stored ? parseOffsetSeconds(*stored) : std::nullopt)
-            learner_.restore(*seconds);
-        learnedText_ = stored;
-    }
+    if (stored != learnedText_)
+        restoreLearned(stored);
     timing.learner = &learner_;
     timing.learned = [this] {
+        // The list forgot the offset meanwhile (a new address): this connection's learning is
+        // another station's, and starts afresh.
+        const auto stored = descriptor_->objectForKey(learnedTitleOffsetKey);
+        if (stored != learnedText_) {
+            restoreLearned(stored);
+            return;
+        }
         learnedText_ = offsetSecondsText(*learner_.offset());
         descriptor_->setObject(learnedTitleOffsetKey, *learnedText_);
         if (changeHandler_)

@@ -69,8 +69,11 @@ public:
     std::pair<double, double> cutWindow() const;
     void setWritesTags(bool on);
     void setSkipRules(SkipRules rules);
+    // A title offset for this run that stands for the station's own choice (none: the station's).
+    void setTitleOffsetChoice(std::optional<TitleOffsetChoice> choice);
     SkipRules skipRules() const;
-    // Told on the worker's thread each time a song starts or ends (not as its bytes grow).
+    // Told on the worker's thread each time a song starts or ends (not as its bytes grow), and
+    // when the station's title offset was learned or moved.
     void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
 
     // Makes the station's folder and its "incomplete" folder below the download folder (the
@@ -124,6 +127,8 @@ public:
 
 private:
     TitleTiming titleTiming();
+    // Takes up the offset the station list holds (none: forgotten), with no learning behind it.
+    void restoreLearned(const std::optional<std::string>& stored);
     std::string pictureFor(const std::string& title) const;
     // The station's folder in the download folder: the one stored with it ("folder"), else its
     // name's, made unique among this program's stations on its first recording and stored.
@@ -138,6 +143,7 @@ private:
     double cutBefore_ = defaultCutWindow, cutAfter_ = defaultCutWindow;
     bool writesTags_ = false;
     SkipRules skipRules_;
+    std::optional<TitleOffsetChoice> titleOffsetChoice_;
     std::string fileDir_;
     std::string incompleteDir_;
     std::optional<std::string> folderName_;    // the station name the folders were made for

@@ -93,6 +93,9 @@ public:
     // (each 0 to 30; 5 and 5 unless set). Taken when a recording starts.
     void setCutWindow(double beforeSeconds, double afterSeconds) { writer_.setCutWindow(beforeSeconds, afterSeconds); }
     std::pair<double, double> cutWindow() const { return writer_.cutWindow(); }
+    // A title offset for this run instead of the station's own (its "titleOffset"): learned, set
+    // or off. Taken when a connection starts.
+    void setTitleOffsetChoice(std::optional<TitleOffsetChoice> choice) { writer_.setTitleOffsetChoice(choice); }
     // Whether each song file starts with an ID3v2.4 tag (title, artist, station, date, address);
     // off unless set. The bytes after the tag are what the station sent.
     void setWritesTags(bool on) { writer_.setWritesTags(on); }

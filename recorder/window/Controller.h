@@ -21,6 +21,9 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
+class QSpinBox;
+class QWidget;
 class QDialog;
 class QDialogButtonBox;
 class QLabel;
@@ -174,6 +177,18 @@ private:
     void addStation(AddressKind kind, const QString& url);
     // The station's name as typed: empty gives it back its own at its next connection.
     static void renamed(Station& station, const QString& name);
+    // The Edit Station sheet's choice of title offset: learned, set (seconds before or after the
+    // song starts) or off, with what it means said beneath as it changes.
+    struct TitleOffsetPicker : QObject {
+        using QObject::QObject;
+        QWidget* choices = nullptr; // the controls in a row
+        QComboBox* mode = nullptr;
+        QSpinBox* seconds = nullptr;
+        QComboBox* side = nullptr;
+        QLabel* said = nullptr;
+        TitleOffsetChoice chosen() const;
+    };
+    static TitleOffsetPicker* titleOffsetPicker(const Station& station, QWidget* sheet);
     void selectRow(int row);
     void askAboutDuplicate(const Station& known, std::function<void()> add);
     // Hands a path to the desktop; a message says when nothing took it.

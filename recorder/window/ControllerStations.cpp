@@ -5,8 +5,10 @@
 #include "platform/ui/MainWindow.h"
 #include "recorder/window/ControllerDataSource.h"
 #include "recorder/window/OutlineView.h"
+#include "recorder/words/StationWords.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -22,6 +24,8 @@
 
 #include <QItemSelectionModel>
 #include <QPointer>
+
+#include <cmath>
 
 namespace recorder {
 
@@ -48,6 +52,9 @@ void Controller::editStation() {
     address->setObjectName("stationAddress");
     form->addRow(tr("Name:"), name);
     form->addRow(tr("Address:"), address);
+    TitleOffsetPicker* titles = titleOffsetPicker(station, sheet);
+    form->addRow(tr("Titles:"), titles->choices);
+    form->addRow(QString(), titles->said);
     auto* explanation = new QLabel(tr("Leave the name empty to take the station's own. A new name or address "
                                       "applies to the songs recorded from now on."),
                                    sheet);
@@ -56,7 +63,7 @@ void Controller::editStation() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, sheet, [this, sheet, name, address, id, given] {
+    connect(buttons, &QDialogButtonBox::accepted, sheet, [this, sheet, name, address, id, given, titles] {
         const QString newAddress = address->text().trimmed();
         if (newAddress.isEmpty() || !addressIsUsable(newAddress))
             return;
@@ -67,6 +74,7 @@ void Controller::editStation() {
         }
         Station edited = list_->station(row);
         renamed(edited, name->text());
+        edited.titleOffset = titles->chosen();
         if (newAddress.toStdString() != given) // a new address: what it answers decides again
             edited.setAddress(newAddress.toStdString());
         list_->update(edited);
@@ -75,6 +83,61 @@ void Controller::editStation() {
     sheet->resize(sheet->minimumWidth(), sheet->sizeHint().height()); // as tall as its fields
     sheet->open();
     name->setFocus();
+}
+
+Controller::TitleOffsetPicker* Controller::titleOffsetPicker(const Station& station, QWidget* sheet) {
+    using Mode = TitleOffsetChoice::Mode;
+    auto* picker = new TitleOffsetPicker(sheet);
+    picker->choices = new QWidget(sheet);
+    auto* row = new QHBoxLayout(picker->choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    picker->mode = new QComboBox(picker->choices);
+    picker->mode->setObjectName("titleOffsetChoice");
+    picker->mode->addItem(tr("Learn from the station"), static_cast<int>(Mode::Learn));
+    picker->mode->addItem(tr("Set by hand"), static_cast<int>(Mode::Set));
+    picker->mode->addItem(tr("Off"), static_cast<int>(Mode::Off));
+    picker->seconds = new QSpinBox(picker->choices);
+    picker->seconds->setObjectName("titleOffsetSeconds");
+    picker->seconds->setRange(0, static_cast<int>(TitleOffsetLearner::range));
+    picker->seconds->setSuffix(tr(" s"));
+    picker->side = new QComboBox(picker->choices);
+    picker->side->setObjectName("titleOffsetSide");
+    picker->side->addItem(tr("before the song starts"));
+    picker->side->addItem(tr("after the song starts"));
+    row->addWidget(picker->mode);
+    row->addWidget(picker->seconds);
+    row->addWidget(picker->side);
+    row->addStretch(1);
+    picker->said = new QLabel(picker->choices);
+    picker->said->setObjectName("titleTiming");
+    picker->said->setWordWrap(true);
+
+    // The seconds shown: those set, else those learned.
+    const auto shown =
+        station.titleOffset.mode == Mode::Set ? std::optional(station.titleOffset.seconds) : station.learnedTitleOffset;
+    picker->mode->setCurrentIndex(picker->mode->findData(static_cast<int>(station.titleOffset.mode)));
+    picker->seconds->setValue(static_cast<int>(std::lround(std::abs(shown.value_or(0)))));
+    picker->side->setCurrentIndex(shown.value_or(0) < 0 ? 1 : 0);
+    const auto update = [picker, station] {
+        Station chosen = station;
+        chosen.titleOffset = picker->chosen();
+        const bool set = chosen.titleOffset.mode == Mode::Set;
+        picker->seconds->setEnabled(set);
+        picker->side->setEnabled(set);
+        picker->said->setText(StationWords::titleTiming(chosen));
+    };
+    connect(picker->mode, &QComboBox::currentIndexChanged, picker, update);
+    connect(picker->seconds, &QSpinBox::valueChanged, picker, update);
+    connect(picker->side, &QComboBox::currentIndexChanged, picker, update);
+    update();
+    return picker;
+}
+
+TitleOffsetChoice Controller::TitleOffsetPicker::chosen() const {
+    const auto chosenMode = static_cast<TitleOffsetChoice::Mode>(mode->currentData().toInt());
+    if (chosenMode != TitleOffsetChoice::Mode::Set)
+        return {chosenMode, 0};
+    return {chosenMode, (side->currentIndex() == 1 ? -1.0 : 1.0) * seconds->value()};
 }
 
 void Controller::renamed(Station& station, const QString& name) {

@@ -247,4 +247,22 @@ QString StationWords::stationName(const Station& station) {
     return name.empty() ? tr("Station") : text(name);
 }
 
+QString StationWords::titleTiming(const Station& station) {
+    using Mode = TitleOffsetChoice::Mode;
+    if (station.titleOffset.mode == Mode::Off)
+        return tr("Off: the songs are cut at their titles.");
+    const bool set = station.titleOffset.mode == Mode::Set;
+    const std::optional<double> offset = set ? std::optional(station.titleOffset.seconds) : station.learnedTitleOffset;
+    if (!offset)
+        return tr("Not learned yet: the songs are cut at their titles until it is.");
+    const long whole = std::lround(std::abs(*offset));
+    if (whole == 0)
+        return set ? tr("Set by hand: titles arrive on time.") : tr("Titles arrive on time.");
+    if (*offset > 0)
+        return set ? tr("Set by hand: titles arrive %1 s before the song starts.").arg(whole)
+                   : tr("Titles arrive about %1 s before the song starts.").arg(whole);
+    return set ? tr("Set by hand: titles arrive %1 s after the song starts.").arg(whole)
+               : tr("Titles arrive about %1 s after the song starts.").arg(whole);
+}
+
 } // namespace recorder

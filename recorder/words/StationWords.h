@@ -41,6 +41,10 @@ public:
     // Who records a station instead of this process: "Night Owl Radio is being recorded by
     // aircask run-schedules (pid 4121)".
     static QString recordedElsewhere(const Station& station, const RecordingLock::Holder& holder);
+    // When a station's titles arrive against its songs, as learned or set: "Titles arrive about 35 s
+    // before the song starts.", "... after ...", "Titles arrive on time.", "Not learned yet: the
+    // songs are cut at their titles until it is.", or for an offset set by hand or off, said so.
+    static QString titleTiming(const Station& station);
     // The name a station is shown by, "Station" when it has none.
     static QString stationName(const Station& station);
 };

@@ -179,6 +179,42 @@ TEST(StationList, RecordingTellsItsSongsInOrderAndKeepsWhatItLearned) {
     station.server.stopAccepting();
 }
 
+// The title offset: the choice as the user set it, and the offset a recording learned (the
+// song writer keeps it in the recording's descriptor), stored with the station; a new address
+// forgets the learned one, for the recording too.
+TEST(StationList, TheTitleOffsetIsStoredAndANewAddressForgetsWhatWasLearned) {
+    Settings home;
+    TwoSongs station;
+    StationList list(home.settings, "test", nullptr, home.dir.file("locks"));
+    list.load();
+    const std::string id = list.add(stationAt(station.url()));
+    Station chosen = list.station(0);
+    chosen.titleOffset = {TitleOffsetChoice::Mode::Set, -20.5};
+    list.update(chosen);
+    ASSERT_EQ(home.stored().size(), 1u);
+    EXPECT_EQ(home.stored()[0].titleOffset, chosen.titleOffset);
+    EXPECT_EQ(RecorderSettings::keysOf(home.stored()[0]).at("titleOffset"), "-20.5");
+    chosen.titleOffset = {};
+    list.update(chosen);
+    EXPECT_EQ(RecorderSettings::keysOf(home.stored()[0]).count("titleOffset"), 0u) << "learning is the default";
+
+    list.stream(0)->descriptor()->setObject(SongWriter::learnedTitleOffsetKey, "34.6");
+    list.record({id});
+    ASSERT_TRUE(waitUntil([&] { return list.station(0).learnedTitleOffset.has_value(); }));
+    list.pause({id});
+    ASSERT_TRUE(waitUntil([&] { return !list.isRecording(0); }));
+    EXPECT_DOUBLE_EQ(*list.station(0).learnedTitleOffset, 34.6);
+    ASSERT_TRUE(home.stored()[0].learnedTitleOffset);
+    EXPECT_DOUBLE_EQ(*home.stored()[0].learnedTitleOffset, 34.6);
+
+    Station moved = list.station(0);
+    moved.setAddress("http://elsewhere.example/live");
+    list.update(moved);
+    EXPECT_FALSE(home.stored()[0].learnedTitleOffset);
+    EXPECT_FALSE(list.stream(0)->objectForKey(SongWriter::learnedTitleOffsetKey)) << "the recording forgets it too";
+    station.server.stopAccepting();
+}
+
 // Timers start a station at their start and pause it at their end, with the news of it.
 TEST(StationList, TimersStartAndPauseStations) {
     Settings home;

@@ -180,9 +180,9 @@ TEST(AircaskCommand, AStationIsRecordedByOneAircaskAtATime) {
     ASSERT_TRUE(waitForFile(music.file("Night Owl Radio/incomplete/Owl - Hoot.mp3"))) << first.err();
 
     const auto listed = runProcess({aircask, "stations"}, homeIn(home));
-    EXPECT_NE(listed.out.find("Night Owl Radio  " + station.url() + "  (recording: aircask record, pid "),
-              std::string::npos)
+    EXPECT_NE(listed.out.find("Night Owl Radio  " + station.url() + "  Not learned yet"), std::string::npos)
         << listed.out;
+    EXPECT_NE(listed.out.find("until it is.  (recording: aircask record, pid "), std::string::npos) << listed.out;
     const auto second =
         runProcess({aircask, "record", "--for", "5s", "--folder", music.path(), "night owl radio"}, homeIn(home));
     EXPECT_EQ(second.status, 1);
@@ -212,6 +212,24 @@ TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {
     ASSERT_TRUE(std::filesystem::exists(first));
     EXPECT_EQ(testsupport::id3v2TagSize(readFile(first)), 0u) << "tags are off in the settings";
     EXPECT_EQ(readFile(first), audio.substr(0, readFile(first).size()));
+}
+
+// --title-offset 30 holds from the first title: titles taken as 30 s early name songs that, in
+// the 21 s the station sends, never begin; everything stays the first song's.
+TEST(AircaskCommand, ATitleOffsetGivenIsUsedAtOnce) {
+    TempDir home;
+    std::string audio;
+    HoldingStation station(threeTitles(home.path(), &audio), metaint);
+    saveSettings(home, {}, /*tags=*/false);
+    auto environment = homeIn(home);
+    environment["AIRCASK_LOG"] = "1";
+    const auto result =
+        runProcess({aircask, "record", "--for", "2s", "--title-offset", "30", station.url()}, environment);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("centred +30.0 s from it, as set"), std::string::npos) << result.err;
+    EXPECT_EQ(listing(home.file("Music/Server Name")),
+              (std::vector<std::string>{"incomplete", "incomplete/Artist - First.mp3"}));
+    EXPECT_TRUE(readFile(home.file("Music/Server Name/incomplete/Artist - First.mp3")) == audio);
 }
 
 // A station that drops the connection and takes the next: a script reading the output sees the
@@ -340,6 +358,9 @@ TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"record", "--window-before", "31", "x"}, "The option --window-before takes seconds from 0 to 30, not \"31\""},
         {{"record", "--window-after=-1", "x"}, "The option --window-after takes seconds from 0 to 30, not \"-1\""},
         {{"record", "--loud", "x"}, "Unknown option --loud"},
+        {{"record", "--title-offset", "soon", "x"},
+         "The option --title-offset takes auto, off or seconds from -120 to 120, not \"soon\""},
+        {{"record", "--title-offset=121", "x"}, "not \"121\""},
         {{"record", "--help=yes"}, "The option --help takes no value"},
         {{"record", "Nowhere FM"}, "No saved station is named \"Nowhere FM\""},
         {{"record", "http://example.org/a b"}, "\"http://example.org/a b\" cannot be a station's address"},
@@ -403,19 +424,29 @@ TEST(AircaskCommand, VersionHelpAndTheSavedStations) {
         EXPECT_NE(help.out.find("Usage: aircask"), std::string::npos);
     }
     const auto recordHelp = runProcess({aircask, "help", "record"}, homeIn(home)).out;
-    for (const char* option : {"--folder", "--for", "--window-before", "--window-after", "(aircask record --for"})
+    for (const char* option :
+         {"--folder", "--for", "--window-before", "--window-after", "--title-offset", "(aircask record --for"})
         EXPECT_NE(recordHelp.find(option), std::string::npos) << option;
 
     // A fresh home lists the built-in stations; saved ones replace them.
     const auto fresh = runProcess({aircask, "stations"}, homeIn(home));
     EXPECT_EQ(fresh.status, 0);
     EXPECT_NE(fresh.out.find("Radio Paradise"), std::string::npos);
+    // Each with when its titles arrive: learned, set by hand, off, not learned yet.
     saveSettings(home,
-                 {{{"stationName", "Caf\xC3\xA9 Radio"}, {"playlistURL", "https://example.org/cafe.pls"}},
-                  {{"serverURL", "http://example.org:8000/"}}},
+                 {{{"stationName", "Caf\xC3\xA9 Radio"},
+                   {"playlistURL", "https://example.org/cafe.pls"},
+                   {"learnedTitleOffset", "-20.4"}},
+                  {{"serverURL", "http://example.org:8000/"}, {"titleOffset", "35"}},
+                  {{"stationName", "Mix"}, {"address", "http://mix.example/"}, {"titleOffset", "off"}},
+                  {{"stationName", "New"}, {"address", "http://new.example/"}}},
                  true);
     EXPECT_EQ(runProcess({aircask, "stations"}, homeIn(home)).out,
-              "Caf\xC3\xA9 Radio  https://example.org/cafe.pls\n(unnamed)   http://example.org:8000/\n");
+              "Caf\xC3\xA9 Radio  https://example.org/cafe.pls  Titles arrive about 20 s after the song starts.\n"
+              "(unnamed)   http://example.org:8000/      Set by hand: titles arrive 35 s before the song starts.\n"
+              "Mix         http://mix.example/           Off: the songs are cut at their titles.\n"
+              "New         http://new.example/           Not learned yet: the songs are cut at their titles until it "
+              "is.\n");
 }
 
 // A settings file cut short: the saved stations that could be read stay, the old file is kept

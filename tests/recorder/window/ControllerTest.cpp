@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -417,6 +418,54 @@ TEST(Controller, AStationIsRenamedAndEditedAndItsNameStays) {
     // An empty name gives the station its own back at its next connection.
     window.controller->renameStation(*descriptor->objectForKey("stationId"), "  ");
     EXPECT_FALSE(descriptor->objectForKey("stationNameGiven"));
+}
+
+// The Edit Station sheet says when the station's titles arrive, as learned, and sets them by
+// hand (seconds before or after the song starts) or off; a new address forgets what was learned.
+TEST(Controller, TheEditSheetShowsAndSetsWhenTitlesArrive) {
+    Window window([](platform::UserDefaults& d) {
+        d.setArray("stations", {{{"address", "http://x:8000/live"}, {"learnedTitleOffset", "34.6"}}});
+    });
+    const auto open = [&] {
+        window.select(window.model().index(0, 0));
+        window.controller->editStation();
+        QDialog* shown = nullptr; // the sheet closed before goes later
+        for (auto* sheet : window.controller->window()->findChildren<QDialog*>("editStationSheet"))
+            if (sheet->isVisible())
+                shown = sheet;
+        EXPECT_TRUE(shown);
+        return shown;
+    };
+    QDialog* sheet = open();
+    auto* said = sheet->findChild<QLabel*>("titleTiming");
+    auto* mode = sheet->findChild<QComboBox*>("titleOffsetChoice");
+    auto* seconds = sheet->findChild<QSpinBox*>("titleOffsetSeconds");
+    auto* side = sheet->findChild<QComboBox*>("titleOffsetSide");
+    ASSERT_TRUE(said && mode && seconds && side);
+    EXPECT_EQ(said->text(), "Titles arrive about 35 s before the song starts.");
+    EXPECT_FALSE(seconds->isEnabled()) << "learning: nothing to set";
+    mode->setCurrentIndex(1); // set by hand, from what was learned
+    EXPECT_TRUE(seconds->isEnabled() && side->isEnabled());
+    EXPECT_EQ(seconds->value(), 35);
+    seconds->setValue(20);
+    side->setCurrentIndex(1);
+    EXPECT_EQ(said->text(), "Set by hand: titles arrive 20 s after the song starts.");
+    sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(window.controller->stationList()->station(0).titleOffset,
+              (TitleOffsetChoice{TitleOffsetChoice::Mode::Set, -20}));
+    const auto descriptor = window.controller->streams()[0]->descriptor();
+    EXPECT_EQ(descriptor->objectForKey("titleOffset"), "-20.0") << "the recording has it";
+
+    sheet = open();
+    sheet->findChild<QComboBox*>("titleOffsetChoice")->setCurrentIndex(2);
+    EXPECT_EQ(sheet->findChild<QLabel*>("titleTiming")->text(), "Off: the songs are cut at their titles.");
+    sheet->findChild<QComboBox*>("titleOffsetChoice")->setCurrentIndex(0);
+    sheet->findChild<QLineEdit*>("stationAddress")->setText("http://elsewhere.example/live");
+    sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(window.controller->stationList()->station(0).titleOffset, TitleOffsetChoice{});
+    EXPECT_FALSE(descriptor->objectForKey("learnedTitleOffset")) << "another address, another station's timing";
+    platform::UserDefaults again(QString::fromStdString(window.home.file("Aircask.conf")));
+    EXPECT_EQ(again.arrayForKey("stations")[0].count("learnedTitleOffset"), 0u);
 }
 
 TEST(Controller, ARealDragHoversHighlightsAndDrops) {
