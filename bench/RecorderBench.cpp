@@ -85,6 +85,22 @@ std::string encodedAudio(int kbps, double seconds, const std::string& folder, bo
     return readAll(mp3);
 }
 
+// A song as a station plays it, three minutes long: pink noise whose loudness swells and ebbs
+// by 12 dB (music has loud and soft passages; a plain tone would leave the level measuring
+// nothing to do), fading out over its last two seconds into a second and a half of silence.
+std::string songAudio(int kbps, const std::string& folder) {
+    const std::string wav = folder + "/song.wav", mp3 = folder + "/song.mp3";
+    const std::string command =
+        "ffmpeg -nostdin -v error -y -f lavfi -i anoisesrc=c=pink:a=0.3:d=178.5 -af "
+        "\"volume='0.55+0.4*sin(2*PI*t/7)':eval=frame,afade=t=out:st=176.5:d=2,apad=pad_dur=1.5\" -ac 2 -ar 44100 " +
+        wav + " && lame --quiet -t --cbr -b " + std::to_string(kbps) + " " + wav + " " + mp3;
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "ffmpeg or lame failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    return readAll(mp3);
+}
+
 // One link of an Ogg Vorbis station: `seconds` of pink noise, which Vorbis cannot make smaller than
 // the bit rate asked for (a plain tone it makes ten times smaller), titled "Bench - Song".
 std::string oggLink(double seconds, const std::string& folder) {
@@ -330,7 +346,8 @@ void reportAgainstCurl(const Recording& recording, double curlCpu, std::uint64_t
             fds.back());
 }
 
-// `seconds` of a 128 kbit/s station (an hour unless said): MP3 with a title every 3 minutes, or
+// `seconds` of a 128 kbit/s station (an hour unless said): MP3 songs of 3 minutes, a title with
+// each, or
 // Ogg Vorbis whose links (songs) last a minute each.
 int benchRecord(const std::string& folder, bool secure, double seconds, bool ogg = false) {
     std::printf("== %s station%s\n", ogg ? "Ogg Vorbis" : "MP3", secure ? " over TLS" : "");
@@ -339,7 +356,7 @@ int benchRecord(const std::string& folder, bool secure, double seconds, bool ogg
     const int metaint = 16000;
     const auto hour = static_cast<std::size_t>(std::max(1.0, seconds) * 16000); // 128 kbit/s
     const int titleEvery = 180;                                                 // a title every 3 minutes
-    const std::string audio = ogg ? oggLink(60.0, folder) : encodedAudio(128, 30.0, folder);
+    const std::string audio = ogg ? oggLink(60.0, folder) : songAudio(128, folder);
 
     // curl fetching the same stream.
     Station forCurl = startStation(audio, metaint, titleEvery, hour, 1, 0, secure, ogg);

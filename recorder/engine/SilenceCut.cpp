@@ -28,6 +28,13 @@ constexpr std::size_t sampleEvery = 38, sampleFrames = 2;
 // stretch's typical frame are decoded (the estimates understate differences in sound: a gap 30 dB
 // under the music comes out at least 10 lower).
 constexpr double gapBelowTypical = 7.5;
+// ... and only in runs long enough to be a gap: a few frames fewer than songGaps asks for, as an
+// estimate may misjudge a run's edges. The loud stretches around them are sampled every ten
+// seconds or so: the samples only tell the stretch's typical level.
+constexpr std::size_t gapRunFrames = 7, gapSampleEvery = 380;
+// A run whose middle sounds less than this far below the typical level is a soft passage, not a
+// gap (which lies 30 dB down).
+constexpr double gapProbeBelow = 20.0;
 constexpr double silentLevel = -100.0;
 
 class Decoder {
@@ -59,6 +66,8 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     bool usable() const { return handle_ != nullptr; }
+    // Starts afresh, as a new decoder would (far cheaper than one), its frames counted from 0.
+    bool restart() { return handle_ && mpg123_open_feed(handle_) == MPG123_OK; }
     bool feed(const std::uint8_t* frame, std::size_t size) { return mpg123_feed(handle_, frame, size) == MPG123_OK; }
 
     // Every frame decoded so far, with the decoder's number for it (counted from 0 in the order
@@ -149,11 +158,10 @@ std::vector<Frame> splitFrames(const std::uint8_t* window, std::uint32_t length)
     return frames;
 }
 
-// Decodes frames [from, to] with a fresh decoder and measures those from `trustFrom` on.
-void decodeFrames(const std::uint8_t* window, const std::vector<Frame>& frames, std::size_t from, std::size_t to,
-                  std::size_t trustFrom, std::vector<std::optional<double>>& levels) {
-    Decoder decoder;
-    if (!decoder.usable())
+// Decodes frames [from, to] with the decoder started afresh and measures those from `trustFrom` on.
+void decodeFrames(Decoder& decoder, const std::uint8_t* window, const std::vector<Frame>& frames, std::size_t from,
+                  std::size_t to, std::size_t trustFrom, std::vector<std::optional<double>>& levels) {
+    if (!decoder.restart())
         return;
     const auto keep = [&](off_t number, const std::int16_t* samples, std::size_t count, int channels) {
         if (number < 0)
@@ -170,104 +178,187 @@ void decodeFrames(const std::uint8_t* window, const std::vector<Frame>& frames, 
 // Decodes frames [from, to], settled by up to `settlingFrames` frames before `from` that follow
 // on without a jump; without them, the first frames only settle the decoder. A jump inside the
 // stretch starts a new decoder there.
-void decodeStretch(const std::uint8_t* window, const std::vector<Frame>& frames, std::size_t from, std::size_t to,
-                   std::vector<std::optional<double>>& levels) {
+void decodeStretch(Decoder& decoder, const std::uint8_t* window, const std::vector<Frame>& frames, std::size_t from,
+                   std::size_t to, std::vector<std::optional<double>>& levels) {
     std::size_t start = from;
     while (start > 0 && from - start < settlingFrames && !frames[start].afterJump)
         --start;
     std::size_t trust = from - start < settlingFrames ? std::min(to + 1, start + settlingFrames) : from;
     for (std::size_t k = from + 1; k <= to; ++k) {
         if (frames[k].afterJump) {
-            decodeFrames(window, frames, start, k - 1, trust, levels);
+            decodeFrames(decoder, window, frames, start, k - 1, trust, levels);
             start = k;
             trust = std::min(to + 1, k + settlingFrames);
         }
     }
-    decodeFrames(window, frames, start, to, trust, levels);
+    decodeFrames(decoder, window, frames, start, to, trust, levels);
+}
+
+} // namespace
+
+namespace {
+
+// Stretches of frames alike in being candidates or not, as [from, end).
+std::vector<std::pair<std::size_t, std::size_t>> stretchesOf(const std::vector<bool>& candidate) {
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    for (std::size_t k = 0; k < candidate.size();) {
+        std::size_t end = k;
+        while (end < candidate.size() && candidate[end] == candidate[k])
+            ++end;
+        stretches.emplace_back(k, end);
+        k = end;
+    }
+    return stretches;
+}
+
+// Samples a loud stretch [from, end): a sample every `every` frames stands for the frames after it.
+void sampleStretch(const DecodeFrames& decode, std::size_t from, std::size_t end, std::size_t every,
+                   std::vector<std::optional<double>>& sampled) {
+    for (std::size_t s = from; s < end; s += every) {
+        std::optional<double> level;
+        // A sample with no frames before it to settle the decoder is decoded longer.
+        for (const std::size_t extra : {std::size_t{0}, settlingFrames}) {
+            const std::size_t last = std::min(end - 1, s + sampleFrames - 1 + extra);
+            decode(s, last, sampled);
+            for (std::size_t j = s; j <= last; ++j)
+                if (sampled[j] && (!level || *sampled[j] > *level))
+                    level = sampled[j];
+            if (level)
+                break;
+        }
+        for (std::size_t j = s; j < std::min(end, s + every); ++j)
+            sampled[j] = level;
+    }
+}
+
+std::optional<double> medianOf(std::vector<double> values) {
+    if (values.empty())
+        return std::nullopt;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The gaps' levels: the frames far below the typical one by their estimates, in runs long enough
+// to be a gap, and samples of the rest for the typical level. A run is first probed in its
+// middle; only one that sounds nearly as quiet as a gap is measured whole (a soft passage of a
+// song is left at its probe), and a frame without audio data is silence as it stands.
+std::vector<FrameLevel> gapLevels(const std::vector<FrameSketch>& frames, const DecodeFrames& decode) {
+    const std::size_t n = frames.size();
+    std::vector<double> estimates;
+    for (const FrameSketch& f : frames)
+        if (f.estimate && *f.estimate > silentEstimate)
+            estimates.push_back(*f.estimate);
+    const auto typicalEstimate = medianOf(estimates);
+    std::vector<bool> candidate(n, true);
+    if (typicalEstimate)
+        for (std::size_t k = 0; k < n; ++k)
+            candidate[k] = !frames[k].estimate || *frames[k].estimate <= *typicalEstimate - gapBelowTypical;
+    for (const auto& [from, end] : stretchesOf(candidate))
+        if (candidate[from] && end - from < gapRunFrames)
+            std::fill(candidate.begin() + static_cast<std::ptrdiff_t>(from),
+                      candidate.begin() + static_cast<std::ptrdiff_t>(end), false);
+
+    std::vector<std::optional<double>> measured(n), sampled(n);
+    const auto stretches = stretchesOf(candidate);
+    std::vector<double> samples;
+    for (const auto& [from, end] : stretches)
+        if (!candidate[from]) {
+            sampleStretch(decode, from, end, gapSampleEvery, sampled);
+            for (std::size_t s = from; s < end; s += gapSampleEvery)
+                if (sampled[s])
+                    samples.push_back(*sampled[s]);
+        }
+    const auto typical = medianOf(samples);
+    for (const auto& [from, end] : stretches) {
+        if (!candidate[from])
+            continue;
+        for (std::size_t k = from; k < end; ++k)
+            if (frames[k].estimate == silentEstimate)
+                measured[k] = silentLevel;
+        // The probe: two frames in the middle of what is not silent.
+        std::size_t middle = from + (end - from) / 2;
+        while (middle < end && measured[middle])
+            ++middle;
+        if (middle < end) {
+            const std::size_t last = std::min(end - 1, middle + 1);
+            decode(middle, last, measured);
+            std::optional<double> level;
+            for (std::size_t j = middle; j <= last; ++j)
+                if (measured[j] && (!level || *measured[j] > *level))
+                    level = measured[j];
+            if (typical && level && *level > *typical - gapProbeBelow) {
+                for (std::size_t j = from; j < end; ++j) {
+                    if (j < middle || j > last || !measured[j])
+                        sampled[j] = level; // a soft passage: its probe stands for it
+                    if (j < middle || j > last)
+                        measured[j].reset();
+                }
+                continue;
+            }
+        }
+        // Nearly as quiet as a gap: the frames not measured yet, run by run, but for the frame
+        // or two where the sound gives way to silence.
+        for (std::size_t k = from; k < end;) {
+            std::size_t runEnd = k;
+            while (runEnd < end && !measured[runEnd])
+                ++runEnd;
+            if (runEnd > k && (runEnd - k >= gapRunFrames || (k == from && runEnd == end)))
+                decode(k, runEnd - 1, measured);
+            k = std::max(runEnd, k + 1);
+        }
+    }
+    std::vector<FrameLevel> levels;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (measured[k])
+            levels.push_back({frames[k].offset, *measured[k], true});
+        else if (sampled[k])
+            levels.push_back({frames[k].offset, *sampled[k], false});
+    }
+    return levels;
 }
 
 } // namespace
 
 std::vector<FrameLevel> measureLevels(const std::vector<FrameSketch>& frames, const DecodeFrames& decode,
                                       LevelFocus focus) {
+    if (focus == LevelFocus::Gaps)
+        return gapLevels(frames, decode);
     const std::size_t n = frames.size();
     std::vector<std::optional<double>> measured(n);
     std::vector<std::optional<double>> sampled(n); // the levels given to loud frames that are not decoded
 
-    // Frames that may matter: those whose estimate lies near the quietest one (the cut), or far
-    // below the typical one (the gaps), and any whose side information tells nothing.
-    std::optional<double> limit;
-    if (focus == LevelFocus::Quietest) {
-        for (const FrameSketch& f : frames)
-            if (f.estimate && (!limit || *f.estimate < *limit))
-                limit = f.estimate;
-        if (limit)
-            *limit += loudAbove;
-    } else {
-        std::vector<double> estimates;
-        for (const FrameSketch& f : frames)
-            if (f.estimate && *f.estimate > silentEstimate)
-                estimates.push_back(*f.estimate);
-        if (!estimates.empty()) {
-            std::nth_element(estimates.begin(), estimates.begin() + static_cast<std::ptrdiff_t>(estimates.size() / 2),
-                             estimates.end());
-            limit = estimates[estimates.size() / 2] - gapBelowTypical;
-        }
-    }
+    // Frames that may be among the quietest: those whose estimate lies near the quietest one, and
+    // any whose side information tells nothing.
+    std::optional<double> quietestEstimate;
+    for (const FrameSketch& f : frames)
+        if (f.estimate && (!quietestEstimate || *f.estimate < *quietestEstimate))
+            quietestEstimate = f.estimate;
     std::vector<bool> candidate(n, true);
-    if (limit)
+    if (quietestEstimate)
         for (std::size_t k = 0; k < n; ++k)
-            candidate[k] = !frames[k].estimate || *frames[k].estimate <= *limit;
+            candidate[k] = !frames[k].estimate || *frames[k].estimate <= *quietestEstimate + loudAbove;
 
-    // Stretches of frames alike in being candidates or not, as [from, end).
-    std::vector<std::pair<std::size_t, std::size_t>> stretches;
-    for (std::size_t k = 0; k < n;) {
-        std::size_t end = k;
-        while (end < n && candidate[end] == candidate[k])
-            ++end;
-        stretches.emplace_back(k, end);
-        k = end;
-    }
+    const auto stretches = stretchesOf(candidate);
     for (const auto& [from, end] : stretches) {
-        if (candidate[from]) {
+        if (candidate[from])
             decode(from, end - 1, measured);
-            continue;
-        }
-        // A loud stretch: a sample every `sampleEvery` frames stands for the frames after it.
-        for (std::size_t s = from; s < end; s += sampleEvery) {
-            std::optional<double> level;
-            // A sample with no frames before it to settle the decoder is decoded longer.
-            for (const std::size_t extra : {std::size_t{0}, settlingFrames}) {
-                const std::size_t last = std::min(end - 1, s + sampleFrames - 1 + extra);
-                decode(s, last, sampled);
-                for (std::size_t j = s; j <= last; ++j)
-                    if (sampled[j] && (!level || *sampled[j] > *level))
-                        level = sampled[j];
-                if (level)
-                    break;
-            }
-            for (std::size_t j = s; j < std::min(end, s + sampleEvery); ++j)
-                sampled[j] = level;
-        }
+        else
+            sampleStretch(decode, from, end, sampleEvery, sampled);
     }
 
-    // For the cut, the samples must bear the side information out: clearly louder than the
-    // quietest frame. Where one does not, the loud stretches are decoded whole too; what was
-    // decoded stays. (The gaps need no more: a gap the estimates miss is one song boundary of
-    // many not found, and decoding a whole station's audio would cost more than recording it.)
+    // The samples must bear the side information out: clearly louder than the quietest frame.
+    // Where one does not, the loud stretches are decoded whole too; what was decoded stays.
+    std::optional<double> quietest;
+    for (const auto& level : measured)
+        if (level && (!quietest || *level < *quietest))
+            quietest = level;
     bool decodeAll = false;
-    if (focus == LevelFocus::Quietest) {
-        std::optional<double> quietest;
-        for (const auto& level : measured)
-            if (level && (!quietest || *level < *quietest))
-                quietest = level;
-        for (std::size_t k = 0; k < n && !decodeAll; ++k)
-            decodeAll = !candidate[k] && (!sampled[k] || !quietest || *sampled[k] < *quietest + loudAbove);
-        if (decodeAll)
-            for (const auto& [from, end] : stretches)
-                if (!candidate[from])
-                    decode(from, end - 1, measured);
-    }
+    for (std::size_t k = 0; k < n && !decodeAll; ++k)
+        decodeAll = !candidate[k] && (!sampled[k] || !quietest || *sampled[k] < *quietest + loudAbove);
+    if (decodeAll)
+        for (const auto& [from, end] : stretches)
+            if (!candidate[from])
+                decode(from, end - 1, measured);
 
     std::vector<FrameLevel> levels;
     for (std::size_t k = 0; k < n; ++k) {
@@ -285,10 +376,13 @@ std::vector<FrameLevel> frameLevels(const std::uint8_t* window, std::uint32_t le
     sketches.reserve(frames.size());
     for (const Frame& f : frames)
         sketches.push_back({f.offset, f.afterJump, f.estimate});
+    // One for the thread, started afresh for each run of frames: a recording measures every ten
+    // seconds of its audio, and making a decoder costs more than restarting one.
+    thread_local Decoder decoder;
     return measureLevels(
         sketches,
         [&](std::size_t from, std::size_t to, std::vector<std::optional<double>>& levels) {
-            decodeStretch(window, frames, from, to, levels);
+            decodeStretch(decoder, window, frames, from, to, levels);
         },
         focus);
 }

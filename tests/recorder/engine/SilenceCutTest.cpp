@@ -169,12 +169,17 @@ TEST(SilenceCut, TheGapsBetweenSongsAndNotTheSoftPassages) {
     const std::string mp3 = testsupport::encodeMp3(
         {{20.0, 440}, {1.2, 0}, {12.0, 550}, {2.0, 550, 0.25}, {12.0, 550}, {0.6, 0}, {10.0, 660}, {10.0, 330}}, 128,
         dir.path());
+    // Measured for the cut (every frame near the quietest decoded) and for the gaps alone (only
+    // what the side information points at, the rest sampled): the same gaps.
+    for (const LevelFocus focus : {LevelFocus::Quietest, LevelFocus::Gaps}) {
+        SCOPED_TRACE(focus == LevelFocus::Gaps ? "gaps" : "quietest");
+        const auto gaps = songGaps(frameLevels(bytes(mp3), static_cast<std::uint32_t>(mp3.size()), focus));
+        ASSERT_EQ(gaps.size(), 2u);
+        EXPECT_NEAR(gaps[0] / bytesPerSecond, 20.6 + codecDelay, 0.15);
+        EXPECT_NEAR(gaps[1] / bytesPerSecond, 47.5 + codecDelay, 0.15);
+        EXPECT_TRUE(onFrameBoundary(mp3, gaps[0]) && onFrameBoundary(mp3, gaps[1]));
+    }
     const auto levels = frameLevels(bytes(mp3), static_cast<std::uint32_t>(mp3.size()));
-    const auto gaps = songGaps(levels);
-    ASSERT_EQ(gaps.size(), 2u);
-    EXPECT_NEAR(gaps[0] / bytesPerSecond, 20.6 + codecDelay, 0.15);
-    EXPECT_NEAR(gaps[1] / bytesPerSecond, 47.5 + codecDelay, 0.15);
-    EXPECT_TRUE(onFrameBoundary(mp3, gaps[0]) && onFrameBoundary(mp3, gaps[1]));
     // A gap shorter than asked for is none; a stretch without frames has none.
     EXPECT_EQ(songGaps(levels, 40).size(), 1u) << "the 0.6 s gap is 23 frames";
     EXPECT_TRUE(songGaps({}).empty());
