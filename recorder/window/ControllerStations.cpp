@@ -56,7 +56,8 @@ void Controller::editStation() {
     form->addRow(tr("Titles:"), titles->choices);
     form->addRow(QString(), titles->said);
     auto* explanation = new QLabel(tr("Leave the name empty to take the station's own. A new name or address "
-                                      "applies to the songs recorded from now on."),
+                                      "applies to the songs recorded from now on, a new choice for the titles "
+                                      "from the station's next connection."),
                                    sheet);
     explanation->setWordWrap(true);
     form->addRow(explanation);
