@@ -32,9 +32,11 @@ int namelessFile(const std::string& folder) {
     return named;
 }
 
-bool writeAllAt(int fd, const std::uint8_t* bytes, std::size_t length, std::uint64_t offset) {
+// Writes or reads (pwrite or pread) all `length` bytes at `offset`, in as many calls as it takes.
+template <typename Bytes, typename Call>
+bool allAt(int fd, Bytes* bytes, std::size_t length, std::uint64_t offset, Call call) {
     while (length > 0) {
-        const ssize_t n = ::pwrite(fd, bytes, length, static_cast<off_t>(offset));
+        const ssize_t n = call(fd, bytes, length, static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -46,18 +48,12 @@ bool writeAllAt(int fd, const std::uint8_t* bytes, std::size_t length, std::uint
     return true;
 }
 
+bool writeAllAt(int fd, const std::uint8_t* bytes, std::size_t length, std::uint64_t offset) {
+    return allAt(fd, bytes, length, offset, ::pwrite);
+}
+
 bool readAllAt(int fd, std::uint8_t* bytes, std::size_t length, std::uint64_t offset) {
-    while (length > 0) {
-        const ssize_t n = ::pread(fd, bytes, length, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
+    return allAt(fd, bytes, length, offset, ::pread);
 }
 
 } // namespace

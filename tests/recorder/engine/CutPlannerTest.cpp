@@ -31,6 +31,14 @@ struct Songs {
     }
 };
 
+// `length` bytes of `audio` sent over and over, from `at` on.
+std::string over(const std::string& audio, std::size_t at, std::size_t length) {
+    std::string bytes;
+    while (bytes.size() < length)
+        bytes += audio.substr((at + bytes.size()) % audio.size(), length - bytes.size());
+    return bytes;
+}
+
 TEST(CutPlanner, HoldsBackNoMoreThanTheWindowWhateverTheBlockSize) {
     testsupport::TempDir dir;
     // 30 s of 128 kbit/s with a silence every 6 s, sent over and over.
@@ -45,9 +53,7 @@ TEST(CutPlanner, HoldsBackNoMoreThanTheWindowWhateverTheBlockSize) {
         std::size_t mostHeld = 0;
         const std::size_t total = 8u << 20; // eight minutes
         for (std::size_t at = 0, n = 0; at < total; at += block, ++n) {
-            std::string audio;
-            while (audio.size() < block)
-                audio += mp3.substr((at + audio.size()) % mp3.size(), block - audio.size());
+            const std::string audio = over(mp3, at, block);
             planner.addAudio(reinterpret_cast<const std::uint8_t*>(audio.data()), audio.size());
             sent += audio;
             // A title about every 40 s, at the end of a block.
@@ -96,9 +102,7 @@ TEST(CutPlanner, AudioHeldForLateTitlesGoesToDiskAndComesBackWhole) {
     bool onDisk = false;
     const std::size_t block = 100000, total = 40000u * 360; // six minutes
     for (std::size_t at = 0, n = 0; at < total; at += block, ++n) {
-        std::string audio;
-        while (audio.size() < block)
-            audio += mp3.substr((at + audio.size()) % mp3.size(), block - audio.size());
+        const std::string audio = over(mp3, at, block);
         planner.addAudio(reinterpret_cast<const std::uint8_t*>(audio.data()), audio.size());
         sent += audio;
         if (n % 20 == 0) // a title every 50 s
