@@ -48,6 +48,9 @@ public:
     // Why the song went into the "skipped" folder, if it did.
     const SkipReason& skipped() const { return skipped_; }
     void setSkipped(SkipReason reason) { skipped_ = std::move(reason); }
+    // The wish-list pattern the song was kept for, if it was.
+    const std::string& wish() const { return wish_; }
+    void setWish(std::string pattern) { wish_ = std::move(pattern); }
     // The station folder a finished song moves into: the one of the download folder in force
     // when the song began.
     const std::string& finishedFolder() const { return finishedFolder_; }
@@ -80,6 +83,7 @@ private:
     bool cutShort_ = false;
     std::string finishedFolder_;
     SkipReason skipped_;
+    std::string wish_;
     std::uint64_t changeStamp_ = 0;
 };
 

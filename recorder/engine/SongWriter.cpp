@@ -7,6 +7,7 @@
 #include "recorder/engine/StationProtocol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -254,7 +255,7 @@ SongWriter::Records SongWriter::records(std::uint64_t since) const {
     for (const auto& f : files_)
         if (copy.complete || f->changeStamp() > since)
             copy.songs.push_back({f->id(), f->path(), f->name(), f->bytes(), f->isCurrent(), f->isIncomplete(),
-                                  f->isFirst(), f->isCutShort(), f->skipped()});
+                                  f->isFirst(), f->isCutShort(), f->skipped(), f->wish()});
     return copy;
 }
 
@@ -342,9 +343,18 @@ void SongWriter::feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_
 void SongWriter::writeAudio(const std::uint8_t* bytes, std::size_t length) {
     if (length == 0)
         return;
+    takeKeepRequests();
+    if (timeShift_)
+        timeShift_->append(bytes, length);
+    if (!currentWritten_ || !file_)
+        return;
+    writeToFile(bytes, length);
+    songAudioBytes_ += length;
+}
+
+void SongWriter::writeToFile(const std::uint8_t* bytes, std::size_t length) {
     if (const auto error = file_->write(bytes, length))
         throw FileFailure(error, folderOf(file_->path()));
-    songAudioBytes_ += length;
     std::lock_guard lock(mutex_);
     file_->setBytes(file_->bytes() + length);
     touch(*file_);
@@ -386,6 +396,13 @@ void SongWriter::finishSong(bool cutShort) {
 }
 
 void SongWriter::endRecording(bool cutShort) {
+    // A song asked for or wished is kept with what there is of it.
+    songEnded(cutShort);
+    timeShift_.reset();
+    {
+        std::lock_guard lock(mutex_);
+        timeShiftPath_.clear();
+    }
     {
         std::lock_guard lock(mutex_);
         if (!file_)
@@ -401,9 +418,27 @@ void SongWriter::endRecording(bool cutShort) {
 }
 
 void SongWriter::startSong(const std::string& title) {
-    finishSong();
+    {
+        std::lock_guard lock(mutex_);
+        recordingKeeps_ = keeping_;
+    }
+    takeKeepRequests();
+    const bool atCut = !connectionFirst_;
     const bool first = connectionFirst_;
     connectionFirst_ = false;
+    finishSong();     // the song written as it came, if it was
+    songEnded(false); // the song only the time-shift held: kept when asked for or wished
+    previousWritten_ = currentWritten_;
+    makeTimeShift();
+    if (timeShift_)
+        timeShift_->songStarted(title, atCut);
+    keepCurrent_ = false;
+    currentWritten_ = recordingKeeps_ == Keeping::Every;
+    if (currentWritten_)
+        beginFile(title, first);
+}
+
+void SongWriter::beginFile(const std::string& title, bool first) {
     // A station renamed while it records puts its new songs in the folder of its new name.
     std::string folder, finished;
     bool tags = false;
@@ -439,9 +474,149 @@ void SongWriter::startSong(const std::string& title) {
     if (tags) {
         const std::string tag = id3v2Tag({title, descriptor_->objectForKey("stationName").value_or(""), todaysDate(),
                                           descriptor_->objectForKey("serverURL").value_or(""), pictureFor(title)});
-        writeAudio(reinterpret_cast<const std::uint8_t*>(tag.data()), tag.size());
+        writeToFile(reinterpret_cast<const std::uint8_t*>(tag.data()), tag.size());
     }
     songAudioBytes_ = 0;
+}
+
+std::optional<std::string> wishFor(const WishList& wishes, std::string_view title) {
+    for (const auto& pattern : wishes.patterns)
+        if (titleMatches(pattern, title))
+            return pattern;
+    return std::nullopt;
+}
+
+void SongWriter::setKeeping(Keeping keeping) {
+    std::lock_guard lock(mutex_);
+    keeping_ = keeping;
+}
+
+Keeping SongWriter::keeping() const {
+    std::lock_guard lock(mutex_);
+    return keeping_;
+}
+
+void SongWriter::setTimeShift(std::string folder, double minutes) {
+    std::lock_guard lock(mutex_);
+    timeShiftFolder_ = std::move(folder);
+    timeShiftMinutes_ = std::isfinite(minutes) ? std::clamp(minutes, 0.0, 120.0) : 0.0;
+}
+
+void SongWriter::setWishes(WishList wishes) {
+    std::lock_guard lock(mutex_);
+    wishes_ = std::move(wishes);
+}
+
+void SongWriter::keep(Keep which) { keepAsked_ |= 1u << static_cast<unsigned>(which); }
+
+std::string SongWriter::timeShiftPath() const {
+    std::lock_guard lock(mutex_);
+    return timeShiftPath_;
+}
+
+void SongWriter::makeTimeShift() {
+    if (timeShift_)
+        return;
+    std::string folder;
+    double minutes = 0;
+    {
+        std::lock_guard lock(mutex_);
+        folder = timeShiftFolder_;
+        minutes = timeShiftMinutes_;
+    }
+    if (folder.empty() || minutes <= 0)
+        return;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // Long enough for the minutes at the station's rate; at 320 kbit/s while it is not known.
+    const std::uint32_t announced = announcedBytesPerSecond(*descriptor_);
+    const std::uint64_t rate = audioRate_ ? audioRate_ : announced ? announced : 40000;
+    const std::string id =
+        descriptor_->objectForKey("stationId")
+            .value_or(std::to_string(std::hash<std::string>{}(descriptor_->objectForKey("serverURL").value_or(""))));
+    auto shift = std::make_unique<TimeShift>(platform::joinPath(folder, id + ".audio"),
+                                             static_cast<std::uint64_t>(minutes * 60 * static_cast<double>(rate)));
+    if (!shift->usable())
+        return;
+    std::lock_guard lock(mutex_);
+    timeShiftPath_ = shift->path();
+    timeShift_ = std::move(shift);
+}
+
+void SongWriter::takeKeepRequests() {
+    const unsigned asked = keepAsked_.exchange(0);
+    if (asked & (1u << static_cast<unsigned>(Keep::Current)))
+        keepCurrent_ = !currentWritten_;
+    if ((asked & (1u << static_cast<unsigned>(Keep::Previous))) && timeShift_ && !previousWritten_)
+        if (const auto previous = timeShift_->previous()) {
+            keepFromTimeShift(*previous, {}, false);
+            previousWritten_ = true;
+        }
+}
+
+void SongWriter::songEnded(bool cutShort) {
+    if (!timeShift_ || currentWritten_)
+        return;
+    const auto song = timeShift_->current();
+    if (!song || song->to <= song->from)
+        return;
+    std::string wish;
+    if (recordingKeeps_ == Keeping::Wished) {
+        WishList wishes;
+        {
+            std::lock_guard lock(mutex_);
+            wishes = wishes_;
+        }
+        if (const auto pattern = wishFor(wishes, song->title)) {
+            if (wishes.keepAgain || !inLibrary(song->title))
+                wish = *pattern;
+            else
+                platform::log("Wished, and kept before: " + song->title);
+        }
+    }
+    if (keepCurrent_ || !wish.empty()) {
+        keepFromTimeShift(*song, wish, cutShort);
+        currentWritten_ = true;
+    }
+    keepCurrent_ = false;
+}
+
+void SongWriter::keepFromTimeShift(const TimeShift::Song& song, const std::string& wish, bool cutShort) {
+    const auto bytes = timeShift_->read(song.from, song.to);
+    if (bytes.empty()) {
+        platform::log("Time-shift: " + song.title + " could not be read back");
+        return;
+    }
+    // A current song written as it came is set aside meanwhile: this one is written whole now.
+    const auto writing = std::exchange(file_, nullptr);
+    const auto audioBytes = songAudioBytes_;
+    beginFile(song.title, !song.whole);
+    {
+        std::lock_guard lock(mutex_);
+        file_->setWish(wish);
+    }
+    writeToFile(bytes.data(), bytes.size());
+    songAudioBytes_ = bytes.size();
+    finishSong(cutShort);
+    file_ = writing;
+    songAudioBytes_ = audioBytes;
+}
+
+bool SongWriter::inLibrary(const std::string& title) const {
+    std::string root;
+    {
+        std::lock_guard lock(mutex_);
+        root = downloadPath_;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        if (!entry.is_directory(error))
+            continue;
+        for (const char* extension : {".mp3", ".aac", ".ogg", ".opus"})
+            if (std::filesystem::exists(entry.path() / songFileName(title, 1, extension), error))
+                return true;
+    }
+    return false;
 }
 
 void SongWriter::rememberPicture(const std::string& title, const std::string& address,

@@ -19,7 +19,9 @@
 #include "recorder/engine/File.h"
 #include "recorder/engine/SongFilter.h"
 #include "recorder/engine/StationDescriptor.h"
+#include "recorder/engine/TimeShift.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,9 +46,29 @@ struct SongRecord {
     bool first = false;      // recorded from the middle: the first song of a connection
     bool cutShort = false;   // ended before its end came: a stop, or a connection lost for good
     SkipReason skipped = {}; // why it went into the "skipped" folder, if it did
+    std::string wish = {};   // the wish-list pattern it was kept for, if it was
 
     bool operator==(const SongRecord&) const = default;
 };
+
+// What a recording writes of its station's songs.
+enum class Keeping {
+    Every,  // every song, into a file as it comes: recording
+    Wished, // only the songs the wish list names, each whole once it has ended: watching
+    Asked,  // only the songs the user asks to keep: listening
+};
+
+// The songs a watched station keeps: those whose title ("Artist - Title") matches a pattern
+// (titleMatches), each once unless `keepAgain`: a song whose file is in any station's folder
+// of the download folder already is not kept again.
+struct WishList {
+    std::vector<std::string> patterns;
+    bool keepAgain = false;
+
+    bool operator==(const WishList&) const = default;
+};
+// The pattern a title matches, or none.
+std::optional<std::string> wishFor(const WishList& wishes, std::string_view title);
 
 class SongWriter {
 public:
@@ -71,6 +94,17 @@ public:
     void setSkipRules(SkipRules rules);
     // A title offset for this run that stands for the station's own choice (none: the station's).
     void setTitleOffsetChoice(std::optional<TitleOffsetChoice> choice);
+    // What is written of the songs (every one unless set), the time-shift (the last `minutes` of
+    // the station in a file of `folder`; 0: none) and the wish list: taken as a song starts.
+    void setKeeping(Keeping keeping);
+    Keeping keeping() const;
+    void setTimeShift(std::string folder, double minutes);
+    void setWishes(WishList wishes);
+    // Asks to keep the song playing now (written whole, from the cut before it, once it ends) or
+    // the one before it (written at once), when they are not written anyway. Any thread; the
+    // worker does it with the next audio.
+    enum class Keep { Current, Previous };
+    void keep(Keep which);
     SkipRules skipRules() const;
     // Told on the worker's thread each time a song starts or ends (not as its bytes grow), and
     // when the station's title offset was learned or moved.
@@ -112,6 +146,8 @@ public:
     // The song being written ends with what it has: moved among the finished ones unless it was
     // recorded from the middle (or `cutShort`), which stays in "incomplete".
     void finishSong(bool cutShort = false);
+    // The time-shift's file, while there is one ("" when none): what a listener plays from.
+    std::string timeShiftPath() const;
     // A song whose length its stream tells (Ogg); otherwise its audio at the learned rate.
     void setSongSeconds(std::optional<double> seconds) { songSeconds_ = seconds; }
     // A connection begins; its first song is recorded from the middle.
@@ -126,6 +162,17 @@ public:
                          const std::function<std::string(const std::string&)>& fetch);
 
 private:
+    // Makes the song's file (with its tag) as the current record.
+    void beginFile(const std::string& title, bool first);
+    void writeToFile(const std::uint8_t* bytes, std::size_t length);
+    void makeTimeShift();
+    // Not writing every song: the song the time-shift holds as current ended (`cutShort`: the
+    // recording ended in it); it is written when asked for or wished.
+    void songEnded(bool cutShort);
+    void keepFromTimeShift(const TimeShift::Song& song, const std::string& wish, bool cutShort);
+    void takeKeepRequests();
+    // A song of this title is in a station's folder already.
+    bool inLibrary(const std::string& title) const;
     TitleTiming titleTiming();
     // Takes up the offset the station list holds (none: forgotten), with no learning behind it.
     void restoreLearned(const std::optional<std::string>& stored);
@@ -144,6 +191,11 @@ private:
     bool writesTags_ = false;
     SkipRules skipRules_;
     std::optional<TitleOffsetChoice> titleOffsetChoice_;
+    Keeping keeping_ = Keeping::Every;
+    std::string timeShiftFolder_;
+    double timeShiftMinutes_ = 0;
+    WishList wishes_;
+    std::string timeShiftPath_;
     std::string fileDir_;
     std::string incompleteDir_;
     std::optional<std::string> folderName_;    // the station name the folders were made for
@@ -163,6 +215,13 @@ private:
     CutPlanner::Frames frames_ = CutPlanner::Frames::Mpeg;
     std::optional<double> songSeconds_;
     TitleOffsetLearner learner_;
+    std::atomic<unsigned> keepAsked_{0}; // Keep bits, taken by the worker
+    // The worker's: what this recording keeps, and its time-shift.
+    Keeping recordingKeeps_ = Keeping::Every;
+    std::unique_ptr<TimeShift> timeShift_;
+    bool keepCurrent_ = false;                            // the song playing now is kept when it ends
+    bool currentWritten_ = false;                         // the song playing now is written (as it comes, or kept)
+    bool previousWritten_ = false;                        // and the one before it
     std::optional<std::string> learnedText_;              // the learned offset as the descriptor holds it
     std::map<std::string, std::string> pictureAddresses_; // by title, the few latest
     std::map<std::string, std::string> pictures_;         // by address: the image, "" when none came

@@ -96,6 +96,17 @@ public:
     // A title offset for this run instead of the station's own (its "titleOffset"): learned, set
     // or off. Taken when a connection starts.
     void setTitleOffsetChoice(std::optional<TitleOffsetChoice> choice) { writer_.setTitleOffsetChoice(choice); }
+    // What is written of the songs: every one (recording, unless set), the wished ones (watching)
+    // or those asked for (listening); taken as a song starts. The time-shift keeps the last
+    // `minutes` of the station in a file of `folder` (none unless set; taken as a recording
+    // starts), for the songs kept after they were heard and the wished ones.
+    void setKeeping(Keeping keeping) { writer_.setKeeping(keeping); }
+    Keeping keeping() const { return writer_.keeping(); }
+    void setTimeShift(std::string folder, double minutes) { writer_.setTimeShift(std::move(folder), minutes); }
+    void setWishes(WishList wishes) { writer_.setWishes(std::move(wishes)); }
+    // Keeps the song playing now (once it ends) or the one before it.
+    void keep(SongWriter::Keep which) { writer_.keep(which); }
+    std::string timeShiftPath() const { return writer_.timeShiftPath(); }
     // Whether each song file starts with an ID3v2.4 tag (title, artist, station, date, address);
     // off unless set. The bytes after the tag are what the station sent.
     void setWritesTags(bool on) { writer_.setWritesTags(on); }
