@@ -26,8 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr double mp3BytesPerSecond = 16000; // 128 kbit/s
-
 // Music-like material: songs of 40 to 90 s, each a tone of its own, some with a breakdown in the
 // middle (two seconds 16 dB down: a quiet passage that is not a gap), ending in one of the ways
 // songs end: a plain gap, a fade into a short silence, or a tail that dies away under the noise
