@@ -54,7 +54,10 @@ void RecorderSettings::registerDefaults() {
                                 {settingsKey::stallTimeout, Stream::defaultStallTimeout},
                                 {settingsKey::writeSongTags, true},
                                 {settingsKey::minimumSongSeconds, defaultMinimumSongSeconds},
-                                {settingsKey::skippedTitles, QStringList()}});
+                                {settingsKey::skippedTitles, QStringList()},
+                                {settingsKey::timeShiftMinutes, defaultTimeShiftMinutes},
+                                {settingsKey::wishList, QStringList()},
+                                {settingsKey::keepWishedSongsAgain, false}});
 }
 
 namespace {
@@ -201,6 +204,39 @@ void RecorderSettings::setSkipRules(const SkipRules& rules) {
     defaults_.synchronize();
 }
 
+double RecorderSettings::timeShiftMinutes() const {
+    bool ok = false;
+    const double minutes = defaults_.objectForKey(settingsKey::timeShiftMinutes).toDouble(&ok);
+    return ok && std::isfinite(minutes) ? std::clamp(minutes, 0.0, maxTimeShiftMinutes) : defaultTimeShiftMinutes;
+}
+
+void RecorderSettings::setTimeShiftMinutes(double minutes) {
+    defaults_.setObject(settingsKey::timeShiftMinutes, std::clamp(minutes, 0.0, maxTimeShiftMinutes));
+    defaults_.synchronize();
+}
+
+QString RecorderSettings::timeShiftFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Aircask/timeshift";
+}
+
+WishList RecorderSettings::wishList() const {
+    WishList wishes;
+    for (const QString& pattern : defaults_.objectForKey(settingsKey::wishList).toStringList())
+        if (!pattern.trimmed().isEmpty())
+            wishes.patterns.push_back(pattern.trimmed().toStdString());
+    wishes.keepAgain = defaults_.objectForKey(settingsKey::keepWishedSongsAgain).toBool();
+    return wishes;
+}
+
+void RecorderSettings::setWishList(const WishList& wishes) {
+    QStringList patterns;
+    for (const auto& pattern : wishes.patterns)
+        patterns << QString::fromStdString(pattern);
+    defaults_.setObject(settingsKey::wishList, patterns);
+    defaults_.setObject(settingsKey::keepWishedSongsAgain, wishes.keepAgain);
+    defaults_.synchronize();
+}
+
 double RecorderSettings::stallTimeout() const {
     bool ok = false;
     const double stall = defaults_.objectForKey(settingsKey::stallTimeout).toDouble(&ok);
@@ -253,6 +289,8 @@ void RecorderSettings::configure(Stream& stream) const {
     stream.setStallTimeout(stallTimeout());
     stream.setWritesTags(writesSongTags());
     stream.setSkipRules(skipRules());
+    stream.setTimeShift(timeShiftFolder().toStdString(), timeShiftMinutes());
+    stream.setWishes(wishList());
 }
 
 StationDirectory RecorderSettings::stationDirectory() const {

@@ -18,6 +18,8 @@ class UserDefaults;
 
 namespace recorder {
 
+inline constexpr double defaultTimeShiftMinutes = 30, maxTimeShiftMinutes = 120;
+
 // Every key of Aircask's settings file, declared once.
 namespace settingsKey {
 inline constexpr char stations[] = "stations";
@@ -35,7 +37,10 @@ inline constexpr char outlineColumns[] = "pf_maintable";     // the outline's co
 inline constexpr char windowGeometry[] = "windowGeometry";   // the window's size, place and maximised state
 inline constexpr char askBeforeRemovingRecording[] = "askBeforeRemovingRecording";
 inline constexpr char askBeforeQuittingWhileRecording[] = "askBeforeQuittingWhileRecording";
-inline constexpr char stationDirectory[] = "stationDirectory"; // the directory's servers ("": the public ones)
+inline constexpr char stationDirectory[] = "stationDirectory";         // the directory's servers ("": the public ones)
+inline constexpr char timeShiftMinutes[] = "timeShiftMinutes";         // the last minutes each station keeps (0: none)
+inline constexpr char wishList[] = "wishList";                         // title patterns a watched station keeps
+inline constexpr char keepWishedSongsAgain[] = "keepWishedSongsAgain"; // a wished song in the library too
 } // namespace settingsKey
 
 // Aircask's settings as both the window and the command line read them: the saved stations, the
@@ -78,6 +83,14 @@ public:
     // pattern (none unless set).
     SkipRules skipRules() const;
     void setSkipRules(const SkipRules& rules);
+    // The time-shift: the last minutes of each listened, watched or recorded station (30 unless
+    // set, 0 to 120), in the user's cache folder.
+    double timeShiftMinutes() const;
+    void setTimeShiftMinutes(double minutes);
+    static QString timeShiftFolder();
+    // The wish list: the songs watched stations keep.
+    WishList wishList() const;
+    void setWishList(const WishList& wishes);
     // No audio for this long counts as a lost connection ("stallTimeout", 1 s to an hour).
     double stallTimeout() const;
     // Drops a stored download folder that is not used (empty, or relative).

@@ -276,12 +276,23 @@ std::optional<RecordingLock::Holder> StationList::startRecording(Entry& entry) {
     return std::nullopt;
 }
 
-void StationList::record(const std::vector<std::string>& ids) {
+void StationList::record(const std::vector<std::string>& ids) { start(ids, Keeping::Every); }
+
+void StationList::keep(const std::string& id, SongWriter::Keep which) {
+    if (const int row = rowOf(id); row >= 0)
+        entries_[static_cast<std::size_t>(row)].stream->keep(which);
+}
+
+void StationList::start(const std::vector<std::string>& ids, Keeping keeping) {
     for (const auto& id : ids) {
         const int row = rowOf(id);
         if (row < 0)
             continue;
         auto& entry = entries_[static_cast<std::size_t>(row)];
+        if (entry.stream->keeping() != keeping) {
+            entry.stream->setKeeping(keeping);
+            tell(StationEvent::Kind::State, entry);
+        }
         entry.elsewhere = startRecording(entry);
         if (entry.elsewhere)
             tell(StationEvent::Kind::RecordedElsewhere, entry);

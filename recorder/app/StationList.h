@@ -89,6 +89,7 @@ public:
     // Who records the station instead of this process, as last seen; none when nobody does.
     std::optional<RecordingLock::Holder> recordedElsewhere(int row) const;
     bool isRecording(int row) const;
+    Keeping keeping(int row) const { return stream(row)->keeping(); }
     bool anyRecording() const;
 
     // Changes, stored at once. `add` gives the station an id unless it has one; answers it.
@@ -98,6 +99,12 @@ public:
     // Starts and stops recordings. A station another process records is refused (an event says
     // who); starting clears its last problem.
     void record(const std::vector<std::string>& ids);
+    // Starts stations that write only the songs of the wish list (watching), or only those asked
+    // for (listening); one already running keeps on, writing so from its next song.
+    void watch(const std::vector<std::string>& ids) { start(ids, Keeping::Wished); }
+    void listen(const std::vector<std::string>& ids) { start(ids, Keeping::Asked); }
+    // Keeps a station's song playing now (once it ends) or the one before it.
+    void keep(const std::string& id, SongWriter::Keep which);
     void pause(const std::vector<std::string>& ids);
     // Forgets a song that is not being written; its path (the file is left for the caller).
     std::optional<std::string> forgetSong(const std::string& id, std::uint64_t song);
@@ -131,6 +138,7 @@ signals:
     void news(const recorder::StationEvent& event);
 
 private:
+    void start(const std::vector<std::string>& ids, Keeping keeping);
     struct Entry {
         Station station;
         std::shared_ptr<Stream> stream;

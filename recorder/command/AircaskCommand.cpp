@@ -29,6 +29,7 @@ const std::set<std::string> recordFlags = {"--help"};
 const std::set<std::string> searchValued = {"--country", "--codec", "--tag", "--limit"};
 const std::set<std::string> scheduleValued = {"--once", "--weekly", "--start", "--end"};
 const std::set<std::string> runSchedulesValued = {"--folder", "--for"};
+const std::set<std::string> noneValued = {};
 
 AircaskCommand usage(std::string message) {
     AircaskCommand command;
@@ -262,6 +263,38 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         command.kind = AircaskCommand::Kind::Schedule;
         return command;
     }
+    if (first == "watch") {
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "watch", runSchedulesValued, parsed))
+            return *answer;
+        command.record.stations = parsed.operands;
+        if (command.record.stations.empty())
+            return usage("Name at least one station or address to watch");
+        if (const auto problem = readFolderAndDuration(parsed, command.record))
+            return usage(*problem);
+        command.kind = AircaskCommand::Kind::Watch;
+        return command;
+    }
+    if (first == "wish") {
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "wish", noneValued, parsed))
+            return *answer;
+        const auto& words = parsed.operands;
+        const std::string action = words.empty() ? "list" : words[0];
+        WishOptions& options = command.wish;
+        if (action == "list" && words.size() <= 1) {
+            options.action = WishOptions::Action::List;
+        } else if ((action == "add" || action == "remove") && words.size() == 2 && !words[1].empty()) {
+            options.action = action == "add" ? WishOptions::Action::Add : WishOptions::Action::Remove;
+            options.pattern = words[1];
+        } else if (action == "add" || action == "remove") {
+            return usage("Give one pattern: aircask wish " + action + " \"Artist - *\"");
+        } else {
+            return usage("\"aircask wish\" takes list, add or remove, not \"" + action + "\"");
+        }
+        command.kind = AircaskCommand::Kind::Wish;
+        return command;
+    }
     if (first == "run-schedules") {
         platform::ParsedArguments parsed;
         if (auto answer = readWords(arguments, "run-schedules", runSchedulesValued, parsed))
@@ -477,6 +510,42 @@ int runSchedules(RecorderSettings& settings, const RecordOptions& options, std::
 
 } // namespace
 
+namespace {
+
+// Lists, adds or removes wish-list patterns; adding one that is there, or removing one that is
+// not, says so.
+int manageWishes(RecorderSettings& settings, const WishOptions& options, std::ostream& out, std::ostream& err) {
+    WishList wishes = settings.wishList();
+    auto& patterns = wishes.patterns;
+    const auto found = std::find(patterns.begin(), patterns.end(), options.pattern);
+    switch (options.action) {
+    case WishOptions::Action::List:
+        if (patterns.empty())
+            out << "The wish list is empty (aircask wish add \"Artist - *\" adds to it).\n";
+        for (const auto& pattern : patterns)
+            out << pattern << "\n";
+        return exitOk;
+    case WishOptions::Action::Add:
+        if (found != patterns.end()) {
+            out << "\"" << options.pattern << "\" is on the wish list already.\n";
+            return exitOk;
+        }
+        patterns.push_back(options.pattern);
+        break;
+    case WishOptions::Action::Remove:
+        if (found == patterns.end()) {
+            err << "aircask: \"" << options.pattern << "\" is not on the wish list\n";
+            return exitUsage;
+        }
+        patterns.erase(found);
+        break;
+    }
+    settings.setWishList(wishes);
+    return exitOk;
+}
+
+} // namespace
+
 int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ostream& err) {
     switch (command.kind) {
     case AircaskCommand::Kind::Window:
@@ -488,7 +557,8 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
         return exitOk;
     case AircaskCommand::Kind::Help: {
         // Each command's own help, else the one of record.
-        const bool own = command.topic == "search" || command.topic == "schedule" || command.topic == "run-schedules";
+        const bool own = command.topic == "search" || command.topic == "schedule" || command.topic == "run-schedules" ||
+                         command.topic == "watch" || command.topic == "wish";
         return platform::answerHelp(out, err, "aircask", command.topic, own ? command.topic : "record",
                                     aircaskHelp(command.topic));
     }
@@ -497,6 +567,8 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     case AircaskCommand::Kind::Schedule:
     case AircaskCommand::Kind::RunSchedules:
     case AircaskCommand::Kind::Record:
+    case AircaskCommand::Kind::Watch:
+    case AircaskCommand::Kind::Wish:
         break;
     }
     platform::setLogEnabled(std::getenv("AIRCASK_LOG") != nullptr);
@@ -513,9 +585,12 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
         return manageSchedule(settings, command.schedule, out, err);
     if (command.kind == AircaskCommand::Kind::RunSchedules)
         return runSchedules(settings, command.record, out, err);
+    if (command.kind == AircaskCommand::Kind::Wish)
+        return manageWishes(settings, command.wish, out, err);
 
     const RecordOptions& options = command.record;
-    StationList list(settings, "aircask record");
+    const bool watching = command.kind == AircaskCommand::Kind::Watch;
+    StationList list(settings, watching ? "aircask watch" : "aircask record");
     list.load();
     std::vector<std::string> ids;
     for (const auto& argument : options.stations) {
@@ -537,7 +612,7 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
                           options.windowAfter.value_or(settings.cutWindowAfter()));
     if (options.titleOffset)
         list.setTitleOffset(options.titleOffset);
-    return StationRecorder(list).run(ids, options.forSeconds, out, err);
+    return StationRecorder(list).run(ids, options.forSeconds, out, err, watching ? Keeping::Wished : Keeping::Every);
 }
 
 } // namespace recorder

@@ -36,11 +36,19 @@ struct ScheduleOptions {
     int number = 0;      // Remove: the timer's number as "list" shows it; 0: all of the station's
 };
 
+// What `aircask wish` was asked to do with the wish list.
+struct WishOptions {
+    enum class Action { List, Add, Remove };
+    Action action = Action::List;
+    std::string pattern;
+};
+
 // Aircask's command line: no arguments (or Qt's own single-dash options) start the window.
 struct AircaskCommand {
-    enum class Kind { Window, Record, Stations, Search, Schedule, RunSchedules, Version, Help, Usage };
+    enum class Kind { Window, Record, Watch, Stations, Search, Schedule, RunSchedules, Wish, Version, Help, Usage };
     Kind kind = Kind::Window;
-    RecordOptions record; // also run-schedules' folder and duration
+    RecordOptions record; // also watch's stations and run-schedules' folder and duration
+    WishOptions wish;
     SearchOptions search;
     ScheduleOptions schedule;
     std::string topic;   // Help: "", "record", "search", "schedule" or "run-schedules"

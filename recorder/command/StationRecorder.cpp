@@ -53,8 +53,9 @@ std::string StationRecorder::statusLine(const Station& station, const Stream::Sn
     return line;
 }
 
-int StationRecorder::run(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err) {
-    return runLoop(ids, seconds, out, err, false);
+int StationRecorder::run(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err,
+                         Keeping keeping) {
+    return runLoop(ids, seconds, out, err, false, keeping);
 }
 
 int StationRecorder::runSchedules(double seconds, std::ostream& out, std::ostream& err) {
@@ -62,7 +63,7 @@ int StationRecorder::runSchedules(double seconds, std::ostream& out, std::ostrea
 }
 
 int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err,
-                             bool scheduled) {
+                             bool scheduled, Keeping keeping) {
     // Everything happens in this event loop: the list's news, the time limit and a signal.
     QEventLoop loop;
     platform::TerminationSignals termination([&loop] { loop.quit(); });
@@ -119,7 +120,8 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
                                (news.song->skipped.skipped()
                                     ? "skipped (" + StationWords::skipReason(news.song->skipped).toStdString() + ") "
                                     : "") +
-                               "\"" + StationWords::songTitle(news.song->name).toStdString() + "\" " +
+                               (news.song->wish.empty() ? "" : "wished (" + news.song->wish + ") ") + "\"" +
+                               StationWords::songTitle(news.song->name).toStdString() + "\" " +
                                platform::byteCountText(news.song->bytes) + " " + news.song->path);
             break;
         case StationEvent::Kind::TimerEnded:
@@ -141,7 +143,11 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
         for (; !terminal && station.connections < snapshot.connectionsRecorded; ++station.connections) {
             const bool again = station.connections > 0 && !station.pausedByTimer;
             station.pausedByTimer = false;
-            std::string line = name + (again ? ": recording again, reconnected" : ": recording");
+            const bool watching = snapshot.keeping == Keeping::Wished;
+            std::string line =
+                name + (again      ? (watching ? ": watching again, reconnected" : ": recording again, reconnected")
+                        : watching ? ": watching"
+                                   : ": recording");
             if (!shown.bitRate.empty())
                 line += " at " + shown.bitRate + " kbit/s";
             if (const std::string folder = list_.folderOf(news.row); !again && !folder.empty())
@@ -176,7 +182,10 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
         list_.watchSettings(true);
         list_.followTimers(true);
     } else {
-        list_.record(ids);
+        if (keeping == Keeping::Wished)
+            list_.watch(ids);
+        else
+            list_.record(ids);
     }
     drawStatus();
     if (scheduled || list_.anyRecording())

@@ -20,7 +20,9 @@ public:
 
     // Records the stations `ids` at once. `seconds` 0: until a signal. Returns the exit status: 1
     // when a station stopped with an error or another process records it.
-    int run(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err);
+    // `keeping` Wished: watches them instead, writing only the songs of the wish list.
+    int run(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err,
+            Keeping keeping = Keeping::Every);
     // Records the list's stations when their timers say, until a time is up or a signal arrives.
     // Timers changed meanwhile (by the window, by aircask schedule) hold as they are stored.
     int runSchedules(double seconds, std::ostream& out, std::ostream& err);
@@ -30,7 +32,7 @@ public:
 
 private:
     int runLoop(const std::vector<std::string>& ids, double seconds, std::ostream& out, std::ostream& err,
-                bool scheduled);
+                bool scheduled, Keeping keeping = Keeping::Every);
 
     StationList& list_;
 };

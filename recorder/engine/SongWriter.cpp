@@ -360,7 +360,7 @@ void SongWriter::writeToFile(const std::uint8_t* bytes, std::size_t length) {
     touch(*file_);
 }
 
-void SongWriter::finishSong(bool cutShort) {
+void SongWriter::finishSong(bool cutShort, bool wanted) {
     if (!file_)
         return;
     file_->close();
@@ -373,7 +373,7 @@ void SongWriter::finishSong(bool cutShort) {
                                    : audioRate_ ? static_cast<double>(songAudioBytes_) / audioRate_
                                                 : 1e9;
             std::string folder = file_->finishedFolder();
-            SkipReason reason = skipReason(skipRules_, file_->title(), seconds);
+            SkipReason reason = wanted ? SkipReason{} : skipReason(skipRules_, file_->title(), seconds);
             if (reason.skipped()) {
                 folder = platform::joinPath(folder, skippedFolderName);
                 platform::createDirectory(folder);
@@ -597,7 +597,7 @@ void SongWriter::keepFromTimeShift(const TimeShift::Song& song, const std::strin
     }
     writeToFile(bytes.data(), bytes.size());
     songAudioBytes_ = bytes.size();
-    finishSong(cutShort);
+    finishSong(cutShort, /*wanted=*/true);
     file_ = writing;
     songAudioBytes_ = audioBytes;
 }

@@ -145,7 +145,8 @@ public:
     bool hasSong() const { return file_ != nullptr; }
     // The song being written ends with what it has: moved among the finished ones unless it was
     // recorded from the middle (or `cutShort`), which stays in "incomplete".
-    void finishSong(bool cutShort = false);
+    // A song `wanted` (asked for, or wished) is not set apart by the skip rules.
+    void finishSong(bool cutShort = false, bool wanted = false);
     // The time-shift's file, while there is one ("" when none): what a listener plays from.
     std::string timeShiftPath() const;
     // A song whose length its stream tells (Ogg); otherwise its audio at the learned rate.

@@ -56,6 +56,7 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
     copy.files = std::move(records.songs);
     copy.version = records.version;
     copy.complete = records.complete;
+    copy.keeping = writer_.keeping();
     std::lock_guard lock(mutex_);
     copy.state = state_;
     copy.problem = problem_;

@@ -56,6 +56,7 @@ public:
         // Something the recording lost and goes on without (segments of an HLS station that
         // fell out of its playlist before they were fetched); none when nothing was lost.
         std::optional<StreamNotice> notice;
+        Keeping keeping = Keeping::Every; // what it writes: every song, the wished ones, those asked for
     };
 
     // `downloadPath` is the folder that holds every station's folder.

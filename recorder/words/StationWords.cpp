@@ -204,7 +204,9 @@ QString StationWords::skipReason(const SkipReason& reason) {
 QString StationWords::state(const Stream::Snapshot& snapshot) {
     switch (snapshot.state) {
     case Stream::Recording:
-        return tr("Recording");
+        return snapshot.keeping == Keeping::Wished  ? tr("Watching")
+               : snapshot.keeping == Keeping::Asked ? tr("Listening")
+                                                    : tr("Recording");
     case Stream::Connecting:
         return tr("Connecting");
     case Stream::Reconnecting:

@@ -214,6 +214,35 @@ TEST(AircaskCommand, ForADurationEndsByItselfWithTheSettingsOfTheWindow) {
     EXPECT_EQ(readFile(first), audio.substr(0, readFile(first).size()));
 }
 
+// The wish list kept by "aircask wish", and "aircask watch" keeping only the wished song, whole
+// (shorter than the minimum song length, but wanted), with the pattern it matched said; the
+// time-shift leaves nothing in the cache.
+TEST(AircaskCommand, WishesAreListedAndAWatchedStationKeepsOnlyThem) {
+    TempDir home;
+    saveSettings(home, {}, /*tags=*/false);
+    EXPECT_EQ(runProcess({aircask, "wish", "list"}, homeIn(home)).out,
+              "The wish list is empty (aircask wish add \"Artist - *\" adds to it).\n");
+    for (const char* pattern : {"*second", "Nobody - *", "*second"})
+        EXPECT_EQ(runProcess({aircask, "wish", "add", pattern}, homeIn(home)).status, 0);
+    EXPECT_EQ(runProcess({aircask, "wish", "remove", "Nobody - *"}, homeIn(home)).status, 0);
+    EXPECT_EQ(runProcess({aircask, "wish"}, homeIn(home)).out, "*second\n") << "each pattern once";
+    const auto absent = runProcess({aircask, "wish", "remove", "Nobody - *"}, homeIn(home));
+    EXPECT_EQ(absent.status, 2);
+    EXPECT_EQ(absent.err, "aircask: \"Nobody - *\" is not on the wish list\n");
+
+    std::string audio;
+    HoldingStation station(threeTitles(home.path(), &audio), metaint);
+    const auto result = runProcess({aircask, "watch", "--for", "3s", station.url()}, homeIn(home));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(listing(home.file("Music/Server Name")), (std::vector<std::string>{"Artist - Second.mp3", "incomplete"}));
+    EXPECT_EQ(result.out.rfind("Server Name: watching", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("Server Name: wished (*second) \"Artist - Second\""), std::string::npos) << result.out;
+    const std::string kept = readFile(home.file("Music/Server Name/Artist - Second.mp3"));
+    EXPECT_NE(audio.find(kept), std::string::npos) << "not the station's bytes";
+    EXPECT_GT(kept.size(), 5u * 16000) << "not the whole song";
+    EXPECT_TRUE(std::filesystem::is_empty(home.file(".cache/Aircask/timeshift")));
+}
+
 // --title-offset 30 holds from the first title: titles taken as 30 s early name songs that, in
 // the 21 s the station sends, never begin; everything stays the first song's.
 TEST(AircaskCommand, ATitleOffsetGivenIsUsedAtOnce) {
@@ -377,6 +406,9 @@ TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
          "No saved station is named \"Nowhere FM\""},
         {{"schedule", "plan"}, "\"aircask schedule\" takes list, add or remove, not \"plan\""},
         {{"run-schedules", "Radio"}, "takes no station"},
+        {{"watch"}, "Name at least one station or address to watch"},
+        {{"wish", "add"}, "Give one pattern: aircask wish add \"Artist - *\""},
+        {{"wish", "forget", "x"}, "\"aircask wish\" takes list, add or remove, not \"forget\""},
         {{"search", "--codec", "flac", "jazz"}, "The option --codec takes mp3, aac or ogg, not \"flac\""},
         {{"search", "--country", "Germany", "jazz"}, "The option --country takes a two-letter country code"},
         {{"search", "--limit", "0", "jazz"}, "The option --limit takes a number from 1 to 500, not \"0\""},

@@ -75,7 +75,10 @@ struct GatedStation {
 
 std::shared_ptr<Stream> streamFor(const std::string& url, const std::string& music, Keeping keeping,
                                   const std::string& cache) {
-    auto stream = Stream::create(StationDescriptor::make({{"serverURL", url}, {"stationId", "keep-fm"}}), music);
+    // Its folder as a saved station keeps it: one station watched again and again, however soon
+    // the last run's worker goes.
+    auto stream = Stream::create(
+        StationDescriptor::make({{"serverURL", url}, {"stationId", "keep-fm"}, {"folder", "Keep FM"}}), music);
     stream->setCutWindow(12, 2); // the titles come 10 s late
     stream->setKeeping(keeping);
     stream->setTimeShift(cache, 30);
