@@ -262,6 +262,8 @@ void Controller::buildMenus() {
         file->addAction(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { record(); });
     menuActions_["pf_pause"] =
         file->addAction(tr("Pause"), QKeySequence(Qt::CTRL | Qt::Key_Period), this, [this] { pause(); });
+    menuActions_["watch"] = file->addAction(tr("Watch for Wishes"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+                                            this, [this] { watch(); });
     menuActions_["pf_remove"] = file->addAction(tr("Remove"), QKeySequence::Delete, this, [this] { remove(); });
     menuActions_["pf_reveal"] = file->addAction(tr("Reveal in File Manager"), this, [this] { reveal(); });
     file->addSeparator();
@@ -273,6 +275,7 @@ void Controller::buildMenus() {
         edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });
     menuActions_["schedule"] =
         edit->addAction(tr("Schedule..."), QKeySequence(Qt::CTRL | Qt::Key_T), this, [this] { schedule(); });
+    edit->addAction(tr("Wish List..."), this, [this] { editWishList(); });
     edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] { preferences(); });
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Schedules"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this, [this] { showSchedules(); });
@@ -299,6 +302,7 @@ QMenu* Controller::contextMenuFor(const QModelIndex& index) {
     if (dataSource_->isStation(index)) {
         // The menu bar's Record and Pause, enabled as they are.
         menu->addAction(menuActions_["pf_record"]);
+        menu->addAction(menuActions_["watch"]);
         menu->addAction(menuActions_["pf_pause"]);
         menu->addSeparator();
         menu->addAction(tr("Edit Station..."), this, [this] { editStation(); })->setEnabled(selected_.size() == 1);
@@ -387,12 +391,15 @@ void Controller::updatedSelectedItems() {
     }
     // Each command is enabled when it applies to the selection; Record shows itself pressed
     // while every selected station records.
-    bool anyRunning = false, anyStopped = false, allRecording = !selected_.empty();
+    // Record applies to a station that does not record every song, Watch to one not watching.
+    bool anyRunning = false, anyNotRecording = false, anyNotWatching = false, allRecording = !selected_.empty();
     for (const auto& stream : selected_) {
         const bool running = stream->isRunning();
+        const Keeping keeping = stream->keeping();
         anyRunning = anyRunning || running;
-        anyStopped = anyStopped || !running;
-        allRecording = allRecording && stream->state() == Stream::Recording;
+        anyNotRecording = anyNotRecording || !running || keeping != Keeping::Every;
+        anyNotWatching = anyNotWatching || !running || keeping != Keeping::Wished;
+        allRecording = allRecording && stream->state() == Stream::Recording && keeping == Keeping::Every;
     }
     const bool any = !rows.isEmpty();
     if (hint_)
@@ -400,8 +407,11 @@ void Controller::updatedSelectedItems() {
                        : list_ && list_->count() > 0
                            ? tr("Select a station and press Record, or find one with Find Station (Ctrl+F).")
                            : tr("Add a station's address (Ctrl+N), or find one with Find Station (Ctrl+F)."));
-    const std::pair<const char*, bool> states[] = {
-        {"pf_record", anyStopped}, {"pf_pause", anyRunning}, {"pf_reveal", any}, {"pf_remove", any}};
+    const std::pair<const char*, bool> states[] = {{"pf_record", anyNotRecording},
+                                                   {"watch", anyNotWatching},
+                                                   {"pf_pause", anyRunning},
+                                                   {"pf_reveal", any},
+                                                   {"pf_remove", any}};
     for (const auto& [identifier, enabled] : states) {
         if (QAction* item = toolbarDelegate_->itemWithIdentifier(identifier))
             item->setEnabled(enabled);

@@ -96,6 +96,9 @@ public:
     // The Edit Station sheet for the one selected station: its name (empty: the station's own)
     // and its address.
     void editStation();
+    // Watches the selected stations for the wish list (they keep only its songs), and edits it.
+    void watch();
+    void editWishList();
     // A name the user gives stays; an empty one gives the station its own name back.
     void renameStation(const std::string& id, const QString& name);
     // Whether an address can be sent as written; when not, says so in a message.

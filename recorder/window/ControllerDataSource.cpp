@@ -331,7 +331,9 @@ QVariant ControllerDataSource::stationData(const Row& row, int column, int role)
 QString ControllerDataSource::statusWord(const Stream::Snapshot& s) {
     switch (s.state) {
     case Stream::Recording:
-        return tr("Recording");
+        return s.keeping == Keeping::Wished  ? tr("Watching")
+               : s.keeping == Keeping::Asked ? tr("Listening")
+                                             : tr("Recording");
     case Stream::Connecting:
         return tr("Connecting");
     case Stream::Reconnecting:
@@ -394,6 +396,8 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
                 return tr("Skipped");
             if (file.skipped.skipped())
                 return tr("Skipped: %1").arg(StationWords::skipReason(file.skipped));
+            if (!file.wish.empty() && StationWords::songPart(file).isEmpty())
+                return tr("Wished: %1").arg(QString::fromStdString(file.wish));
             return StationWords::songPart(file);
         }
         return {};

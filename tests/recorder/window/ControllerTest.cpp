@@ -539,6 +539,50 @@ QModelIndex recordTheStation(Window& window, const LoopbackServer& station) {
     return row;
 }
 
+// The wish list is edited in its sheet (a pattern typed and added, one removed, kept again on)
+// and stored; a station watched for it says "Watching" and lists only the wished song, which says
+// the pattern it matched; Record then records every song.
+TEST(Controller, TheWishListIsEditedAndAWatchedStationKeepsOnlyItsSongs) {
+    std::atomic<bool> stop{false};
+    auto station = scriptedStation(stop);
+    Window window([](platform::UserDefaults& d) {
+        noStationsAndNoCutWindow(d);
+        d.setObject("minimumSongSeconds", 0);
+        d.setObject("wishList", QStringList{"Nobody - *"});
+    });
+    window.controller->editWishList();
+    auto* sheet = window.controller->window()->findChild<QDialog*>("wishListSheet");
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    auto* patterns = sheet->findChild<QListWidget*>("wishPatterns");
+    ASSERT_EQ(patterns->count(), 1);
+    patterns->item(0)->setSelected(true);
+    sheet->findChild<QPushButton*>("removeWish")->click();
+    QTest::keyClicks(sheet->findChild<QLineEdit*>("newWish"), "first song");
+    QTest::keyClick(sheet->findChild<QLineEdit*>("newWish"), Qt::Key_Return); // adds, does not close
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->findChild<QCheckBox*>("keepWishedSongsAgain")->setChecked(true);
+    sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    platform::UserDefaults reread(QString::fromStdString(window.home.file("Aircask.conf")));
+    EXPECT_EQ(reread.objectForKey("wishList").toStringList(), QStringList{"first song"});
+    EXPECT_TRUE(reread.objectForKey("keepWishedSongsAgain").toBool());
+
+    window.controller->addStationWithServerURL("127.0.0.1:" + QString::number(station->port()) + "/");
+    const QModelIndex row = window.model().index(0, 0);
+    window.select(row);
+    EXPECT_TRUE(window.enabled("pf_record"));
+    window.controller->watch();
+    ASSERT_TRUE(waitUntil([&] { return window.model().rowCount(row) >= 1; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return window.text(0, ControllerDataSource::ColStatus).startsWith("Watching"); }));
+    EXPECT_TRUE(window.enabled("pf_record")) << "a watched station can be recorded";
+    const QModelIndex song = window.model().index(0, 0, row);
+    EXPECT_EQ(song.data().toString(), "First Song.mp3");
+    EXPECT_EQ(window.controller->streams()[0]->files()[0].wish, "first song");
+    window.controller->record(); // from its next song on, every song
+    EXPECT_EQ(window.controller->streams()[0]->keeping(), Keeping::Every);
+    EXPECT_TRUE(waitUntil([&] { return window.text(0, ControllerDataSource::ColStatus).startsWith("Recording"); }));
+    stop = true;
+}
+
 TEST(Controller, RecordingShowsStateFilesAndKeepsSelectionAndExpansion) {
     std::atomic<bool> stop{false};
     auto station = scriptedStation(stop);
