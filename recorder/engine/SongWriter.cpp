@@ -361,8 +361,16 @@ void SongWriter::writeToFile(const std::uint8_t* bytes, std::size_t length) {
 }
 
 void SongWriter::finishSong(bool cutShort, bool wanted) {
-    if (!file_)
+    if (!file_) {
+        // Not writing every song, a song cut short (a connection that did not join the one
+        // before) ends in the time-shift too: kept as it is when asked for or wished, and never
+        // joined to what the next connection brings.
+        if (cutShort && !currentWritten_) {
+            songEnded(true);
+            currentWritten_ = true;
+        }
         return;
+    }
     file_->close();
     {
         std::lock_guard lock(mutex_);

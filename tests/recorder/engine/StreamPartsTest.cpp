@@ -211,21 +211,29 @@ TEST(IcyReader, ASongGoesOnInItsFileWhenTheNextConnectionJoinsTheOneBefore) {
     station.server.join();
 }
 
+// Recorded, or watched with the song wished (kept from the time-shift): the same two songs,
+// never one spliced across the gap.
 TEST(IcyReader, ARealGapEndsTheSongCutShortAndTheNextBeginsFromTheMiddle) {
     TempDir audioDir;
     const std::string mp3 = testsupport::encodeMp3({{6.0, 440}}, 128, audioDir.path());
     const std::string before = mp3.substr(0, 8 * metaint), later = mp3.substr(12 * metaint, 6 * metaint);
-    Station station({passes(before, "Artist - Long"), passes(later, "Artist - Long")});
-    Recording recording(station.url());
-    recording.run(2);
-    const auto songs = recording.writer.records().songs;
-    ASSERT_EQ(songs.size(), 2u) << "audio with a gap in it was written as one song";
-    EXPECT_TRUE(readFile(songs[0].path) == before);
-    EXPECT_TRUE(songs[0].cutShort && songs[0].incomplete) << "cut short by the gap";
-    EXPECT_TRUE(readFile(songs[1].path) == later);
-    EXPECT_TRUE(songs[1].first) << "recorded from the middle";
-    EXPECT_EQ(songs[1].name, "Artist - Long (2).mp3");
-    station.server.join();
+    for (const Keeping keeping : {Keeping::Every, Keeping::Wished}) {
+        SCOPED_TRACE(keeping == Keeping::Every ? "recorded" : "watched");
+        Station station({passes(before, "Artist - Long"), passes(later, "Artist - Long")});
+        Recording recording(station.url());
+        recording.writer.setKeeping(keeping);
+        recording.writer.setTimeShift(recording.dir.file("cache"), 30);
+        recording.writer.setWishes({{"*long"}, false});
+        recording.run(2);
+        const auto songs = recording.writer.records().songs;
+        ASSERT_EQ(songs.size(), 2u) << "audio with a gap in it was written as one song";
+        EXPECT_TRUE(readFile(songs[0].path) == before);
+        EXPECT_TRUE(songs[0].cutShort && songs[0].incomplete) << "cut short by the gap";
+        EXPECT_TRUE(readFile(songs[1].path) == later);
+        EXPECT_TRUE(songs[1].first) << "recorded from the middle";
+        EXPECT_EQ(songs[1].name, "Artist - Long (2).mp3");
+        station.server.join();
+    }
 }
 
 } // namespace
