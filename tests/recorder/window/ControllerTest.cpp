@@ -1010,9 +1010,10 @@ TEST(Controller, WhileRecordingTheStatusTellsAndMenusAndQuittingKnowIt) {
     window.controller->window()->resize(820, 420);
     EXPECT_TRUE(testsupport::saveScreenshot(window.controller->window(),
                                             QString::fromStdString(testsupport::buildTree()), "aircask-window"));
+    // A recording station can be paused, or watched for the wish list instead.
     std::unique_ptr<QMenu> stationMenu(window.controller->contextMenuFor(row));
-    EXPECT_EQ(enabledItems(stationMenu.get()),
-              (QStringList{"Pause", "Edit Station...", "Schedule...", "Reveal in File Manager", "Remove"}));
+    EXPECT_EQ(enabledItems(stationMenu.get()), (QStringList{"Watch for Wishes", "Pause", "Edit Station...",
+                                                            "Schedule...", "Reveal in File Manager", "Remove"}));
     // A song's menu; the one being written cannot go to the trash, a finished one can.
     std::unique_ptr<QMenu> current(window.controller->contextMenuFor(window.model().index(0, 0, row)));
     EXPECT_EQ(enabledItems(current.get()), (QStringList{"Open", "Reveal in File Manager"}));
