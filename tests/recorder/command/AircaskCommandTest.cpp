@@ -618,8 +618,12 @@ TEST(AircaskCommand, ScheduleManagesTimersAndRunSchedulesRecordsThem) {
 
     const auto listed = runProcess({aircask, "schedule", "list"}, homeIn(home));
     ASSERT_EQ(listed.status, 0) << listed.err;
-    const std::string onceText =
-        "once " + day + " " + start.toString("HH:mm:ss").toStdString() + "-" + end.toString("HH:mm:ss").toStdString();
+    // A timer's times are written without their seconds when those are 0 (a start or an end on
+    // the minute, one run in sixty).
+    const auto clock = [](const QDateTime& t) {
+        return t.toString(t.time().second() == 0 ? "HH:mm" : "HH:mm:ss").toStdString();
+    };
+    const std::string onceText = "once " + day + " " + clock(start) + "-" + clock(end);
     EXPECT_NE(listed.out.find("Night Owl  1  " + onceText + "  recording until "), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("Night Owl  2  weekly fri,sat 23:00-01:00"), std::string::npos) << listed.out;
 
