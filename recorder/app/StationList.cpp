@@ -489,6 +489,10 @@ void StationList::merge(const std::vector<Station>& stored) {
         auto& entry = entries_[row];
         if (!entry.saved)
             continue;
+        // What its recording learned and the list has not heard yet is its own first: applying
+        // the merge below would otherwise drop it from the recording (a name the station just
+        // told, lost when another store came in between).
+        entry.station = learned(entry.station, entry.stream->descriptor()->values());
         const Station* base = findIn(base_, entry.station.id);
         const Station* other = findIn(stored, entry.station.id);
         if (!other) {

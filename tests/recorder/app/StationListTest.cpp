@@ -289,6 +289,23 @@ TEST(StationList, WhatAnotherProcessStoredIsKept) {
     list.takeInStored();
     EXPECT_EQ(list.rowOf(two), -1);
     EXPECT_EQ(list.count(), 2);
+
+    // What a recording learned (the station's name, told as it connected) and the list has not
+    // heard yet survives taking in another process's change: the recording keeps it, and so does
+    // the list.
+    list.stream(list.rowOf(one))->descriptor()->setObject("stationName", "Told FM");
+    {
+        platform::UserDefaults elsewhere(home.defaults.settings().fileName());
+        RecorderSettings other(elsewhere);
+        auto stations = other.stations();
+        stations[0].timers = parseTimers("weekly sun 10:00-11:00");
+        other.storeStations(stations);
+        elsewhere.synchronize();
+    }
+    list.takeInStored();
+    EXPECT_EQ(list.stream(list.rowOf(one))->objectForKey("stationName"), "Told FM");
+    EXPECT_EQ(list.station(list.rowOf(one)).name, "Told FM");
+    EXPECT_EQ(timersText(list.station(list.rowOf(one)).timers), "weekly sun 10:00-11:00");
 }
 
 // A station another process records is refused, saying who records it; once that process is
