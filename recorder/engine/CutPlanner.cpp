@@ -41,10 +41,10 @@ CutPlanner::CutPlanner(Write write, StartSong startSong, double beforeSeconds, d
     : write_(std::move(write)), startSong_(std::move(startSong)), beforeSeconds_(std::max(0.0, beforeSeconds)),
       afterSeconds_(std::max(0.0, afterSeconds)), announcedRate_(bytesPerSecond), frames_(frames),
       timing_(std::move(timing)), held_(timing_.spillFolder) {
-    if (timing_.fixed)
+    if (timing_.fixed) { // set by hand: nothing is learned
         timing_.fixed = std::clamp(*timing_.fixed, -TitleOffsetLearner::range, TitleOffsetLearner::range);
-    if (timing_.fixed)
         timing_.learner = nullptr;
+    }
     if (timing_.learner)
         told_ = timing_.learner->offset();
 }

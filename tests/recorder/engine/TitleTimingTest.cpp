@@ -3,6 +3,7 @@
 // from then on cuts in the gaps.
 
 #include "recorder/engine/AdtsCut.h"
+#include "recorder/engine/FrameHeader.h"
 #include "recorder/engine/SongWriter.h"
 #include "recorder/engine/Stream.h"
 #include "tests/support/Audio.h"
@@ -101,8 +102,14 @@ Frames mp3Frames(const std::string& mp3) {
     Frames f;
     f.seconds = 1152.0 / 44100;
     f.delay = 1105.0 / 44100;
-    for (std::size_t at = 0; at < mp3.size(); at += 417 + ((static_cast<unsigned char>(mp3[at + 2]) >> 1) & 1))
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(mp3.data());
+    for (std::size_t at = 0; at + 4 <= mp3.size();) {
+        frame_header header;
+        if (get_header(bytes + at, &header) != 1 || !header_sane(&header) || get_frame_size(&header) == 0)
+            break;
         f.starts.push_back(at);
+        at += get_frame_size(&header);
+    }
     return f;
 }
 
