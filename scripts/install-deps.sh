@@ -9,7 +9,7 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   libmpg123-dev libcurl4-openssl-dev libplist-dev libssl-dev
-  libcdio-dev libcdio-paranoia-dev libdiscid-dev libebur128-dev zlib1g-dev nlohmann-json3-dev libavcodec-dev libavutil-dev
+  libcdio-dev libcdio-paranoia-dev libdiscid-dev libebur128-dev zlib1g-dev nlohmann-json3-dev libavcodec-dev libavutil-dev libpulse-dev
   # run time: the encoder, the offscreen and X platforms
   lame flac opus-tools libqt6dbus6 qt6-qpa-plugins xvfb xauth
   # tests and benchmarks
@@ -17,6 +17,8 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14
   # end-to-end peers
   icecast2 ffmpeg curl openssl
+  # a sound server for the player, and the desktop's media controls
+  pulseaudio pulseaudio-utils playerctl
   # documentation checks
   groff-base systemd
   # packages and their metadata

@@ -2,6 +2,7 @@
 
 #include "platform/app/Mailbox.h"
 #include "platform/app/UserDefaults.h"
+#include "platform/core/Log.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <set>
+#include <utility>
 
 namespace recorder {
 namespace {
@@ -87,6 +89,7 @@ StationList::StationList(RecorderSettings& settings, std::string program, QObjec
 
 StationList::~StationList() {
     ticker_->stop();
+    player_.reset();
     for (auto& entry : entries_) {
         entry.stream->setChangeHandler({});
         entry.stream->setStoppedHandler({});
@@ -252,6 +255,10 @@ void StationList::remove(const std::vector<std::string>& ids) {
 }
 
 void StationList::drop(int row) {
+    if (entries_[static_cast<std::size_t>(row)].station.id == playingId_) {
+        playerStarted_ = false;
+        stopPlaying();
+    }
     auto& entry = entries_[static_cast<std::size_t>(row)];
     // Its recording stops; the worker keeps the stream alive until it has ended.
     entry.stream->setChangeHandler({});
@@ -281,6 +288,96 @@ void StationList::record(const std::vector<std::string>& ids) { start(ids, Keepi
 void StationList::keep(const std::string& id, SongWriter::Keep which) {
     if (const int row = rowOf(id); row >= 0)
         entries_[static_cast<std::size_t>(row)].stream->keep(which);
+}
+
+void StationList::play(const std::string& id) {
+    const int row = rowOf(id);
+    if (row < 0)
+        return;
+    if (playingId_ == id && player_ && !player_->problem())
+        return;
+    stopPlaying();
+    auto& entry = entries_[static_cast<std::size_t>(row)];
+    playingId_ = id;
+    playerProblem_.reset();
+    playerStarted_ = !entry.stream->isRunning();
+    if (playerStarted_)
+        listen({id});
+    const auto address = mailbox_->address();
+    player_ = std::make_unique<Player>(entry.stream->liveAudio(), [address, this] {
+        address->post([this] { playerChanged(); });
+    });
+    player_->setVolume(volume_);
+    player_->setMuted(muted_);
+    tell(StationEvent::Kind::Player, entry);
+}
+
+void StationList::playerChanged() {
+    if (!player_)
+        return;
+    if (auto problem = player_->problem()) {
+        platform::log("Player: the sound server failed (" + player_->problemDetail() + ")");
+        playerProblem_ = problem;
+        const std::string id = playingId_;
+        stopPlaying();
+        playerProblem_ = problem;
+        if (const int row = rowOf(id); row >= 0)
+            tell(StationEvent::Kind::Player, entries_[static_cast<std::size_t>(row)]);
+        return;
+    }
+    if (const int row = rowOf(playingId_); row >= 0)
+        tell(StationEvent::Kind::Player, entries_[static_cast<std::size_t>(row)]);
+}
+
+void StationList::stopPlaying() {
+    if (playingId_.empty())
+        return;
+    player_.reset();
+    const std::string id = std::exchange(playingId_, {});
+    const int row = rowOf(id);
+    if (row < 0)
+        return;
+    auto& entry = entries_[static_cast<std::size_t>(row)];
+    // A station only listened to stops with the player; one asked to record goes on.
+    if (std::exchange(playerStarted_, false) && entry.stream->keeping() == Keeping::Asked)
+        pause({id});
+    tell(StationEvent::Kind::Player, entry);
+}
+
+PlayerStatus StationList::playerStatus() const {
+    PlayerStatus status;
+    status.stationId = playingId_;
+    status.sounding = player_ && player_->sounding();
+    status.problem = playerProblem_;
+    status.volume = volume_;
+    status.muted = muted_;
+    return status;
+}
+
+void StationList::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (player_)
+        player_->setVolume(volume_);
+}
+
+void StationList::setMuted(bool muted) {
+    muted_ = muted;
+    if (player_)
+        player_->setMuted(muted);
+}
+
+std::string StationList::nextStation(int step) const {
+    std::vector<std::string> saved;
+    for (const auto& entry : entries_)
+        saved.push_back(entry.station.id);
+    if (saved.empty())
+        return {};
+    const auto at = std::find(saved.begin(), saved.end(), playingId_);
+    if (at == saved.end())
+        return step >= 0 ? saved.front() : saved.back();
+    const auto n = static_cast<long>(saved.size());
+    const long index = ((at - saved.begin()) + step % n + n) % n;
+    return saved[static_cast<std::size_t>(index)];
 }
 
 void StationList::start(const std::vector<std::string>& ids, Keeping keeping) {
@@ -409,6 +506,10 @@ void StationList::stopped(const std::string& id) {
     if (!entry.stream->isRunning())
         entry.lock.reset();
     heard(id);
+    if (id == playingId_ && !entry.stream->isRunning()) {
+        playerStarted_ = false;
+        stopPlaying(); // the station it played stopped
+    }
 }
 
 void StationList::lookAtStreams() {

@@ -4,6 +4,7 @@
 #include "recorder/app/RecordingLock.h"
 #include "recorder/app/Schedule.h"
 #include "recorder/app/Station.h"
+#include "recorder/engine/Player.h"
 #include "recorder/engine/Stream.h"
 
 #include <QDateTime>
@@ -38,12 +39,22 @@ struct StationEvent {
         Progress,          // a recording station's song grew (once a second)
         RecordedElsewhere, // recording it was refused: another process records it (`holder`)
         TimerEnded,        // a timer ended and paused it
+        Player,            // the player began or stopped playing it, sounded, or failed
     };
     Kind kind = Kind::Changed;
     std::string stationId;
     int row = -1;
     std::optional<SongRecord> song;
     std::optional<RecordingLock::Holder> holder;
+};
+
+// What the player is doing.
+struct PlayerStatus {
+    std::string stationId;                // the station it plays; "" when it plays none
+    bool sounding = false;                // its sound reaches the sound server
+    std::optional<PlayerProblem> problem; // why it stopped playing (the station's recording goes on)
+    double volume = 1.0;
+    bool muted = false;
 };
 
 // Everything Aircask records, below the window and the command line: the saved stations (as
@@ -109,6 +120,18 @@ public:
     // Forgets a song that is not being written; its path (the file is left for the caller).
     std::optional<std::string> forgetSong(const std::string& id, std::uint64_t song);
 
+    // The player: one station at a time, through the desktop's sound server, from the audio its
+    // recording receives (no second connection). A station that does not run is listened to
+    // (started, keeping only the songs asked for) and stops again with the player; one that
+    // stops stops the player.
+    void play(const std::string& id);
+    void stopPlaying();
+    PlayerStatus playerStatus() const;
+    void setVolume(double volume);
+    void setMuted(bool muted);
+    // The station after or before the one playing (or the first), in the list's order, going round.
+    std::string nextStation(int step) const;
+
     // The settings in force (the download folder, the cut window, the tags, the skip rules, the
     // stall limit) given to every stream again, after a change; each takes them at its next start.
     void settingsChanged();
@@ -156,6 +179,7 @@ private:
     void heard(const std::string& id); // a stream told of a change
     void drop(int row);                // out of the list, not stored
     void stopped(const std::string& id);
+    void playerChanged(); // the player sounded or failed
     void tell(StationEvent::Kind kind, const Entry& entry, std::optional<SongRecord> song = {});
     void progress();
     void store();
@@ -173,6 +197,13 @@ private:
     std::optional<TitleOffsetChoice> titleOffset_;       // for this run only
     std::vector<Entry> entries_;
     std::vector<Station> base_; // the saved stations as last read from or written to the file
+    // The player, and the station it plays; whether the player started that station.
+    std::unique_ptr<Player> player_;
+    std::string playingId_;
+    bool playerStarted_ = false;
+    std::optional<PlayerProblem> playerProblem_; // the last one, until the next play
+    double volume_ = 1.0;
+    bool muted_ = false;
     platform::Mailbox* mailbox_;
     QTimer* ticker_; // each second: progress, timers
     bool followsTimers_ = false;

@@ -63,6 +63,7 @@ public:
 private:
     // Pages for the current file are gathered and written together, once per read.
     void flush() {
+        c_.writer.live()->push(AudioFormat::Ogg, batch_.data(), batch_.size());
         c_.writer.writeAudio(batch_.data(), batch_.size());
         batch_.clear();
     }
@@ -90,6 +91,10 @@ private:
         rate_ = headers_ ? headers_->granuleRate() : 0;
         preSkip_ = headers_ ? headers_->preSkip() : 0;
         lastGranule_ = -1;
+        std::vector<std::uint8_t> headers;
+        for (const auto& page : pending_)
+            headers.insert(headers.end(), page.bytes.begin(), page.bytes.end());
+        c_.writer.live()->setOggHeaders(headers.data(), headers.size()); // for a listener who comes later
         for (const auto& page : pending_)
             writePage(page);
         pending_.clear();

@@ -336,6 +336,7 @@ void SongWriter::feed(CutPlanner& planner, const std::uint8_t* bytes, std::size_
             rateProbe_ = {};
         }
     }
+    live_->push(frames_ == CutPlanner::Frames::Adts ? AudioFormat::Adts : AudioFormat::Mpeg, bytes, length);
     planner.addAudio(bytes, length);
 }
 

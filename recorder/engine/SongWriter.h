@@ -17,6 +17,7 @@
 
 #include "recorder/engine/CutPlanner.h"
 #include "recorder/engine/File.h"
+#include "recorder/engine/LiveAudio.h"
 #include "recorder/engine/SongFilter.h"
 #include "recorder/engine/StationDescriptor.h"
 #include "recorder/engine/TimeShift.h"
@@ -147,8 +148,11 @@ public:
     // recorded from the middle (or `cutShort`), which stays in "incomplete".
     // A song `wanted` (asked for, or wished) is not set apart by the skip rules.
     void finishSong(bool cutShort = false, bool wanted = false);
-    // The time-shift's file, while there is one ("" when none): what a listener plays from.
+    // The time-shift's file, while there is one ("" when none).
     std::string timeShiftPath() const;
+    // The station's audio as it arrives, for a listener (see LiveAudio): what feed() is given,
+    // and an Ogg reader's pages.
+    const std::shared_ptr<LiveAudio>& live() const { return live_; }
     // A song whose length its stream tells (Ogg); otherwise its audio at the learned rate.
     void setSongSeconds(std::optional<double> seconds) { songSeconds_ = seconds; }
     // A connection begins; its first song is recorded from the middle.
@@ -184,6 +188,7 @@ private:
     void touch(File& file) { file.setChangeStamp(++changes_); } // under the lock
 
     const std::shared_ptr<StationDescriptor> descriptor_;
+    const std::shared_ptr<LiveAudio> live_ = std::make_shared<LiveAudio>();
 
     mutable std::mutex mutex_;
     // Guarded by mutex_.

@@ -108,6 +108,8 @@ public:
     // Keeps the song playing now (once it ends) or the one before it.
     void keep(SongWriter::Keep which) { writer_.keep(which); }
     std::string timeShiftPath() const { return writer_.timeShiftPath(); }
+    // The station's audio as it arrives, for a player.
+    const std::shared_ptr<LiveAudio>& liveAudio() const { return writer_.live(); }
     // Whether each song file starts with an ID3v2.4 tag (title, artist, station, date, address);
     // off unless set. The bytes after the tag are what the station sent.
     void setWritesTags(bool on) { writer_.setWritesTags(on); }

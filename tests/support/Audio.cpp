@@ -83,6 +83,17 @@ std::string encodeOggLink(const std::vector<Stretch>& stretches, const std::stri
     return readFile(ogg);
 }
 
+std::string encodeAdts(const std::vector<Stretch>& stretches, const std::string& folder) {
+    static int made = 0;
+    const std::string base = folder + "/adts" + std::to_string(++made);
+    writeWav(base + ".wav", synthesise(stretches));
+    const std::string command =
+        "ffmpeg -nostdin -v error -y -i '" + base + ".wav' -c:a aac -b:a 64k -f adts '" + base + ".aac'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("ffmpeg could not encode AAC: " + command);
+    return readFile(base + ".aac");
+}
+
 std::string decodeErrors(const std::string& path) {
     const std::string log = path + ".errors";
     const std::string command =

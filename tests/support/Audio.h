@@ -34,6 +34,9 @@ std::string encodeMp3(const std::vector<Stretch>& stretches, int kbps, const std
 std::string encodeOggLink(const std::vector<Stretch>& stretches, const std::string& codec, const std::string& artist,
                           const std::string& title, const std::string& folder);
 
+// The stretches encoded by ffmpeg as AAC at 64 kbit/s in ADTS frames, as stations send it.
+std::string encodeAdts(const std::vector<Stretch>& stretches, const std::string& folder);
+
 // What ffmpeg says when it decodes a file to the end, stopping at the first error: "" for a
 // file that decodes cleanly.
 std::string decodeErrors(const std::string& path);

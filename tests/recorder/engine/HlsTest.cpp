@@ -150,16 +150,6 @@ TEST(Hls, TitlesFromId3TagsOfEveryKind) {
         EXPECT_EQ(titleFromId3(reinterpret_cast<const std::uint8_t*>(c.tag.data()), c.tag.size()), c.title) << c.what;
 }
 
-// AAC audio made by ffmpeg, as ADTS frames.
-std::string adtsAudio(const std::vector<testsupport::Stretch>& stretches, const std::string& folder) {
-    testsupport::writeWav(folder + "/hls.wav", testsupport::synthesise(stretches));
-    const std::string out = folder + "/hls.aac";
-    if (std::system(("ffmpeg -nostdin -v error -y -i '" + folder + "/hls.wav' -c:a aac -b:a 64k -f adts '" + out + "'")
-                        .c_str()) != 0)
-        throw std::runtime_error("ffmpeg could not encode AAC");
-    return readFile(out);
-}
-
 // The ADTS frames of `audio`, in order.
 std::vector<std::string> adtsFrames(const std::string& audio) {
     std::vector<std::string> frames;
@@ -230,7 +220,7 @@ std::string transportStream(const std::vector<std::string>& frames, const std::s
 
 TEST(Hls, SegmentsGiveTheirAudioAndTitles) {
     testsupport::TempDir dir;
-    const std::string audio = adtsAudio({{1.0, 440}}, dir.path());
+    const std::string audio = testsupport::encodeAdts({{1.0, 440}}, dir.path());
     const auto frames = adtsFrames(audio);
     ASSERT_GT(frames.size(), 20u);
     const std::string tag = id3v2Tag({"Artist - Song", "", "", ""});
@@ -373,7 +363,7 @@ TEST(HlsStation, RecordsTheBestVariantIntoSongsCutInTheSilence) {
     for (const bool transport : {false, true}) {
         SCOPED_TRACE(transport ? "MPEG-TS segments" : "packed audio");
         testsupport::TempDir dir;
-        const auto frames = adtsFrames(adtsAudio({{4.5, 440}, {1.0, 0}, {5.0, 550}, {1.0, 0}, {3.5, 660}}, dir.path()));
+        const auto frames = adtsFrames(testsupport::encodeAdts({{4.5, 440}, {1.0, 0}, {5.0, 550}, {1.0, 0}, {3.5, 660}}, dir.path()));
         std::vector<std::string> titles;
         for (std::size_t i = 0; i < 20; ++i)
             titles.push_back(i < 5 ? "Artist - First" : i < 11 ? "Artist - Second" : "Artist - Third");
@@ -422,7 +412,7 @@ TEST(HlsStation, RecordsTheBestVariantIntoSongsCutInTheSilence) {
 // said, and the recording goes on with what is there.
 TEST(HlsStation, SegmentsThatLeftThePlaylistAreReportedAsAGap) {
     testsupport::TempDir dir;
-    const auto frames = adtsFrames(adtsAudio({{14.0, 440}}, dir.path()));
+    const auto frames = adtsFrames(testsupport::encodeAdts({{14.0, 440}}, dir.path()));
     HlsStation station(frames, std::vector<std::string>(20, "Artist - Song"), {});
     station.step = 7; // seven new segments a poll, four in the window: three are never seen
     auto stream = Stream::create(StationDescriptor::make({{"serverURL", station.url()}}), dir.file("Music"));
@@ -446,7 +436,7 @@ TEST(HlsStation, SegmentsThatLeftThePlaylistAreReportedAsAGap) {
 // fetches is the one after the last it took, nothing was lost and the song goes on in its file.
 TEST(HlsStation, ASongGoesOnInItsFileAcrossAMomentThePlaylistWasAway) {
     testsupport::TempDir dir;
-    const auto frames = adtsFrames(adtsAudio({{12.0, 440}}, dir.path()));
+    const auto frames = adtsFrames(testsupport::encodeAdts({{12.0, 440}}, dir.path()));
     HlsStation station(frames, std::vector<std::string>(20, "Artist - Song"), {});
     station.unavailable = {3};
     auto stream = Stream::create(StationDescriptor::make({{"serverURL", station.url()}}), dir.file("Music"));
