@@ -4,17 +4,22 @@
 #include "recorder/app/StationList.h"
 
 #include "platform/app/UserDefaults.h"
+#include "tests/support/Audio.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/QtWait.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +34,7 @@ using Kind = StationEvent::Kind;
 const char* kindName(Kind kind) {
     static const char* const names[] = {
         "Added",        "Changed",  "Removed",           "State",     "SongStarted", "SongFinished",
-        "SongSetApart", "Progress", "RecordedElsewhere", "TimerEnded"};
+        "SongSetApart", "Progress", "RecordedElsewhere", "TimerEnded", "Player"};
     return names[static_cast<int>(kind)];
 }
 
@@ -352,6 +357,81 @@ TEST(StationList, AStationRecordedByAnotherProcessIsRefusedUntilItIsGone) {
     list.pause({id});
     ASSERT_TRUE(waitUntil([&] { return !list.isRecording(0); }));
     EXPECT_EQ(RecordingLock::holder(locks, id), std::nullopt);
+    station.server.stopAccepting();
+}
+
+// A station that sends real MP3 audio at its pace (128 kbit/s, a title each second) until its
+// listener goes; it counts the connections made to it.
+struct PacedStation {
+    std::atomic<int> connections{0};
+    std::string mp3;
+    LoopbackServer server;
+    explicit PacedStation(const std::string& folder)
+        : mp3(testsupport::encodeMp3({{3.0, 440}, {3.0, 660}}, 128, folder)),
+          server(
+              [this](int fd) {
+                  ++connections;
+                  LoopbackServer::readUntil(fd, "\r\n\r\n");
+                  LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Paced FM\r\nicy-br:128\r\nicy-metaint:16000\r\n\r\n");
+                  const auto began = std::chrono::steady_clock::now();
+                  for (std::size_t second = 0;; ++second) {
+                      std::this_thread::sleep_until(began + std::chrono::seconds(second));
+                      const std::size_t at = (second * 16000) % (mp3.size() - mp3.size() % 16000);
+                      const std::string block = mp3.substr(at, 16000) + testsupport::titleBlock("Artist - Paced");
+                      if (::send(fd, block.data(), block.size(), MSG_NOSIGNAL) < 0)
+                          return;
+                  }
+              },
+              10) {}
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/live"; }
+};
+
+// The player: a station not running is listened to (its one connection, no song written) and
+// stops with the player; a recording station plays from its own connection and records on after
+// the player stops; no sound server stops the player with a problem and leaves the recording be.
+TEST(StationList, ThePlayerListensThroughTheRecordingsOwnConnection) {
+    Settings home;
+    PacedStation station(home.dir.path());
+    StationList list(home.settings, "test", nullptr, home.dir.file("locks"));
+    list.load();
+    const std::string id = list.add(stationAt(station.url()));
+    News news(list);
+    {
+        testsupport::SoundServer sound(home.dir.file("pulse"));
+        ::setenv("PULSE_SERVER", sound.address().c_str(), 1);
+        list.setVolume(0.5);
+        list.play(id);
+        EXPECT_EQ(list.playerStatus().stationId, id);
+        EXPECT_EQ(list.keeping(0), Keeping::Asked) << "listened to, not recorded";
+        ASSERT_TRUE(waitUntil([&] { return list.playerStatus().sounding; }, 15000));
+        EXPECT_EQ(list.playerStatus().volume, 0.5);
+        EXPECT_TRUE(news.has("Player"));
+        list.stopPlaying();
+        EXPECT_EQ(list.playerStatus().stationId, "");
+        ASSERT_TRUE(waitUntil([&] { return !list.isRecording(0); })) << "it stops with the player";
+        EXPECT_EQ(station.connections.load(), 1);
+        EXPECT_FALSE(std::filesystem::exists(home.dir.file("Music/Paced FM/Artist - Paced.mp3")));
+
+        list.record({id});
+        ASSERT_TRUE(waitUntil([&] { return news.has("SongStarted Artist - Paced.mp3"); }, 15000));
+        list.play(id);
+        ASSERT_TRUE(waitUntil([&] { return list.playerStatus().sounding; }, 15000));
+        EXPECT_EQ(station.connections.load(), 2) << "the recording's connection plays";
+        list.stopPlaying();
+        EXPECT_TRUE(list.isRecording(0)) << "the recording goes on";
+    }
+    // The sound server is gone: the player stops with a problem; the recording goes on.
+    ::setenv("PULSE_SERVER", ("unix:" + home.dir.file("none")).c_str(), 1);
+    news.lines.clear();
+    list.play(id);
+    ASSERT_TRUE(waitUntil([&] { return list.playerStatus().problem.has_value(); }, 15000));
+    ::unsetenv("PULSE_SERVER");
+    EXPECT_EQ(list.playerStatus().problem, PlayerProblem::NoSoundServer);
+    EXPECT_EQ(list.playerStatus().stationId, "");
+    EXPECT_TRUE(list.isRecording(0));
+    EXPECT_EQ(list.keeping(0), Keeping::Every);
+    list.pause({id});
+    ASSERT_TRUE(waitUntil([&] { return !list.isRecording(0); }));
     station.server.stopAccepting();
 }
 
