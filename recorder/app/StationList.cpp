@@ -304,9 +304,8 @@ void StationList::play(const std::string& id) {
     if (playerStarted_)
         listen({id});
     const auto address = mailbox_->address();
-    player_ = std::make_unique<Player>(entry.stream->liveAudio(), [address, this] {
-        address->post([this] { playerChanged(); });
-    });
+    player_ = std::make_unique<Player>(entry.stream->liveAudio(),
+                                       [address, this] { address->post([this] { playerChanged(); }); });
     player_->setVolume(volume_);
     player_->setMuted(muted_);
     tell(StationEvent::Kind::Player, entry);
@@ -347,6 +346,8 @@ void StationList::stopPlaying() {
 PlayerStatus StationList::playerStatus() const {
     PlayerStatus status;
     status.stationId = playingId_;
+    if (const int row = rowOf(playingId_); row >= 0)
+        status.song = entries_[static_cast<std::size_t>(row)].last.nowPlaying;
     status.sounding = player_ && player_->sounding();
     status.problem = playerProblem_;
     status.volume = volume_;
@@ -474,6 +475,7 @@ void StationList::heard(const std::string& id) {
         }
         entry.songs[song.id] = song;
     }
+    const bool songChanged = snapshot.nowPlaying != entry.last.nowPlaying;
     const bool stateChanged = snapshot.state != entry.last.state || snapshot.problem != entry.last.problem ||
                               snapshot.notice != entry.last.notice ||
                               snapshot.reconnectAttempt != entry.last.reconnectAttempt ||
@@ -491,6 +493,8 @@ void StationList::heard(const std::string& id) {
              entry, song);
     if (stateChanged)
         tell(StationEvent::Kind::State, entry);
+    if (songChanged && id == playingId_)
+        tell(StationEvent::Kind::Player, entry);
     if (learnedSome) {
         tell(StationEvent::Kind::Changed, entry);
         if (entry.saved)

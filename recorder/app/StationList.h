@@ -51,6 +51,7 @@ struct StationEvent {
 // What the player is doing.
 struct PlayerStatus {
     std::string stationId;                // the station it plays; "" when it plays none
+    NowPlaying song;                      // what the station plays now, as last told
     bool sounding = false;                // its sound reaches the sound server
     std::optional<PlayerProblem> problem; // why it stopped playing (the station's recording goes on)
     double volume = 1.0;

@@ -410,6 +410,7 @@ void SongWriter::endRecording(bool cutShort) {
     {
         std::lock_guard lock(mutex_);
         timeShiftPath_.clear();
+        nowPlaying_ = {};
     }
     {
         std::lock_guard lock(mutex_);
@@ -442,8 +443,19 @@ void SongWriter::startSong(const std::string& title) {
         timeShift_->songStarted(title, atCut);
     keepCurrent_ = false;
     currentWritten_ = recordingKeeps_ == Keeping::Every;
+    {
+        std::lock_guard lock(mutex_);
+        nowPlaying_ = {title, pictureFor(title)};
+    }
     if (currentWritten_)
         beginFile(title, first);
+    else if (changeHandler_)
+        changeHandler_();
+}
+
+NowPlaying SongWriter::nowPlaying() const {
+    std::lock_guard lock(mutex_);
+    return nowPlaying_;
 }
 
 void SongWriter::beginFile(const std::string& title, bool first) {
@@ -520,7 +532,7 @@ void SongWriter::rememberPicture(const std::string& title, const std::string& ad
                                  const std::function<std::string(const std::string&)>& fetch) {
     {
         std::lock_guard lock(mutex_);
-        if (!writesTags_)
+        if (!writesTags_ && !live_->attached()) // for the tags, or for the one who listens
             return;
     }
     if (pictureAddresses_.size() >= picturesKept)

@@ -71,6 +71,15 @@ struct WishList {
 // The pattern a title matches, or none.
 std::optional<std::string> wishFor(const WishList& wishes, std::string_view title);
 
+// The song a station plays now, as its last cut began it: its title, and its picture (the image
+// bytes) when the station sent one.
+struct NowPlaying {
+    std::string title;
+    std::string picture;
+
+    bool operator==(const NowPlaying&) const = default;
+};
+
 class SongWriter {
 public:
     SongWriter(std::shared_ptr<StationDescriptor> descriptor, std::string downloadPath);
@@ -153,6 +162,7 @@ public:
     // The station's audio as it arrives, for a listener (see LiveAudio): what feed() is given,
     // and an Ogg reader's pages.
     const std::shared_ptr<LiveAudio>& live() const { return live_; }
+    NowPlaying nowPlaying() const;
     // A song whose length its stream tells (Ogg); otherwise its audio at the learned rate.
     void setSongSeconds(std::optional<double> seconds) { songSeconds_ = seconds; }
     // A connection begins; its first song is recorded from the middle.
@@ -202,6 +212,7 @@ private:
     double timeShiftMinutes_ = 0;
     WishList wishes_;
     std::string timeShiftPath_;
+    NowPlaying nowPlaying_;
     std::string fileDir_;
     std::string incompleteDir_;
     std::optional<std::string> folderName_;    // the station name the folders were made for

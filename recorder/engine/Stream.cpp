@@ -57,6 +57,7 @@ Stream::Snapshot Stream::snapshot(std::uint64_t since) const {
     copy.version = records.version;
     copy.complete = records.complete;
     copy.keeping = writer_.keeping();
+    copy.nowPlaying = writer_.nowPlaying();
     std::lock_guard lock(mutex_);
     copy.state = state_;
     copy.problem = problem_;

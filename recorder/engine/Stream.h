@@ -57,6 +57,7 @@ public:
         // fell out of its playlist before they were fetched); none when nothing was lost.
         std::optional<StreamNotice> notice;
         Keeping keeping = Keeping::Every; // what it writes: every song, the wished ones, those asked for
+        NowPlaying nowPlaying;            // the song playing now, while it runs
     };
 
     // `downloadPath` is the folder that holds every station's folder.

@@ -13,6 +13,7 @@
 #include "recorder/window/FindStation.h"
 #include "recorder/window/ImageAndTextCell.h"
 #include "recorder/window/OutlineView.h"
+#include "recorder/window/PlayerBar.h"
 #include "recorder/window/ScheduleSheets.h"
 #include "recorder/window/StatusCell.h"
 #include "recorder/window/ToolbarDelegate.h"
@@ -131,7 +132,21 @@ void Controller::awakeFromNib(bool checkForUpdates) {
     });
     connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updatedSelectedItems(); });
-    window_->setCentralWidget(tableView_);
+    // The outline, and the player beneath it.
+    auto* central = new QWidget(window_);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tableView_, 1);
+    playerBar_ = new PlayerBar(
+        *list_,
+        [this] {
+            const auto ids = selectedIds();
+            return ids.empty() ? std::string() : ids.front();
+        },
+        central);
+    layout->addWidget(playerBar_);
+    window_->setCentralWidget(central);
     // With nothing selected, the window says what to do.
     hint_ = new QLabel(window_);
     hint_->setObjectName("hint");
@@ -270,6 +285,14 @@ void Controller::buildMenus() {
     file->addAction(tr("Choose Download Folder..."), this, [this] { downloadFolder(); });
     file->addSeparator();
     file->addAction(tr("Quit"), QKeySequence::Quit, window_, &QWidget::close);
+    QMenu* controls = window_->menuBar()->addMenu(tr("&Controls"));
+    menuActions_["play"] = controls->addAction(tr("Play or Stop"), QKeySequence(Qt::Key_Space), this,
+                                               [this] { playerBar_->playOrStop(); });
+    controls->addAction(tr("Keep This Song"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                        [this] { playerBar_->keepThisSong(); });
+    controls->addAction(tr("Keep Previous Song"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), this,
+                        [this] { playerBar_->keepPreviousSong(); });
+    controls->addAction(tr("Mute"), QKeySequence(Qt::CTRL | Qt::Key_M), this, [this] { playerBar_->toggleMute(); });
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     menuActions_["editStation"] =
         edit->addAction(tr("Edit Station..."), QKeySequence(Qt::Key_F2), this, [this] { editStation(); });

@@ -46,6 +46,7 @@ class AboutBoxController;
 class ControllerDataSource;
 class FindStation;
 class OutlineView;
+class PlayerBar;
 class ToolbarDelegate;
 class ZNVersionChecker;
 
@@ -147,6 +148,7 @@ public:
 
     QMainWindow* window() const { return window_; }
     OutlineView* tableView() const { return tableView_; }
+    PlayerBar* playerBar() const { return playerBar_; }
     ControllerDataSource* dataSource() const { return dataSource_; }
     ToolbarDelegate* toolbarDelegate() const { return toolbarDelegate_; }
     QDialog* createSheet() const { return createSheet_; }
@@ -218,6 +220,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     ToolbarDelegate* toolbarDelegate_ = nullptr;
     OutlineView* tableView_ = nullptr;
+    PlayerBar* playerBar_ = nullptr;
     ControllerDataSource* dataSource_ = nullptr;
     QTimer* timer2_ = nullptr;
     QDialog* createSheet_ = nullptr;

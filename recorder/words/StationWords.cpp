@@ -267,4 +267,16 @@ QString StationWords::titleTiming(const Station& station) {
                : tr("Titles arrive about %1 s after the song starts.").arg(whole);
 }
 
+QString StationWords::playerProblem(PlayerProblem problem) {
+    switch (problem) {
+    case PlayerProblem::NoSoundServer:
+        return tr("No sound: Aircask could not reach the desktop's sound server (PulseAudio or PipeWire). "
+                  "Recording is not affected.");
+    case PlayerProblem::SoundFailed:
+        return tr("The sound stopped: the desktop's sound server no longer takes Aircask's sound. "
+                  "Recording is not affected.");
+    }
+    return {};
+}
+
 } // namespace recorder

@@ -7,6 +7,7 @@
 #include "recorder/app/RecordingLock.h"
 #include "recorder/app/Station.h"
 #include "recorder/app/StationDirectory.h"
+#include "recorder/engine/Player.h"
 #include "recorder/engine/SongFilter.h"
 #include "recorder/engine/SongWriter.h"
 #include "recorder/engine/StationProblem.h"
@@ -45,6 +46,8 @@ public:
     // before the song starts.", "... after ...", "Titles arrive on time.", "Not learned yet: the
     // songs are cut at their titles until it is.", or for an offset set by hand or off, said so.
     static QString titleTiming(const Station& station);
+    // Why the player stopped, and that the recording goes on.
+    static QString playerProblem(PlayerProblem problem);
     // The name a station is shown by, "Station" when it has none.
     static QString stationName(const Station& station);
 };

@@ -14,14 +14,16 @@ SoundServer::SoundServer(const std::string& folder) : folder_(folder), address_(
     std::filesystem::create_directories(folder);
     // -n: no default configuration (no real devices, no session bus, no idle suspension).
     daemon_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                 "--disable-shm=yes", "--use-pid-file=no", "--load=module-null-sink sink_name=aircask_test",
-                                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/native",
-                                 "--log-target=stderr"},
-        std::map<std::string, std::string>{{"HOME", folder}, {"XDG_RUNTIME_DIR", folder}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}});
+        std::vector<std::string>{
+            "/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+            "--use-pid-file=no", "--load=module-null-sink sink_name=aircask_test",
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/native", "--log-target=stderr"},
+        std::map<std::string, std::string>{
+            {"HOME", folder}, {"XDG_RUNTIME_DIR", folder}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}});
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
-        const auto info = runProcess({"/usr/bin/pactl", "--server=" + address_, "list", "short", "sinks"}, {{"HOME", folder}});
+        const auto info =
+            runProcess({"/usr/bin/pactl", "--server=" + address_, "list", "short", "sinks"}, {{"HOME", folder}});
         if (info.status == 0 && info.out.find("aircask_test") != std::string::npos)
             return;
         if (daemon_->wait(std::chrono::milliseconds(100)))
@@ -44,7 +46,8 @@ SoundServer::Capture::Capture(const SoundServer& server)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const auto now = std::chrono::steady_clock::now();
     const auto had = static_cast<double>(parec_.out().size() / 2) / 44100.0;
-    started_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(had));
+    started_ =
+        now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(had));
     EXPECT_FALSE(parec_.out().empty()) << "parec captured nothing: " << parec_.err();
 }
 

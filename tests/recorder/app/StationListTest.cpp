@@ -15,8 +15,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/socket.h>
@@ -33,7 +33,7 @@ using Kind = StationEvent::Kind;
 
 const char* kindName(Kind kind) {
     static const char* const names[] = {
-        "Added",        "Changed",  "Removed",           "State",     "SongStarted", "SongFinished",
+        "Added",        "Changed",  "Removed",           "State",      "SongStarted", "SongFinished",
         "SongSetApart", "Progress", "RecordedElsewhere", "TimerEnded", "Player"};
     return names[static_cast<int>(kind)];
 }
@@ -360,7 +360,7 @@ TEST(StationList, AStationRecordedByAnotherProcessIsRefusedUntilItIsGone) {
     station.server.stopAccepting();
 }
 
-// A station that sends real MP3 audio at its pace (128 kbit/s, a title each second) until its
+// A station that sends real MP3 audio at its pace (128 kbit/s, one title) until its
 // listener goes; it counts the connections made to it.
 struct PacedStation {
     std::atomic<int> connections{0};
@@ -372,12 +372,16 @@ struct PacedStation {
               [this](int fd) {
                   ++connections;
                   LoopbackServer::readUntil(fd, "\r\n\r\n");
-                  LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Paced FM\r\nicy-br:128\r\nicy-metaint:16000\r\n\r\n");
+                  LoopbackServer::sendAll(fd,
+                                          "ICY 200 OK\r\nicy-name:Paced FM\r\nicy-br:128\r\nicy-metaint:16000\r\n\r\n");
                   const auto began = std::chrono::steady_clock::now();
                   for (std::size_t second = 0;; ++second) {
                       std::this_thread::sleep_until(began + std::chrono::seconds(second));
                       const std::size_t at = (second * 16000) % (mp3.size() - mp3.size() % 16000);
-                      const std::string block = mp3.substr(at, 16000) + testsupport::titleBlock("Artist - Paced");
+                      // The title once, as Icecast sends it: then empty blocks while it holds.
+                      const std::string block =
+                          mp3.substr(at, 16000) +
+                          (second == 0 ? testsupport::titleBlock("Artist - Paced") : std::string(1, '\0'));
                       if (::send(fd, block.data(), block.size(), MSG_NOSIGNAL) < 0)
                           return;
                   }
@@ -405,6 +409,7 @@ TEST(StationList, ThePlayerListensThroughTheRecordingsOwnConnection) {
         EXPECT_EQ(list.keeping(0), Keeping::Asked) << "listened to, not recorded";
         ASSERT_TRUE(waitUntil([&] { return list.playerStatus().sounding; }, 15000));
         EXPECT_EQ(list.playerStatus().volume, 0.5);
+        ASSERT_TRUE(waitUntil([&] { return list.playerStatus().song.title == "Artist - Paced"; }, 15000));
         EXPECT_TRUE(news.has("Player"));
         list.stopPlaying();
         EXPECT_EQ(list.playerStatus().stationId, "");

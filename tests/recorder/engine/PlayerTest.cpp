@@ -1,10 +1,10 @@
 // The player: a station's live audio, decoded and played through a real PulseAudio server of the
 // test's own, captured from its null sink's monitor and compared with the station's audio.
 
+#include "recorder/engine/Player.h"
 #include "platform/core/Files.h"
 #include "recorder/engine/LiveAudio.h"
 #include "recorder/engine/OggPages.h"
-#include "recorder/engine/Player.h"
 #include "tests/support/Audio.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempDir.h"
@@ -88,9 +88,10 @@ TEST_F(PlayerTest, PlaysWhatTheStationSendsInEachFormat) {
     };
     const auto signal = tune(4.5);
     for (const auto& c : cases) {
-        const std::string bytes = c.codec == "mp3"   ? testsupport::encodeMp3(signal, 128, dir.path())
-                                  : c.codec == "aac" ? testsupport::encodeAdts(signal, dir.path())
-                                                     : testsupport::encodeOggLink(signal, c.codec, "A", "B", dir.path());
+        const std::string bytes = c.codec == "mp3" ? testsupport::encodeMp3(signal, 128, dir.path())
+                                  : c.codec == "aac"
+                                      ? testsupport::encodeAdts(signal, dir.path())
+                                      : testsupport::encodeOggLink(signal, c.codec, "A", "B", dir.path());
         const std::string file = dir.path() + "/station." + c.codec;
         testsupport::writeFile(file, bytes);
         const auto station = testsupport::decodeToMono(file);
@@ -152,8 +153,9 @@ TEST_F(PlayerTest, PlaysWithinTwoSecondsOfArrivalAtTheVolumeSet) {
     EXPECT_LT(testsupport::levelOf(captured, static_cast<std::size_t>((capturedAt + 3.5) * rate),
                                    static_cast<std::size_t>(rate)),
               -60.0);
-    EXPECT_GT(testsupport::levelOf(captured, static_cast<std::size_t>(capturedAt * rate), static_cast<std::size_t>(rate)),
-              -30.0);
+    EXPECT_GT(
+        testsupport::levelOf(captured, static_cast<std::size_t>(capturedAt * rate), static_cast<std::size_t>(rate)),
+        -30.0);
 }
 
 TEST(PlayerWithoutSound, SaysNoSoundServerAndTakesNothingFromTheStation) {
