@@ -296,7 +296,7 @@ void StationList::play(const std::string& id) {
         return;
     if (playingId_ == id && player_ && !player_->problem())
         return;
-    stopPlaying();
+    endPlaying(/*tell=*/false); // from one station to another: the views hear of the new one alone
     auto& entry = entries_[static_cast<std::size_t>(row)];
     playingId_ = id;
     playerProblem_.reset();
@@ -328,7 +328,9 @@ void StationList::playerChanged() {
         tell(StationEvent::Kind::Player, entries_[static_cast<std::size_t>(row)]);
 }
 
-void StationList::stopPlaying() {
+void StationList::stopPlaying() { endPlaying(/*tell=*/true); }
+
+void StationList::endPlaying(bool tellViews) {
     if (playingId_.empty())
         return;
     player_.reset();
@@ -340,7 +342,8 @@ void StationList::stopPlaying() {
     // A station only listened to stops with the player; one asked to record goes on.
     if (std::exchange(playerStarted_, false) && entry.stream->keeping() == Keeping::Asked)
         pause({id});
-    tell(StationEvent::Kind::Player, entry);
+    if (tellViews)
+        tell(StationEvent::Kind::Player, entry);
 }
 
 PlayerStatus StationList::playerStatus() const {

@@ -181,6 +181,7 @@ private:
     void drop(int row);                // out of the list, not stored
     void stopped(const std::string& id);
     void playerChanged(); // the player sounded or failed
+    void endPlaying(bool tellViews);
     void tell(StationEvent::Kind kind, const Entry& entry, std::optional<SongRecord> song = {});
     void progress();
     void store();

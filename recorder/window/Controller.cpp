@@ -12,6 +12,7 @@
 #include "recorder/window/ControllerDataSource.h"
 #include "recorder/window/FindStation.h"
 #include "recorder/window/ImageAndTextCell.h"
+#include "recorder/app/MediaControls.h"
 #include "recorder/window/OutlineView.h"
 #include "recorder/window/PlayerBar.h"
 #include "recorder/window/ScheduleSheets.h"
@@ -147,6 +148,19 @@ void Controller::awakeFromNib(bool checkForUpdates) {
         central);
     layout->addWidget(playerBar_);
     window_->setCentralWidget(central);
+    // The desktop's media controls and media keys.
+    new MediaControls(*list_,
+                      {[this] {
+                           const auto ids = selectedIds();
+                           return ids.empty() ? std::string() : ids.front();
+                       },
+                       [this] {
+                           window_->showNormal();
+                           window_->raise();
+                           window_->activateWindow();
+                       },
+                       [this] { window_->close(); }},
+                      this);
     // With nothing selected, the window says what to do.
     hint_ = new QLabel(window_);
     hint_->setObjectName("hint");

@@ -7,6 +7,7 @@
 #include "tests/support/Audio.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/PacedStation.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempDir.h"
@@ -360,42 +361,12 @@ TEST(StationList, AStationRecordedByAnotherProcessIsRefusedUntilItIsGone) {
     station.server.stopAccepting();
 }
 
-// A station that sends real MP3 audio at its pace (128 kbit/s, one title) until its
-// listener goes; it counts the connections made to it.
-struct PacedStation {
-    std::atomic<int> connections{0};
-    std::string mp3;
-    LoopbackServer server;
-    explicit PacedStation(const std::string& folder)
-        : mp3(testsupport::encodeMp3({{3.0, 440}, {3.0, 660}}, 128, folder)),
-          server(
-              [this](int fd) {
-                  ++connections;
-                  LoopbackServer::readUntil(fd, "\r\n\r\n");
-                  LoopbackServer::sendAll(fd,
-                                          "ICY 200 OK\r\nicy-name:Paced FM\r\nicy-br:128\r\nicy-metaint:16000\r\n\r\n");
-                  const auto began = std::chrono::steady_clock::now();
-                  for (std::size_t second = 0;; ++second) {
-                      std::this_thread::sleep_until(began + std::chrono::seconds(second));
-                      const std::size_t at = (second * 16000) % (mp3.size() - mp3.size() % 16000);
-                      // The title once, as Icecast sends it: then empty blocks while it holds.
-                      const std::string block =
-                          mp3.substr(at, 16000) +
-                          (second == 0 ? testsupport::titleBlock("Artist - Paced") : std::string(1, '\0'));
-                      if (::send(fd, block.data(), block.size(), MSG_NOSIGNAL) < 0)
-                          return;
-                  }
-              },
-              10) {}
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/live"; }
-};
-
 // The player: a station not running is listened to (its one connection, no song written) and
 // stops with the player; a recording station plays from its own connection and records on after
 // the player stops; no sound server stops the player with a problem and leaves the recording be.
 TEST(StationList, ThePlayerListensThroughTheRecordingsOwnConnection) {
     Settings home;
-    PacedStation station(home.dir.path());
+    testsupport::PacedStation station(home.dir.path());
     StationList list(home.settings, "test", nullptr, home.dir.file("locks"));
     list.load();
     const std::string id = list.add(stationAt(station.url()));
