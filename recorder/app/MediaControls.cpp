@@ -176,7 +176,8 @@ QVariantMap MediaControls::metadata() const {
     const PlayerStatus status = list_.playerStatus();
     const int row = list_.rowOf(status.stationId);
     if (row < 0)
-        return {{QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/TrackList/NoTrack"))}};
+        return {{QStringLiteral("mpris:trackid"),
+                 QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/TrackList/NoTrack"))}};
     const Station& station = list_.station(row);
     // "Artist - Title" as stations send it; a title without a dash is the title alone.
     const QString song = QString::fromStdString(status.song.title);
@@ -186,7 +187,9 @@ QVariantMap MediaControls::metadata() const {
     QVariantMap map;
     // An id for the song playing now: the station's, and the song's title.
     const QByteArray key =
-        QCryptographicHash::hash((station.id + '\n' + status.song.title).c_str(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash((station.id + '\n' + status.song.title).c_str(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     map.insert(QStringLiteral("mpris:trackid"),
                QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/aircask/song/") + QString::fromLatin1(key))));
     map.insert(QStringLiteral("xesam:title"), title.isEmpty() ? QString::fromStdString(station.shownName()) : title);
@@ -236,8 +239,8 @@ void MediaControls::heard(const StationEvent& news) {
 void MediaControls::announce(const QVariantMap& changed) {
     if (serviceName_.isEmpty())
         return;
-    QDBusMessage signal =
-        QDBusMessage::createSignal(objectPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(objectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                     QStringLiteral("PropertiesChanged"));
     signal << QString::fromLatin1(playerInterface) << changed << QStringList();
     QDBusConnection::sessionBus().send(signal);
 }

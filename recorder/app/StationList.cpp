@@ -301,8 +301,14 @@ void StationList::play(const std::string& id) {
     playingId_ = id;
     playerProblem_.reset();
     playerStarted_ = !entry.stream->isRunning();
-    if (playerStarted_)
+    if (playerStarted_) {
         listen({id});
+        if (entry.elsewhere) { // another process records it: it cannot be listened to here
+            playingId_.clear();
+            playerStarted_ = false;
+            return;
+        }
+    }
     const auto address = mailbox_->address();
     player_ = std::make_unique<Player>(entry.stream->liveAudio(),
                                        [address, this] { address->post([this] { playerChanged(); }); });
@@ -318,8 +324,7 @@ void StationList::playerChanged() {
         platform::log("Player: the sound server failed (" + player_->problemDetail() + ")");
         playerProblem_ = problem;
         const std::string id = playingId_;
-        stopPlaying();
-        playerProblem_ = problem;
+        endPlaying(/*tell=*/false);
         if (const int row = rowOf(id); row >= 0)
             tell(StationEvent::Kind::Player, entries_[static_cast<std::size_t>(row)]);
         return;

@@ -9,6 +9,7 @@
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/Schedule.h"
 #include "recorder/app/StationList.h"
+#include "recorder/command/StationListener.h"
 #include "recorder/command/StationRecorder.h"
 #include "recorder/words/StationWords.h"
 
@@ -273,6 +274,18 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         if (const auto problem = readFolderAndDuration(parsed, command.record))
             return usage(*problem);
         command.kind = AircaskCommand::Kind::Watch;
+        return command;
+    }
+    if (first == "listen") {
+        platform::ParsedArguments parsed;
+        if (auto answer = readWords(arguments, "listen", runSchedulesValued, parsed))
+            return *answer;
+        command.record.stations = parsed.operands;
+        if (command.record.stations.size() != 1)
+            return usage("Name one station or address to listen to");
+        if (const auto problem = readFolderAndDuration(parsed, command.record))
+            return usage(*problem);
+        command.kind = AircaskCommand::Kind::Listen;
         return command;
     }
     if (first == "wish") {
@@ -558,7 +571,7 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     case AircaskCommand::Kind::Help: {
         // Each command's own help, else the one of record.
         const bool own = command.topic == "search" || command.topic == "schedule" || command.topic == "run-schedules" ||
-                         command.topic == "watch" || command.topic == "wish";
+                         command.topic == "watch" || command.topic == "wish" || command.topic == "listen";
         return platform::answerHelp(out, err, "aircask", command.topic, own ? command.topic : "record",
                                     aircaskHelp(command.topic));
     }
@@ -568,6 +581,7 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     case AircaskCommand::Kind::RunSchedules:
     case AircaskCommand::Kind::Record:
     case AircaskCommand::Kind::Watch:
+    case AircaskCommand::Kind::Listen:
     case AircaskCommand::Kind::Wish:
         break;
     }
@@ -590,7 +604,8 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
 
     const RecordOptions& options = command.record;
     const bool watching = command.kind == AircaskCommand::Kind::Watch;
-    StationList list(settings, watching ? "aircask watch" : "aircask record");
+    const bool listening = command.kind == AircaskCommand::Kind::Listen;
+    StationList list(settings, watching ? "aircask watch" : listening ? "aircask listen" : "aircask record");
     list.load();
     std::vector<std::string> ids;
     for (const auto& argument : options.stations) {
@@ -612,6 +627,8 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
                           options.windowAfter.value_or(settings.cutWindowAfter()));
     if (options.titleOffset)
         list.setTitleOffset(options.titleOffset);
+    if (listening)
+        return StationListener(list).run(ids.front(), options.forSeconds, out, err);
     return StationRecorder(list).run(ids, options.forSeconds, out, err, watching ? Keeping::Wished : Keeping::Every);
 }
 

@@ -45,9 +45,22 @@ struct WishOptions {
 
 // Aircask's command line: no arguments (or Qt's own single-dash options) start the window.
 struct AircaskCommand {
-    enum class Kind { Window, Record, Watch, Stations, Search, Schedule, RunSchedules, Wish, Version, Help, Usage };
+    enum class Kind {
+        Window,
+        Record,
+        Watch,
+        Listen,
+        Stations,
+        Search,
+        Schedule,
+        RunSchedules,
+        Wish,
+        Version,
+        Help,
+        Usage
+    };
     Kind kind = Kind::Window;
-    RecordOptions record; // also watch's stations and run-schedules' folder and duration
+    RecordOptions record; // also watch's and listen's stations and run-schedules' folder and duration
     WishOptions wish;
     SearchOptions search;
     ScheduleOptions schedule;

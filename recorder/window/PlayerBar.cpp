@@ -128,8 +128,12 @@ void PlayerBar::say(const QString& text) {
 
 void PlayerBar::heard(const StationEvent& news) {
     const PlayerStatus status = list_.playerStatus();
-    if (news.kind == StationEvent::Kind::Player && status.problem && status.stationId.empty())
-        say(StationWords::playerProblem(*status.problem));
+    if (news.kind == StationEvent::Kind::Player && status.problem && status.stationId.empty()) {
+        const int row = list_.rowOf(news.stationId);
+        say(row >= 0 && list_.isRecording(row) && list_.keeping(row) == Keeping::Every
+                ? tr("%1 The station is still being recorded.").arg(StationWords::playerProblem(*status.problem))
+                : StationWords::playerProblem(*status.problem));
+    }
     // A song the player's station kept because it was asked for: it is in the station's folder now.
     if (news.kind == StationEvent::Kind::SongFinished && news.song && news.stationId == status.stationId &&
         list_.keeping(list_.rowOf(news.stationId)) == Keeping::Asked)

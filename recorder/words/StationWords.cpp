@@ -270,11 +270,9 @@ QString StationWords::titleTiming(const Station& station) {
 QString StationWords::playerProblem(PlayerProblem problem) {
     switch (problem) {
     case PlayerProblem::NoSoundServer:
-        return tr("No sound: Aircask could not reach the desktop's sound server (PulseAudio or PipeWire). "
-                  "Recording is not affected.");
+        return tr("No sound: Aircask could not reach the desktop's sound server (PulseAudio or PipeWire).");
     case PlayerProblem::SoundFailed:
-        return tr("The sound stopped: the desktop's sound server no longer takes Aircask's sound. "
-                  "Recording is not affected.");
+        return tr("The sound stopped: the desktop's sound server no longer takes Aircask's sound.");
     }
     return {};
 }

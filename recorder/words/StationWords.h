@@ -46,7 +46,7 @@ public:
     // before the song starts.", "... after ...", "Titles arrive on time.", "Not learned yet: the
     // songs are cut at their titles until it is.", or for an offset set by hand or off, said so.
     static QString titleTiming(const Station& station);
-    // Why the player stopped, and that the recording goes on.
+    // Why the player stopped.
     static QString playerProblem(PlayerProblem problem);
     // The name a station is shown by, "Station" when it has none.
     static QString stationName(const Station& station);

@@ -10,7 +10,7 @@ for program in aircask discwell; do
         echo "$program.1: $warnings"; status=1
     fi
     topics=record; [ $program = discwell ] && topics=rip
-    [ $program = aircask ] && topics="record search schedule run-schedules watch wish"
+    [ $program = aircask ] && topics="record search schedule run-schedules listen watch wish"
     for option in $(for topic in $topics; do "$bin/$program" --help "$topic"; done | grep -o -- '--[a-z][a-z-]*' | sort -u); do
         if ! grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$man/$program.1"; then
             echo "$program.1 does not name $option"; status=1

@@ -33,8 +33,7 @@ struct PacedStation {
                       const std::size_t at = (second * 16000) % (mp3.size() - mp3.size() % 16000);
                       // The title once, as Icecast sends it: then empty blocks while it holds.
                       const std::string block =
-                          mp3.substr(at, 16000) +
-                          (second == 0 ? titleBlock("Artist - Paced") : std::string(1, '\0'));
+                          mp3.substr(at, 16000) + (second == 0 ? titleBlock("Artist - Paced") : std::string(1, '\0'));
                       if (::send(fd, block.data(), block.size(), MSG_NOSIGNAL) < 0)
                           return;
                   }

@@ -22,7 +22,8 @@ using testsupport::waitUntil;
 QString playerctl(const QStringList& arguments) {
     QProcess process;
     process.start("playerctl", QStringList{"--player=aircask"} + arguments);
-    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000)) << arguments.join(" ").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000))
+        << arguments.join(" ").toStdString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 

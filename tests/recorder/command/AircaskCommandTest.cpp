@@ -7,7 +7,9 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/PacedStation.h"
 #include "tests/support/Process.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Trees.h"
@@ -243,6 +245,40 @@ TEST(AircaskCommand, WishesAreListedAndAWatchedStationKeepsOnlyThem) {
     EXPECT_TRUE(std::filesystem::is_empty(home.file(".cache/Aircask/timeshift")));
 }
 
+// "aircask listen" plays a station through the sound server and keeps the song playing when k is
+// pressed (a station that never changes its song: kept with what there is of it as the run
+// ends); with no sound server it says so and ends with status 1.
+TEST(AircaskCommand, ListenPlaysAStationAndKeepsTheSongAsked) {
+    TempDir home;
+    saveSettings(home, {}, /*tags=*/false);
+    testsupport::SoundServer sound(home.file("pulse"));
+    testsupport::PacedStation station(home.path());
+    auto environment = homeIn(home);
+    environment["PULSE_SERVER"] = sound.address();
+    ChildProcess listening({"/bin/sh", "-c", "(sleep 3; printf k) | " + aircask + " listen --for 6s " + station.url()},
+                           environment);
+    ASSERT_EQ(listening.wait(30s), 0) << listening.err();
+    EXPECT_EQ(listening.err(), "");
+    const std::string kept = home.file("Music/Paced FM/incomplete/Artist - Paced.mp3");
+    EXPECT_EQ(listening.out(), "Listening to " + station.url() +
+                                   ": k keeps the song playing now, p the one before, q quits.\n"
+                                   "Now playing \u201cArtist - Paced\u201d\n"
+                                   "\u201cArtist - Paced\u201d will be kept when it ends.\n"
+                                   "kept " +
+                                   kept + " (Incomplete: recorded from the middle and cut short)\n");
+    const std::string bytes = readFile(kept);
+    EXPECT_GT(bytes.size(), 4u * 16000) << "the song from its start, not from the key";
+    EXPECT_EQ(station.mp3.find(bytes.substr(0, 16000)), 0u) << "not the station's audio from its start";
+    EXPECT_EQ(station.connections.load(), 1);
+
+    environment["PULSE_SERVER"] = "unix:" + home.file("no-sound-server");
+    const auto silent = runProcess({aircask, "listen", "--for", "20s", station.url()}, environment);
+    EXPECT_EQ(silent.status, 1);
+    EXPECT_EQ(silent.err,
+              "aircask: No sound: Aircask could not reach the desktop's sound server (PulseAudio or PipeWire).\n");
+    station.server.stopAccepting();
+}
+
 // --title-offset 30 holds from the first title: titles taken as 30 s early name songs that, in
 // the 21 s the station sends, never begin; everything stays the first song's.
 TEST(AircaskCommand, ATitleOffsetGivenIsUsedAtOnce) {
@@ -394,6 +430,8 @@ TEST(AircaskCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"record", "Nowhere FM"}, "No saved station is named \"Nowhere FM\""},
         {{"record", "http://example.org/a b"}, "\"http://example.org/a b\" cannot be a station's address"},
         {{"record", "http://"}, "\"http://\" cannot be a station's address"},
+        {{"listen"}, "Name one station or address to listen to"},
+        {{"listen", "a", "b"}, "Name one station or address to listen to"},
         {{"stations", "extra"}, "\"aircask stations\" takes no arguments"},
         {{"search"}, "Name the station to search for"},
         {{"schedule", "add", "x", "--weekly", "mon", "--start", "06:00"}, "Give the timer its --start and --end times"},
