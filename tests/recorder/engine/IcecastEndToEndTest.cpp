@@ -259,6 +259,72 @@ TEST(IcecastEndToEnd, ASongCutByADroppedConnectionGoesOnInItsFile) {
         << "the song's file is not what another listener heard: audio lost or doubled where the connection dropped";
 }
 
+// A station only listened to (nothing recorded but what is asked for), songs of 30 s of the
+// source (three periods of tone and silence) with their titles 0.5 s into a silence: Keep This
+// Song pressed 20 s into the second song writes it once it has ended, whole from the cut before
+// it; Keep Previous Song pressed during the fourth writes the third at once. Each file lies
+// between two silences and is exactly what a second listener heard over the same span.
+TEST(IcecastEndToEnd, SongsKeptAfterTheyWereHeardAreWholeFromTheirCut) {
+    if (!have("icecast2") || !have("ffmpeg") || !std::filesystem::exists("/usr/bin/curl"))
+        GTEST_SKIP() << "icecast2, ffmpeg or curl is not installed (scripts/install-deps.sh installs them)";
+    testsupport::TempDir dir;
+    IcecastPeer icecast(dir.path(), {}, 4);
+    ASSERT_TRUE(icecast.started()) << testsupport::readFile(dir.file("peer.log"));
+    ASSERT_TRUE(icecast.setTitle("Artist - One"));
+    const std::string address = "http://127.0.0.1:" + std::to_string(icecast.port()) + "/live";
+    const std::string captured = dir.file("listener.mp3");
+    testsupport::ChildProcess listener({"/usr/bin/curl", "-s", "-N", "-A", "Another Player", "-o", captured, address},
+                                       {});
+    auto stream = Stream::create(StationDescriptor::make({{"serverURL", address}, {"stationId", "kept-test"}}),
+                                 dir.file("Music"));
+    stream->setKeeping(Keeping::Asked);
+    stream->setTimeShift(dir.file("timeshift"), 30);
+    stream->rip();
+    const struct {
+        double at;
+        std::string title;
+        std::optional<SongWriter::Keep> keep;
+    } steps[] = {
+        {29.0, "Artist - Two", {}},
+        {49.0, {}, SongWriter::Keep::Current}, // 20 s into "Two"
+        {59.0, "Artist - Three", {}},
+        {89.0, "Artist - Four", {}},
+        {100.0, {}, SongWriter::Keep::Previous}, // "Three"
+    };
+    for (const auto& step : steps) {
+        icecast.waitForSourceTime(step.at);
+        if (!step.title.empty()) {
+            EXPECT_TRUE(icecast.setTitle(step.title));
+        }
+        if (step.keep)
+            stream->keep(*step.keep);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (stream->snapshot().files.size() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    stream->pause();
+    ASSERT_TRUE(stream->waitUntilStopped(10s));
+    listener.signal(SIGTERM);
+    listener.wait(10s);
+
+    const auto snapshot = stream->snapshot();
+    ASSERT_EQ(snapshot.files.size(), 2u) << "only the songs asked for are written";
+    const std::string heard = testsupport::readFile(captured);
+    const std::string station = dir.file("Music/Aircask Test Station");
+    const std::string kept[] = {station + "/Artist - Two.mp3", station + "/Artist - Three.mp3"};
+    for (const auto& path : kept) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(std::filesystem::exists(path));
+        const std::string bytes = testsupport::readFile(path);
+        EXPECT_NE(heard.find(bytes), std::string::npos) << "not what another listener heard";
+        const auto decoded = testsupport::decodeToMono(path);
+        EXPECT_NEAR(static_cast<double>(decoded.size()) / 44100, 30.0, 0.6) << "not the whole song";
+        EXPECT_LT(testsupport::levelOf(decoded, 0, 4410), -50) << "does not start at the cut in the silence";
+        EXPECT_LT(testsupport::levelOf(decoded, decoded.size() - 4410, 4410), -50) << "does not end in the silence";
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("timeshift"))) << "the time-shift goes with the station";
+}
+
 // The same station sending AAC in ADTS frames: the songs are .aac files, tagged, cut at frame
 // boundaries in the silence, and each decodes cleanly.
 TEST(IcecastEndToEnd, AnAacStationIsCutInTheSilenceIntoAacFiles) {
