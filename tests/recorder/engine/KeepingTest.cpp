@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 using namespace recorder;
 using testsupport::LoopbackServer;
@@ -25,7 +26,8 @@ namespace {
 
 constexpr int metaint = 4000;
 constexpr double bytesPerSecond = 16000;
-const char* const titles[] = {"Artist - First", "Artist - Second", "Artist - Third", "Artist - Fourth"};
+using Titles = std::vector<std::string>;
+const Titles titles = {"Artist - First", "Artist - Second", "Artist - Third", "Artist - Fourth"};
 
 // Four songs of 20 s, each after 1.5 s of silence but the first; each title comes 10 s after its
 // song began (stations' titles are often late).
@@ -49,12 +51,12 @@ struct Songs {
 };
 
 // The station: the songs in blocks, each title after its block. It sends the blocks before
-// `gate` and waits for open() before the rest; then it closes.
+// `gate` and waits for open() before the rest; then it closes. Its songs are called `names`.
 struct GatedStation {
     std::promise<void> opened;
     LoopbackServer server;
-    GatedStation(const Songs& songs, std::size_t gate)
-        : server([this, &songs, gate](int fd) {
+    GatedStation(const Songs& songs, std::size_t gate, Titles names = titles)
+        : server([this, &songs, gate, names](int fd) {
               LoopbackServer::readUntil(fd, "\r\n\r\n");
               LoopbackServer::sendAll(fd, "ICY 200 OK\r\nicy-name:Keep FM\r\nicy-br:128\r\nicy-metaint:" +
                                               std::to_string(metaint) + "\r\n\r\n");
@@ -65,7 +67,7 @@ struct GatedStation {
                   std::string metadata(1, '\0');
                   for (std::size_t i = 0; i < 4; ++i)
                       if (songs.titleBlocks[i] == block)
-                          metadata = testsupport::titleBlock(titles[i]);
+                          metadata = testsupport::titleBlock(names[i]);
                   LoopbackServer::sendAll(fd, pass + metadata);
               }
           }) {}
@@ -74,11 +76,11 @@ struct GatedStation {
 };
 
 std::shared_ptr<Stream> streamFor(const std::string& url, const std::string& music, Keeping keeping,
-                                  const std::string& cache) {
+                                  const std::string& cache, const std::string& name = "Keep FM") {
     // Its folder as a saved station keeps it: one station watched again and again, however soon
     // the last run's worker goes.
-    auto stream = Stream::create(
-        StationDescriptor::make({{"serverURL", url}, {"stationId", "keep-fm"}, {"folder", "Keep FM"}}), music);
+    auto stream =
+        Stream::create(StationDescriptor::make({{"serverURL", url}, {"stationId", name}, {"folder", name}}), music);
     stream->setCutWindow(12, 2); // the titles come 10 s late
     stream->setKeeping(keeping);
     stream->setTimeShift(cache, 30);
@@ -186,6 +188,46 @@ TEST(Keeping, AWatchedStationKeepsOnlyTheWishedSongsOnce) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].name, "Artist - Third (2).mp3");
     EXPECT_EQ(songFiles(dir.file("music/Keep FM")).size(), 2u) << "no other song written";
+}
+
+// Three stations watched at once, the wished song airing on one of them with its title 10 s late:
+// that one song is written, whole from its cut; aired again on another station it is in the
+// library already and not kept, unless the user says so.
+TEST(Keeping, OfThreeWatchedStationsOnlyTheWishedSongIsKeptOnce) {
+    TempDir dir;
+    const Songs songs(dir.path());
+    const auto reference = recorded(songs, dir);
+    const Titles others[] = {{"Band - One", "Band - Two", "Band - Three", "Band - Four"},
+                             {"Choir - One", "Choir - Two", "Choir - Three", "Choir - Four"}};
+    const auto watchAll = [&](const std::vector<std::pair<std::string, Titles>>& airing, bool again) {
+        std::vector<std::unique_ptr<GatedStation>> stations;
+        std::vector<std::shared_ptr<Stream>> streams;
+        for (const auto& [name, names] : airing) {
+            stations.push_back(std::make_unique<GatedStation>(songs, 0, names));
+            stations.back()->open();
+            streams.push_back(
+                streamFor(stations.back()->url(), dir.file("music"), Keeping::Wished, dir.file("cache"), name));
+            streams.back()->setWishes({{"* - third"}, again});
+        }
+        std::vector<std::thread> runs;
+        for (auto& stream : streams)
+            runs.emplace_back([stream] { recordToTheEnd(*stream); });
+        for (auto& run : runs)
+            run.join();
+    };
+    watchAll({{"Keep FM", titles}, {"Band FM", others[0]}, {"Choir FM", others[1]}}, false);
+    auto written = songFiles(dir.file("music"));
+    ASSERT_EQ(written.size(), 1u) << "no other song written";
+    ASSERT_TRUE(written.count("Keep FM/Artist - Third.mp3"));
+    EXPECT_TRUE(written.at("Keep FM/Artist - Third.mp3") == reference.at("Artist - Third.mp3"))
+        << "not whole from its cut";
+
+    watchAll({{"Band FM", titles}}, false);
+    EXPECT_EQ(songFiles(dir.file("music")).size(), 1u) << "kept again from another station";
+    watchAll({{"Band FM", titles}}, true);
+    written = songFiles(dir.file("music"));
+    EXPECT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written.count("Band FM/Artist - Third.mp3")) << "keepWishedSongsAgain keeps it";
 }
 
 } // namespace
