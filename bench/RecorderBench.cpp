@@ -9,8 +9,13 @@
 //   recorder_bench record-hls [h] an hour of an HLS station (64 kbit/s AAC in 10 s segments),
 //                                 against curl fetching the same segments
 //   recorder_bench stations [s]   100 real-time 320 kbit/s stations for s seconds (default 60)
+//   recorder_bench listen [s]     a 128 kbit/s station played to a null sink of a PulseAudio of
+//                                 the run's own for s seconds (60), against ffmpeg playing it
+//   recorder_bench watch [s]      eight 128 kbit/s stations watched for s seconds (600): CPU and
+//                                 resident memory
 //   recorder_bench --quick        each of them briefly (2 minutes of audio recorded, 10 stations
 //                                 for 2 s), so that the test command sees them end and print
+#include "recorder/engine/Player.h"
 #include "recorder/engine/SilenceCut.h"
 #include "recorder/engine/SongWriter.h"
 #include "recorder/engine/Stream.h"
@@ -515,6 +520,126 @@ int benchStations(const std::string& folder, int seconds, int stations = 100) {
     return 0;
 }
 
+// A PulseAudio server of the run's own with a null sink, for the player and for ffmpeg; its
+// address, or "" when it did not start.
+struct SoundServer {
+    pid_t pid = -1;
+    std::string address;
+    explicit SoundServer(const std::string& folder) {
+        fs::create_directories(folder);
+        pid = ::fork();
+        if (pid == 0) {
+            ::setenv("HOME", folder.c_str(), 1);
+            ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+            const std::string socket = "module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/native";
+            ::execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+                     "--use-pid-file=no", "--load=module-null-sink sink_name=bench", ("--load=" + socket).c_str(),
+                     "--log-target=stderr", "--log-level=0", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && !fs::exists(folder + "/native"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (fs::exists(folder + "/native"))
+            address = "unix:" + folder + "/native";
+    }
+    ~SoundServer() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// Plays a paced 128 kbit/s station to the null sink for `seconds`: the recorder listening (its
+// connection, the time-shift, the decoding and the sound) against ffmpeg playing the same
+// station to the same sink; CPU per second of audio of each.
+int benchListen(const std::string& folder, double seconds) {
+    SoundServer sound(folder + "/pulse");
+    if (sound.address.empty()) {
+        std::fprintf(stderr, "PulseAudio did not start\n");
+        return 1;
+    }
+    ::setenv("PULSE_SERVER", sound.address.c_str(), 1);
+    const double rate = 16000;
+    const std::string audio = encodedAudio(128, 20.0, folder);
+    Station station = startStation(audio, 16000, 30, static_cast<std::size_t>(rate * (seconds + 10)), 2, rate);
+    const std::string address = "http://127.0.0.1:" + std::to_string(station.port) + "/live";
+
+    fs::create_directories(folder + "/Music");
+    auto stream =
+        recorder::Stream::create(recorder::StationDescriptor::make({{"serverURL", address}}), folder + "/Music");
+    stream->setKeeping(recorder::Keeping::Asked);
+    stream->setTimeShift(folder + "/timeshift", 30);
+    const double before = cpuSeconds(RUSAGE_SELF);
+    std::optional<recorder::Player> player;
+    player.emplace(stream->liveAudio(), std::function<void()>{});
+    stream->rip();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const bool sounded = player->sounding();
+    const double ours = cpuSeconds(RUSAGE_SELF) - before;
+    player.reset();
+    stream->pause();
+    stream->waitUntilStopped(std::chrono::seconds(10));
+
+    const double ffmpegBefore = cpuSeconds(RUSAGE_CHILDREN);
+    const std::string command = "ffmpeg -nostdin -v error -i " + address + " -t " + std::to_string(seconds) +
+                                " -f pulse aircask-bench > /dev/null 2>&1";
+    const int ffmpegStatus = std::system(command.c_str());
+    const double ffmpeg = cpuSeconds(RUSAGE_CHILDREN) - ffmpegBefore;
+    ::kill(station.pid, SIGTERM);
+    ::waitpid(station.pid, nullptr, 0);
+    ::unsetenv("PULSE_SERVER");
+    std::printf("== listen: %.0f s of a 128 kbit/s station played to a null sink (%s)\n", seconds,
+                sounded ? "sounding" : "NO SOUND");
+    std::printf("recorder listening: %.3f CPU s = %.2f ms per s of audio; ffmpeg -f pulse: %.3f CPU s%s\n", ours,
+                1000 * ours / seconds, ffmpeg, ffmpegStatus == 0 ? "" : " (ffmpeg failed)");
+    std::printf("CPU per second of audio, listening / ffmpeg: %.2f (goal: at most 1.00)\n",
+                ours / std::max(ffmpeg, 1e-3));
+    return sounded && ffmpegStatus == 0 ? 0 : 1;
+}
+
+// Eight 128 kbit/s stations watched for the wish list (a pattern none of their songs matches) for
+// `seconds`: the CPU and the resident memory, sampled as it goes. The time-shift is on disk.
+int benchWatch(const std::string& folder, double seconds, int stations = 8) {
+    const double rate = 16000;
+    const std::string audio = encodedAudio(128, 20.0, folder);
+    Station server = startStation(audio, 16000, 30, static_cast<std::size_t>(rate * (seconds + 10)), stations, rate);
+    fs::create_directories(folder + "/Music");
+    std::vector<std::shared_ptr<recorder::Stream>> streams;
+    for (int i = 0; i < stations; ++i) {
+        streams.push_back(recorder::Stream::create(
+            recorder::StationDescriptor::make({{"serverURL", "127.0.0.1:" + std::to_string(server.port)},
+                                               {"stationId", "watched-" + std::to_string(i)}}),
+            folder + "/Music"));
+        streams.back()->setKeeping(recorder::Keeping::Wished);
+        streams.back()->setTimeShift(folder + "/timeshift", 30);
+        streams.back()->setWishes({{"Nobody - *"}, false});
+    }
+    const double before = cpuSeconds(RUSAGE_SELF);
+    const auto start = Clock::now();
+    for (auto& s : streams)
+        s->rip();
+    std::vector<long> rss;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        rss.push_back(residentKiB());
+    }
+    const double cpu = cpuSeconds(RUSAGE_SELF) - before;
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    for (auto& s : streams)
+        s->pause();
+    for (auto& s : streams)
+        s->waitUntilStopped(std::chrono::seconds(10));
+    ::kill(server.pid, SIGTERM);
+    ::waitpid(server.pid, nullptr, 0);
+    const long first = rss.empty() ? 0 : rss[std::min<std::size_t>(rss.size() - 1, 2)];
+    const long last = rss.empty() ? 0 : rss.back();
+    std::printf("== watch: %d stations at 128 kbit/s for %.0f s: CPU %.2f s = %.2f%% of one core (goal: at most 5%%); "
+                "resident memory %.1f MiB after 3 s, %.1f MiB at the end\n",
+                stations, wall, cpu, 100 * cpu / wall, first / 1024.0, last / 1024.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -532,14 +657,19 @@ int main(int argc, char** argv) {
         result = benchHls(folder, 3600.0 * (argc > 2 ? std::atoi(argv[2]) : 1));
     else if (what == "stations")
         result = benchStations(folder, argc > 2 ? std::atoi(argv[2]) : 60);
+    else if (what == "listen")
+        result = benchListen(folder, argc > 2 ? std::atof(argv[2]) : 60);
+    else if (what == "watch")
+        result = benchWatch(folder, argc > 2 ? std::atof(argv[2]) : 600);
     else if (what == "--quick")
         result = std::max({benchCut(folder), benchRecord(folder, false, 120), benchRecord(folder, true, 120),
-                           benchRecord(folder, false, 120, true), benchHls(folder, 120), benchStations(folder, 2, 10)});
+                           benchRecord(folder, false, 120, true), benchHls(folder, 120), benchStations(folder, 2, 10),
+                           benchListen(folder, 3), benchWatch(folder, 3)});
     else
         std::fprintf(
             stderr,
             "usage: %s cut | record [hours] | record-https [hours] | record-ogg [hours] | record-hls [hours] | "
-            "stations [seconds] | --quick\n",
+            "stations [seconds] | listen [seconds] | watch [seconds] | --quick\n",
             argv[0]);
     fs::remove_all(folder);
     return result;
