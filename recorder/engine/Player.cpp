@@ -83,13 +83,6 @@ private:
     int rate_ = 0, channels_ = 0;
 };
 
-// A packet for the decoder: its bytes with the padding libavcodec reads beyond them.
-std::vector<std::uint8_t> padded(const std::uint8_t* bytes, std::size_t length) {
-    std::vector<std::uint8_t> copy(length + AV_INPUT_BUFFER_PADDING_SIZE, 0);
-    std::memcpy(copy.data(), bytes, length);
-    return copy;
-}
-
 // Xiph lacing of a Vorbis stream's three header packets: the decoder's extradata.
 std::vector<std::uint8_t> vorbisExtradata(const std::vector<std::vector<std::uint8_t>>& headers) {
     std::vector<std::uint8_t> data{2};
@@ -235,8 +228,11 @@ private:
     }
 
     template <typename Out> void decode(const std::uint8_t* bytes, std::size_t length, Out& out) {
-        std::vector<std::uint8_t> data = padded(bytes, length);
-        packet_->data = data.data();
+        // The bytes with the padding libavcodec reads beyond them, in a buffer kept for every packet.
+        padded_.resize(length + AV_INPUT_BUFFER_PADDING_SIZE);
+        std::memcpy(padded_.data(), bytes, length);
+        std::memset(padded_.data() + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        packet_->data = padded_.data();
         packet_->size = static_cast<int>(length);
         const int sent = avcodec_send_packet(context_.get(), packet_.get());
         packet_->data = nullptr;
@@ -258,38 +254,61 @@ private:
     std::optional<std::uint32_t> serial_;
     std::vector<std::vector<std::uint8_t>> headers_;
     std::vector<std::uint8_t> packet_data_;
+    std::vector<std::uint8_t> padded_;
     bool continuing_ = false;
 };
 
-// A frame's samples, interleaved floats at `gain`.
+// A frame's samples, interleaved floats at `gain`. Float samples (what libavcodec's MP3, AAC,
+// Vorbis and Opus decoders give) are copied plane by plane; other formats converted one by one.
 void interleave(const AVFrame& frame, float gain, std::vector<float>& out) {
     const int channels = frame.ch_layout.nb_channels;
-    const int count = frame.nb_samples;
-    out.resize(static_cast<std::size_t>(channels) * static_cast<std::size_t>(count));
+    const std::size_t count = static_cast<std::size_t>(frame.nb_samples);
+    const auto stride = static_cast<std::size_t>(channels);
+    out.resize(stride * count);
     const auto format = static_cast<AVSampleFormat>(frame.format);
-    const bool planar = av_sample_fmt_is_planar(format);
-    const auto sample = [&](int c, int i) -> float {
-        const int plane = planar ? c : 0;
-        const int index = planar ? i : i * channels + c;
-        const std::uint8_t* data = frame.extended_data[plane];
-        switch (av_get_packed_sample_fmt(format)) {
-        case AV_SAMPLE_FMT_FLT:
-            return reinterpret_cast<const float*>(data)[index];
-        case AV_SAMPLE_FMT_DBL:
-            return static_cast<float>(reinterpret_cast<const double*>(data)[index]);
-        case AV_SAMPLE_FMT_S16:
-            return static_cast<float>(reinterpret_cast<const std::int16_t*>(data)[index]) / 32768.0f;
-        case AV_SAMPLE_FMT_S32:
-            return static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[index]) / 2147483648.0f;
-        case AV_SAMPLE_FMT_U8:
-            return (static_cast<float>(data[index]) - 128.0f) / 128.0f;
-        default:
-            return 0.0f;
+    if (format == AV_SAMPLE_FMT_FLTP) {
+        for (int c = 0; c < channels; ++c) {
+            const float* plane = reinterpret_cast<const float*>(frame.extended_data[c]);
+            float* to = out.data() + c;
+            for (std::size_t i = 0; i < count; ++i, to += stride)
+                *to = plane[i] * gain;
         }
-    };
-    for (int i = 0; i < count; ++i)
-        for (int c = 0; c < channels; ++c)
-            out[static_cast<std::size_t>(i * channels + c)] = sample(c, i) * gain;
+        return;
+    }
+    if (format == AV_SAMPLE_FMT_FLT) {
+        const float* samples = reinterpret_cast<const float*>(frame.extended_data[0]);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = samples[i] * gain;
+        return;
+    }
+    const bool planar = av_sample_fmt_is_planar(format);
+    const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+    for (std::size_t i = 0; i < count; ++i)
+        for (int c = 0; c < channels; ++c) {
+            const std::uint8_t* data = frame.extended_data[planar ? c : 0];
+            const std::size_t index = planar ? i : i * stride + static_cast<std::size_t>(c);
+            float value = 0.0f;
+            switch (packed) {
+            case AV_SAMPLE_FMT_DBL:
+                value = static_cast<float>(reinterpret_cast<const double*>(data)[index]);
+                break;
+            case AV_SAMPLE_FMT_S16:
+                value = static_cast<float>(reinterpret_cast<const std::int16_t*>(data)[index]) / 32768.0f;
+                break;
+            case AV_SAMPLE_FMT_S32:
+                value = static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[index]) / 2147483648.0f;
+                break;
+            case AV_SAMPLE_FMT_U8:
+                value = (static_cast<float>(data[index]) - 128.0f) / 128.0f;
+                break;
+            case AV_SAMPLE_FMT_FLT:
+                value = reinterpret_cast<const float*>(data)[index];
+                break;
+            default:
+                break;
+            }
+            out[i * stride + static_cast<std::size_t>(c)] = value * gain;
+        }
 }
 
 } // namespace

@@ -363,7 +363,8 @@ TEST(HlsStation, RecordsTheBestVariantIntoSongsCutInTheSilence) {
     for (const bool transport : {false, true}) {
         SCOPED_TRACE(transport ? "MPEG-TS segments" : "packed audio");
         testsupport::TempDir dir;
-        const auto frames = adtsFrames(testsupport::encodeAdts({{4.5, 440}, {1.0, 0}, {5.0, 550}, {1.0, 0}, {3.5, 660}}, dir.path()));
+        const auto frames =
+            adtsFrames(testsupport::encodeAdts({{4.5, 440}, {1.0, 0}, {5.0, 550}, {1.0, 0}, {3.5, 660}}, dir.path()));
         std::vector<std::string> titles;
         for (std::size_t i = 0; i < 20; ++i)
             titles.push_back(i < 5 ? "Artist - First" : i < 11 ? "Artist - Second" : "Artist - Third");

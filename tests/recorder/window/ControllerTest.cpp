@@ -697,16 +697,19 @@ TEST(Controller, TabReachesEveryControl) {
     window.view().setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &window.view());
     QStringList reached;
-    for (int i = 0; i < 9 && reached.size() < 9; ++i) {
+    for (int i = 0; i < 15 && reached.size() < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus);
         if (auto* button = qobject_cast<QToolButton*>(focus))
-            reached << button->defaultAction()->text();
+            reached << (button->defaultAction() ? button->defaultAction()->text() : button->text());
         else if (focus == &window.view())
             break;
+        else
+            reached << focus->accessibleName();
     }
-    EXPECT_EQ(reached, (QStringList{"Record", "Add", "Find Station", "Remove", "Reveal"}));
+    // The player bar beneath the list (its Keep buttons wait for a station played), then the toolbar.
+    EXPECT_EQ(reached, (QStringList{"Play", "Mute", "Volume", "Record", "Add", "Find Station", "Remove", "Reveal"}));
     EXPECT_EQ(QApplication::focusWidget(), &window.view()) << "Tab comes back to the list";
 }
 
