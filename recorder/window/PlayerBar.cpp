@@ -103,6 +103,7 @@ void PlayerBar::keepThisSong() {
     if (status.stationId.empty())
         return;
     list_.keep(status.stationId, SongWriter::Keep::Current);
+    keptFrom_ = status.stationId;
     say(status.song.title.empty() ? tr("The song playing now will be saved into the station's folder when it ends.")
                                   : tr("\u201c%1\u201d will be saved into the station's folder when it ends.")
                                         .arg(QString::fromStdString(status.song.title)));
@@ -113,6 +114,7 @@ void PlayerBar::keepPreviousSong() {
     if (status.stationId.empty())
         return;
     list_.keep(status.stationId, SongWriter::Keep::Previous);
+    keptFrom_ = status.stationId;
     say(tr("The previous song is being saved into the station's folder."));
 }
 
@@ -134,8 +136,10 @@ void PlayerBar::heard(const StationEvent& news) {
                 ? tr("%1 The station is still being recorded.").arg(StationWords::playerProblem(*status.problem))
                 : StationWords::playerProblem(*status.problem));
     }
-    // A song the player's station kept because it was asked for: it is in the station's folder now.
-    if (news.kind == StationEvent::Kind::SongFinished && news.song && news.stationId == status.stationId &&
+    // A song kept because it was asked for (while it played, or as the player stopped): it is in the
+    // station's folder now.
+    if (news.kind == StationEvent::Kind::SongFinished && news.song &&
+        (news.stationId == status.stationId || news.stationId == keptFrom_) &&
         list_.keeping(list_.rowOf(news.stationId)) == Keeping::Asked)
         say(news.song->incomplete
                 ? tr("Saved \u201c%1\u201d. %2.")

@@ -46,6 +46,7 @@ private:
     QToolButton* keep_;
     QToolButton* keepPrevious_;
     std::string pictureShown_;
+    std::string keptFrom_; // the station a song was last asked of
 };
 
 } // namespace recorder

@@ -7,14 +7,17 @@
 #include "recorder/window/ControllerDataSource.h"
 #include "recorder/window/FindStation.h"
 #include "recorder/window/OutlineView.h"
+#include "recorder/window/PlayerBar.h"
 #include "recorder/window/ToolbarDelegate.h"
 #include "recorder/window/ZNOverlay.h"
 #include "recorder/window/ZNVersionChecker.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/PacedStation.h"
 #include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TitleFits.h"
@@ -687,6 +690,59 @@ TEST(Controller, RemovingFilesNeverTheOneBeingWrittenAndRevealingThem) {
 
 // Tab goes from the station list through the toolbar's buttons and back: every control of the
 // window can be reached without the mouse.
+// The player bar: Space plays the selected station, listened to and not recorded, its name and
+// song shown and its Keep buttons enabled; Space again stops it, and the station with it. With
+// no sound server, the bar says so and a recording station records on.
+TEST(Controller, ThePlayerBarPlaysTheSelectedStationAndSaysWhenThereIsNoSound) {
+    Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
+    testsupport::PacedStation station(window.home.path());
+    window.controller->addStationWithServerURL(QString::fromStdString(station.url()));
+    QMainWindow* main = window.controller->window();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    window.select(window.model().index(0, 0));
+    window.view().setFocus();
+    StationList& list = *window.controller->stationList();
+    auto* bar = window.controller->playerBar();
+    const auto label = [&](const char* name) { return bar->findChild<QLabel*>(name)->text(); };
+    const auto button = [&](const char* name) { return bar->findChild<QToolButton*>(name); };
+    {
+        testsupport::SoundServer sound(window.home.file("pulse"));
+        ::setenv("PULSE_SERVER", sound.address().c_str(), 1);
+        QTest::keyClick(&window.view(), Qt::Key_Space);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return list.playerStatus().sounding; }, 15000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return label("playerSong") == "Artist - Paced"; }, 15000));
+        EXPECT_EQ(label("playerStation"), "Paced FM");
+        EXPECT_EQ(button("playerPlay")->text(), "Stop");
+        EXPECT_EQ(window.text(0, ControllerDataSource::ColStatus), "Listening");
+        ASSERT_TRUE(button("playerKeep")->isEnabled());
+        button("playerKeep")->click();
+        EXPECT_EQ(label("playerMessage"), "\u201c"
+                                          "Artist - Paced\u201d will be saved into the station's folder when it ends.");
+        QTest::keyClick(&window.view(), Qt::Key_Space);
+        EXPECT_EQ(button("playerPlay")->text(), "Play");
+        EXPECT_EQ(label("playerStation"), "Not playing");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !list.isRecording(0); }))
+            << "the station stops with the player";
+        // Asked for, the song playing was kept with what there was of it.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return label("playerMessage").startsWith("Saved"); }));
+    }
+    ::setenv("PULSE_SERVER", ("unix:" + window.home.file("no-sound")).c_str(), 1);
+    window.controller->record();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list.isRecording(0); }));
+    QTest::keyClick(&window.view(), Qt::Key_Space);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list.playerStatus().problem.has_value(); }, 15000));
+    ::unsetenv("PULSE_SERVER");
+    EXPECT_EQ(label("playerMessage"), "No sound: Aircask could not reach the desktop's sound server (PulseAudio or "
+                                      "PipeWire). The station is still being recorded.");
+    EXPECT_EQ(button("playerPlay")->text(), "Play");
+    EXPECT_TRUE(list.isRecording(0));
+    window.controller->pause(); // before the station goes
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !list.isRecording(0); }));
+    station.server.stopAccepting();
+}
+
 TEST(Controller, TabReachesEveryControl) {
     Window window;
     QMainWindow* main = window.controller->window();
