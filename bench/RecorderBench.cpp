@@ -481,6 +481,16 @@ int benchHls(const std::string& folder, double seconds) {
     return 0;
 }
 
+// Stops the streams, waits for them, and ends the station server.
+void stopAll(const std::vector<std::shared_ptr<recorder::Stream>>& streams, const Station& server) {
+    for (auto& s : streams)
+        s->pause();
+    for (auto& s : streams)
+        s->waitUntilStopped(std::chrono::seconds(10));
+    ::kill(server.pid, SIGTERM);
+    ::waitpid(server.pid, nullptr, 0);
+}
+
 int benchStations(const std::string& folder, int seconds, int stations = 100) {
     const int metaint = 16000;
     const double rate = 40000; // 320 kbit/s
@@ -508,12 +518,7 @@ int benchStations(const std::string& folder, int seconds, int stations = 100) {
     int recording = 0;
     for (auto& s : streams)
         recording += s->state() == recorder::Stream::Recording;
-    for (auto& s : streams)
-        s->pause();
-    for (auto& s : streams)
-        s->waitUntilStopped(std::chrono::seconds(10));
-    ::kill(server.pid, SIGTERM);
-    ::waitpid(server.pid, nullptr, 0);
+    stopAll(streams, server);
     std::printf("%d stations at 320 kbit/s for %.0f s: %d recording, CPU %.2f s = %.1f%% of one core, "
                 "peak resident memory %.1f MiB\n",
                 stations, wall, recording, cpu, 100 * cpu / wall, peak / 1024.0);
@@ -626,17 +631,16 @@ int benchWatch(const std::string& folder, double seconds, int stations = 8) {
     }
     const double cpu = cpuSeconds(RUSAGE_SELF) - before;
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    for (auto& s : streams)
-        s->pause();
-    for (auto& s : streams)
-        s->waitUntilStopped(std::chrono::seconds(10));
-    ::kill(server.pid, SIGTERM);
-    ::waitpid(server.pid, nullptr, 0);
+    stopAll(streams, server);
     const long first = rss.empty() ? 0 : rss[std::min<std::size_t>(rss.size() - 1, 2)];
     const long last = rss.empty() ? 0 : rss.back();
     std::printf("== watch: %d stations at 128 kbit/s for %.0f s: CPU %.2f s = %.2f%% of one core (goal: at most 5%%); "
                 "resident memory %.1f MiB after 3 s, %.1f MiB at the end\n",
                 stations, wall, cpu, 100 * cpu / wall, first / 1024.0, last / 1024.0);
+    std::printf("resident memory every 30 s (MiB):");
+    for (std::size_t i = 0; i < rss.size(); i += 30)
+        std::printf(" %.1f", rss[i] / 1024.0);
+    std::printf("\n");
     return 0;
 }
 

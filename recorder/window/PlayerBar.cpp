@@ -98,24 +98,23 @@ void PlayerBar::playOrStop() {
     list_.play(id);
 }
 
-void PlayerBar::keepThisSong() {
-    const PlayerStatus status = list_.playerStatus();
-    if (status.stationId.empty())
-        return;
-    list_.keep(status.stationId, SongWriter::Keep::Current);
-    keptFrom_ = status.stationId;
-    say(status.song.title.empty() ? tr("The song playing now will be saved into the station's folder when it ends.")
-                                  : tr("\u201c%1\u201d will be saved into the station's folder when it ends.")
-                                        .arg(QString::fromStdString(status.song.title)));
-}
+void PlayerBar::keepThisSong() { keep(SongWriter::Keep::Current); }
 
-void PlayerBar::keepPreviousSong() {
+void PlayerBar::keepPreviousSong() { keep(SongWriter::Keep::Previous); }
+
+void PlayerBar::keep(SongWriter::Keep which) {
     const PlayerStatus status = list_.playerStatus();
     if (status.stationId.empty())
         return;
-    list_.keep(status.stationId, SongWriter::Keep::Previous);
+    list_.keep(status.stationId, which);
     keptFrom_ = status.stationId;
-    say(tr("The previous song is being saved into the station's folder."));
+    if (which == SongWriter::Keep::Previous)
+        say(tr("The previous song is being saved into the station's folder."));
+    else if (status.song.title.empty())
+        say(tr("The song playing now will be saved into the station's folder when it ends."));
+    else
+        say(tr("\u201c%1\u201d will be saved into the station's folder when it ends.")
+                .arg(QString::fromStdString(status.song.title)));
 }
 
 void PlayerBar::toggleMute() {

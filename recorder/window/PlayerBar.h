@@ -31,6 +31,7 @@ public:
     void refresh();
 
 private:
+    void keep(SongWriter::Keep which);
     void heard(const StationEvent& news);
     void say(const QString& text);
 
