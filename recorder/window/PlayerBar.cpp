@@ -74,7 +74,7 @@ PlayerBar::PlayerBar(StationList& list, std::function<std::string()> selectedSta
     column->addLayout(row);
     column->addWidget(message_);
 
-    connect(play_, &QToolButton::clicked, this, [this] { playOrStop(); });
+    connect(play_, &QToolButton::clicked, this, [this] { playOrStop(/*selected=*/false); });
     connect(mute_, &QToolButton::clicked, this, [this](bool on) { list_.setMuted(on); });
     connect(volume_, &QSlider::valueChanged, this, [this](int value) { list_.setVolume(value / 100.0); });
     connect(keep_, &QToolButton::clicked, this, [this] { keepThisSong(); });
@@ -83,13 +83,15 @@ PlayerBar::PlayerBar(StationList& list, std::function<std::string()> selectedSta
     refresh();
 }
 
-void PlayerBar::playOrStop() {
-    if (!list_.playerStatus().stationId.empty()) {
+void PlayerBar::playOrStop(bool selected) {
+    const std::string playing = list_.playerStatus().stationId;
+    const std::string id = selectedStation_();
+    // The Stop button stops; Space stops the selected station, or plays it instead of another.
+    if (!playing.empty() && (!selected || id.empty() || id == playing)) {
         list_.stopPlaying();
         say({});
         return;
     }
-    const std::string id = selectedStation_();
     if (id.empty()) {
         say(tr("Select a station to play."));
         return;

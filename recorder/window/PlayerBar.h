@@ -22,8 +22,9 @@ public:
     // `selectedStation` answers the station Play plays when none does ("" when none is selected).
     PlayerBar(StationList& list, std::function<std::string()> selectedStation, QWidget* parent = nullptr);
 
-    // Plays the selected station, or stops the one playing.
-    void playOrStop();
+    // Plays the selected station, or stops the one playing. `selected`: as Space does, the
+    // selected station plays instead of another that plays; as the Stop button does otherwise.
+    void playOrStop(bool selected = true);
     void keepThisSong();
     void keepPreviousSong();
     void toggleMute();
