@@ -24,6 +24,8 @@
 
 #include <mpg123.h>
 
+#include <malloc.h>
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
@@ -625,9 +627,11 @@ int benchWatch(const std::string& folder, double seconds, int stations = 8) {
     for (auto& s : streams)
         s->rip();
     std::vector<long> rss;
+    std::vector<double> heap; // MiB the program holds allocated, without what the allocator keeps free
     while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         rss.push_back(residentKiB());
+        heap.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
     }
     const double cpu = cpuSeconds(RUSAGE_SELF) - before;
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -640,6 +644,9 @@ int benchWatch(const std::string& folder, double seconds, int stations = 8) {
     std::printf("resident memory every 30 s (MiB):");
     for (std::size_t i = 0; i < rss.size(); i += 30)
         std::printf(" %.1f", rss[i] / 1024.0);
+    std::printf("\nheap in use every 30 s (MiB):");
+    for (std::size_t i = 0; i < heap.size(); i += 30)
+        std::printf(" %.1f", heap[i]);
     std::printf("\n");
     return 0;
 }

@@ -259,12 +259,12 @@ TEST(IcecastEndToEnd, ASongCutByADroppedConnectionGoesOnInItsFile) {
         << "the song's file is not what another listener heard: audio lost or doubled where the connection dropped";
 }
 
-// A station only listened to (nothing recorded but what is asked for), songs of 30 s of the
-// source (three periods of tone and silence) with their titles 0.5 s into a silence: Keep This
-// Song pressed 20 s into the second song writes it once it has ended, whole from the cut before
-// it; Keep Previous Song pressed during the fourth writes the third at once. Each file lies
-// between two silences and is exactly what a second listener heard over the same span.
-TEST(IcecastEndToEnd, SongsKeptAfterTheyWereHeardAreWholeFromTheirCut) {
+// Songs of 30 s of the source (three periods of tone and silence), their titles 0.5 s into a
+// silence: Keep This Song pressed 20 s into the second song, Keep Previous Song pressed during the
+// fourth (the third). Each of the two is one file, between two silences, exactly what a second
+// listener heard over the same span; listened to, nothing else is written; recorded, the songs
+// are written as ever, each once.
+void keepOnIcecast(Keeping keeping) {
     if (!have("icecast2") || !have("ffmpeg") || !std::filesystem::exists("/usr/bin/curl"))
         GTEST_SKIP() << "icecast2, ffmpeg or curl is not installed (scripts/install-deps.sh installs them)";
     testsupport::TempDir dir;
@@ -277,7 +277,7 @@ TEST(IcecastEndToEnd, SongsKeptAfterTheyWereHeardAreWholeFromTheirCut) {
                                        {});
     auto stream = Stream::create(StationDescriptor::make({{"serverURL", address}, {"stationId", "kept-test"}}),
                                  dir.file("Music"));
-    stream->setKeeping(Keeping::Asked);
+    stream->setKeeping(keeping);
     stream->setTimeShift(dir.file("timeshift"), 30);
     stream->rip();
     const struct {
@@ -299,19 +299,24 @@ TEST(IcecastEndToEnd, SongsKeptAfterTheyWereHeardAreWholeFromTheirCut) {
         if (step.keep)
             stream->keep(*step.keep);
     }
+    const std::string station = dir.file("Music/Aircask Test Station");
+    const std::string kept[] = {station + "/Artist - Two.mp3", station + "/Artist - Three.mp3"};
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (stream->snapshot().files.size() < 2 && std::chrono::steady_clock::now() < deadline)
+    while (!std::filesystem::exists(kept[1]) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(100ms);
     stream->pause();
     ASSERT_TRUE(stream->waitUntilStopped(10s));
     listener.signal(SIGTERM);
     listener.wait(10s);
 
-    const auto snapshot = stream->snapshot();
-    ASSERT_EQ(snapshot.files.size(), 2u) << "only the songs asked for are written";
+    std::vector<std::string> names;
+    for (const auto& file : stream->snapshot().files)
+        names.push_back(file.name);
+    const std::vector<std::string> recorded = {"Artist - One.mp3", "Artist - Two.mp3", "Artist - Three.mp3",
+                                               "Artist - Four.mp3"};
+    const std::vector<std::string> asked = {"Artist - Two.mp3", "Artist - Three.mp3"};
+    EXPECT_EQ(names, keeping == Keeping::Every ? recorded : asked);
     const std::string heard = testsupport::readFile(captured);
-    const std::string station = dir.file("Music/Aircask Test Station");
-    const std::string kept[] = {station + "/Artist - Two.mp3", station + "/Artist - Three.mp3"};
     for (const auto& path : kept) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(std::filesystem::exists(path));
@@ -324,6 +329,10 @@ TEST(IcecastEndToEnd, SongsKeptAfterTheyWereHeardAreWholeFromTheirCut) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("timeshift"))) << "the time-shift goes with the station";
 }
+
+TEST(IcecastEndToEnd, SongsKeptOnARecordedStationAreItsSongsOnce) { keepOnIcecast(Keeping::Every); }
+
+TEST(IcecastEndToEnd, SongsKeptOnAStationListenedToAreWholeFromTheirCut) { keepOnIcecast(Keeping::Asked); }
 
 // The same station sending AAC in ADTS frames: the songs are .aac files, tagged, cut at frame
 // boundaries in the silence, and each decodes cleanly.
