@@ -833,14 +833,14 @@ void RipSession::startFinishing() {
         if (kept.empty())
             continue;
         if (!r.source.empty()) {
-            edits.push_back({kept, r.format, {trackGain(r.source), album, r.recordingId}});
+            edits.push_back({kept, r.format, {trackGain(r.source), album, r.recordingId, {}}});
             continue;
         }
         // A gapless run's files are named after the tracks.
         for (const auto& track : jobTracks_) {
             const std::string file = platform::joinPath(kept, withoutExtension(track) + ".mp3");
             if (platform::fileExists(file))
-                edits.push_back({file, r.format, {trackGain(platform::joinPath(cdFolder_, track)), album, {}}});
+                edits.push_back({file, r.format, {trackGain(platform::joinPath(cdFolder_, track)), album, {}, {}}});
         }
     }
     std::vector<std::string> problems = analysis_ && gains_ ? analysis_->problems() : std::vector<std::string>{};

@@ -10,23 +10,32 @@
 
 // Fields added to files already written, when they are only known after the encoders ran (the
 // album's loudness needs every track) or the encoder cannot write them (lame has no UFID frame).
-// Each edit stays within the room the encoder left for tags (FLAC's padding block, the padding of
-// Opus's comment header, the padding of an ID3v2 tag), so only the tag's own bytes are rewritten
-// and the audio is never moved; a file without the room is left as it was and the edit says why.
+// Written with TagLib, the library Linux music players read tags with: what does not fit in the
+// room the encoder left is written all the same (TagLib moves the audio, and rewrites Ogg's pages
+// with their checksums when the comment header grows). Tags another program wrote stay.
 
 namespace ripper {
 
 using TagFields = std::vector<std::pair<std::string, std::string>>;
 
-// Sets Vorbis comments in a FLAC file: fields of the same names (in any case) are replaced. The
-// error, or none when it was done.
-std::optional<std::string> setFlacComments(const std::string& path, const TagFields& fields);
+// A front cover: the image's bytes and its type ("image/jpeg", "image/png").
+struct Picture {
+    std::string bytes;
+    std::string mimeType;
+};
+
+// Sets Vorbis comments in a FLAC file: fields of the same names (in any case) are replaced; the
+// cover, when given, replaces the front covers there were. The error, or none when it was done.
+std::optional<std::string> setFlacComments(const std::string& path, const TagFields& fields,
+                                           const Picture* cover = nullptr);
 // The same in an Ogg Opus file's comment header.
-std::optional<std::string> setOpusComments(const std::string& path, const TagFields& fields);
-// TXXX frames (description and text) and UFID frames (owner and identifier) in an MP3 file's
-// ID3v2.3 or v2.4 tag; frames with the same descriptions or owners are replaced.
+std::optional<std::string> setOpusComments(const std::string& path, const TagFields& fields,
+                                           const Picture* cover = nullptr);
+// TXXX frames (description and text), UFID frames (owner and identifier) and the front cover
+// (APIC) in an MP3 file's ID3v2 tag, made when there is none and written as ID3v2.4; frames with
+// the same descriptions or owners are replaced.
 std::optional<std::string> setId3Frames(const std::string& path, const TagFields& userTexts,
-                                        const TagFields& uniqueIds = {});
+                                        const TagFields& uniqueIds = {}, const Picture* cover = nullptr);
 
 // What a file of the job gets once the encoders are done: the track's and the album's gains
 // (REPLAYGAIN_* in FLAC and MP3, R128_* in Opus), and for MP3 MusicBrainz's recording id as a
@@ -34,6 +43,7 @@ std::optional<std::string> setId3Frames(const std::string& path, const TagFields
 struct FinishingTags {
     std::optional<Gain> track, album;
     std::string recordingId;
+    std::optional<Picture> cover; // a cover known only after the encoders ran
 };
 std::optional<std::string> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags);
 

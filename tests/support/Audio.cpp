@@ -3,6 +3,9 @@
 #include "platform/core/Text.h"
 #include "tests/support/TempDir.h"
 
+#include <taglib/fileref.h>
+#include <taglib/tpropertymap.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -249,6 +252,17 @@ std::string writeTone(const std::string& path, double amplitude, double seconds,
     }
     std::ofstream(path, std::ios::binary) << file << data;
     return path;
+}
+
+std::map<std::string, std::string> readTags(const std::string& path) {
+    std::map<std::string, std::string> tags;
+    TagLib::FileRef file(path.c_str(), /*readAudioProperties=*/false);
+    if (file.isNull())
+        return tags;
+    for (const auto& [name, values] : file.file()->properties())
+        if (!values.isEmpty())
+            tags[name.to8Bit(true)] = values.front().to8Bit(true);
+    return tags;
 }
 
 } // namespace testsupport

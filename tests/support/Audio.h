@@ -54,6 +54,10 @@ double levelOf(const std::vector<std::int16_t>& mono, std::size_t from, std::siz
 
 // The ID3v2 frames of an MP3 file, by frame id: text frames as UTF-8, others as their bodies.
 std::map<std::string, std::string> id3Frames(const std::string& path);
+// A file's tags as TagLib reads them (as Linux music players do): by property name in capitals
+// ("TITLE", "COMMENT", "REPLAYGAIN_TRACK_GAIN"), the first value of each.
+std::map<std::string, std::string> readTags(const std::string& path);
+
 // A frame's text among them, "" for a frame the file does not have.
 std::string frame(const std::map<std::string, std::string>& tags, const std::string& id);
 
