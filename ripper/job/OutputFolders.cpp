@@ -15,7 +15,7 @@ std::string parentOf(const std::string& path) {
     return parent.empty() ? "." : parent;
 }
 
-// `candidate`, or the first of "<candidate> 1", "<candidate> 2", ... that this call creates
+// `candidate`, or the first of "<candidate> (2)", "<candidate> (3)", ... that this call creates
 // itself: mkdir either makes a folder or finds the name taken (by anything) and goes on, so two
 // jobs never share a folder and nothing already there is written into.
 std::optional<std::string> createFirstFree(const std::string& candidate, std::string* error) {
@@ -23,7 +23,7 @@ std::optional<std::string> createFirstFree(const std::string& candidate, std::st
     std::error_code made;
     std::filesystem::create_directories(parentOf(candidate), made);
     std::string folder = candidate;
-    for (int k = 1; k < 100000; ++k) {
+    for (int k = 2; k < 100000; ++k) {
         if (::mkdir(folder.c_str(), 0755) == 0)
             return folder;
         if (errno != EEXIST) {
@@ -31,7 +31,7 @@ std::optional<std::string> createFirstFree(const std::string& candidate, std::st
                 *error = "The folder \"" + folder + "\" could not be created: " + std::strerror(errno) + ".";
             return std::nullopt;
         }
-        folder = candidate + " " + std::to_string(k);
+        folder = candidate + " (" + std::to_string(k) + ")";
     }
     if (error)
         *error = "Every name for the folder \"" + candidate + "\" is taken.";

@@ -4,7 +4,7 @@
 #include <string>
 
 // A rip job's output folder, made beside the last component of the output directory and
-// numbered (" 1", " 2", ...) when its name is taken by any file or folder. The folder is always
+// numbered (" (2)", " (3)", ...) when its name is taken by any file or folder. The folder is always
 // one the call created itself, never one that was there. Names are made safe as one path
 // component first, so an artist or album can never point outside the directory. The folders
 // above it are made when missing. On failure `error` (when given) says why, with the system's

@@ -12,13 +12,13 @@ TEST(OutputFolders, NamedFoldersAreMadeBesideTheLastComponentAndNumbered) {
     testsupport::TempDir dir;
     const std::string output = dir.file("Audio CD");
     EXPECT_EQ(createUniqueFolderAtPath(output, "Artist - Album"), dir.file("Artist - Album"));
-    EXPECT_EQ(createUniqueFolderAtPath(output, "Artist - Album"), dir.file("Artist - Album 1"));
-    testsupport::writeFile(dir.file("Artist - Album 2"), ""); // a plain file counts as taken
-    EXPECT_EQ(createUniqueFolderAtPath(output, "Artist - Album"), dir.file("Artist - Album 3"));
-    EXPECT_TRUE(platform::isDirectory(dir.file("Artist - Album 3")));
+    EXPECT_EQ(createUniqueFolderAtPath(output, "Artist - Album"), dir.file("Artist - Album (2)"));
+    testsupport::writeFile(dir.file("Artist - Album (3)"), ""); // a plain file counts as taken
+    EXPECT_EQ(createUniqueFolderAtPath(output, "Artist - Album"), dir.file("Artist - Album (4)"));
+    EXPECT_TRUE(platform::isDirectory(dir.file("Artist - Album (4)")));
 
     EXPECT_EQ(createUniqueFolderAtPath(output, std::nullopt), output);
-    EXPECT_EQ(createUniqueFolderAtPath(output, std::nullopt), output + " 1");
+    EXPECT_EQ(createUniqueFolderAtPath(output, std::nullopt), output + " (2)");
 
     // Names that would point elsewhere stay inside.
     EXPECT_EQ(createUniqueFolderAtPath(output, "AC/DC"), dir.file("AC-DC"));
@@ -39,7 +39,7 @@ TEST(OutputFolders, AFolderThatIsThereIsNeverTaken) {
     platform::createDirectory(dir.file("Album"));
     testsupport::writeFile(dir.file("Album/01 - One.mp3"), "kept");
     const auto folder = createUniqueFolderAtPath(dir.file("Audio CD"), "Album");
-    EXPECT_EQ(folder, dir.file("Album 1"));
+    EXPECT_EQ(folder, dir.file("Album (2)"));
     EXPECT_EQ(testsupport::readFile(dir.file("Album/01 - One.mp3")), "kept");
 }
 
@@ -47,7 +47,7 @@ TEST(OutputFolders, NestedFoldersReuseTheArtist) {
     testsupport::TempDir dir;
     const std::string output = dir.file("Audio CD");
     EXPECT_EQ(createUniqueNestedFolderAtPath(output, "Artist", "Album"), dir.file("Artist/Album"));
-    EXPECT_EQ(createUniqueNestedFolderAtPath(output, "Artist", "Album"), dir.file("Artist/Album 1"));
+    EXPECT_EQ(createUniqueNestedFolderAtPath(output, "Artist", "Album"), dir.file("Artist/Album (2)"));
     EXPECT_EQ(createUniqueNestedFolderAtPath(output, "Artist", "Other"), dir.file("Artist/Other"));
     EXPECT_EQ(platform::listDirectory(dir.path()), (std::vector<std::string>{"Artist"}));
     EXPECT_EQ(createUniqueNestedFolderAtPath(dir.file("missing/Audio CD"), "Artist", "Album"),

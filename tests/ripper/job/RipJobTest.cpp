@@ -257,7 +257,7 @@ TEST(RipJob, PlansRunsNamesAndFolders) {
     EXPECT_EQ(job.runs[0].arguments[job.runs[0].arguments.size() - 5], job.runs[0].temporary);
     EXPECT_EQ(job.createdFolders, (std::vector<std::string>{dir.file("Audio CD")}));
     EXPECT_EQ(job.runs[2].arguments.back(), "7"); // "--tn" from the name "Track 07"
-    EXPECT_EQ(planRipJob(request).outputFolder, dir.file("Audio CD 1"));
+    EXPECT_EQ(planRipJob(request).outputFolder, dir.file("Audio CD (2)"));
 
     // With album information: the titles by track number, a missing title gives the file's name.
     request.album = std::vector<std::string>{"Artist", "Album", "First", "Second"};
@@ -296,8 +296,8 @@ TEST(RipJob, PlansRunsNamesAndFolders) {
     job = planRipJob(request);
     ASSERT_EQ(job.runs.size(), 1u);
     EXPECT_EQ(job.runs[0].displayedName, "Album");
-    EXPECT_EQ(job.runs[0].destination, dir.file("Artist - Album 1"));
-    EXPECT_EQ(job.runs[0].arguments.back(), dir.file("Artist - Album 1/.discwell-gapless.part"));
+    EXPECT_EQ(job.runs[0].destination, dir.file("Artist - Album (2)"));
+    EXPECT_EQ(job.runs[0].arguments.back(), dir.file("Artist - Album (2)/.discwell-gapless.part"));
 
     // Nothing but hidden entries: no run.
     request.trackList = {".TOC.plist"};
@@ -478,7 +478,7 @@ TEST(RipJob, SeveralFormatsGetAFolderEachAndTheirOwnEncoders) {
     EXPECT_EQ(gapless.runs[2].format, AudioFormat::Mp3);
     EXPECT_TRUE(gapless.runs[2].source.empty());
     EXPECT_TRUE(has(gapless.runs[2].arguments, {"--nogap"}));
-    EXPECT_EQ(gapless.runs[2].destination, dir.file("Artist - Album (MP3) 1"));
+    EXPECT_EQ(gapless.runs[2].destination, dir.file("Artist - Album (MP3) (2)"));
 
     // Tags off: no comments at all.
     request.options.addID3Tags = false;

@@ -411,7 +411,7 @@ TEST(Discwell, JobsInARowLeaveTheOutputFieldAsChosen) {
     Discwell discwell;
     const QString field = discwell.controller->getChosenOutputDirectory();
     const char* expected[] = {"Music/The Artist - The Album", "Music/The Artist/The Album",
-                              "Music/The Artist - The Album 1", "Music/The Artist/The Album 1"};
+                              "Music/The Artist - The Album (2)", "Music/The Artist/The Album (2)"};
     for (int job = 0; job < 4; ++job) {
         SCOPED_TRACE(job);
         CddbServer server(
@@ -1146,7 +1146,7 @@ TEST(Discwell, TheEditorStartsEmptyCancelsTheJobAndItsEditsComeBackForTheSameDis
         });
         ASSERT_TRUE(discwell.runJob());
         EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
-        const auto tags = id3Frames(discwell.home.file("Music/The Artist - The Album 1/01 - Uno.mp3"));
+        const auto tags = id3Frames(discwell.home.file("Music/The Artist - The Album (2)/01 - Uno.mp3"));
         EXPECT_EQ(frame(tags, "TIT2"), "Uno");
         EXPECT_EQ(frame(tags, "TCON"), "Rock") << "the entry's genre was kept with the edits";
     }
