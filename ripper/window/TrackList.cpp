@@ -70,10 +70,9 @@ TrackList::TrackList(QTreeWidget& view, RipSession& session, QObject* parent)
     connect(&view_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (filling_ || column != Title)
             return;
-        const QString name = item->data(Number, Qt::UserRole).toString();
-        const QString plain = QFileInfo(name).completeBaseName();
+        const QString untitled = item->data(Title, Qt::UserRole).toString();
         const QString title = item->text(Title).trimmed();
-        session_.setTrackTitle(item->text(Number).toInt(), title == plain ? std::string() : title.toStdString());
+        session_.setTrackTitle(item->text(Number).toInt(), title == untitled ? std::string() : title.toStdString());
     });
 }
 
@@ -110,9 +109,10 @@ void TrackList::fill() {
         item->setData(Number, Qt::UserRole, QString::fromStdString(name));
         item->setText(Number, QString::number(number));
         const auto typed = session_.typedTitles().find(number);
-        item->setText(Title, typed != session_.typedTitles().end() ? QString::fromStdString(typed->second)
-                             : hiddenTrack                         ? tr(hiddenTrackTitle)
-                                           : QFileInfo(QString::fromStdString(name)).completeBaseName());
+        // A track without a title is named by its number until one is typed or looked up.
+        const QString untitled = hiddenTrack ? tr(hiddenTrackTitle) : tr("Track %1").arg(number);
+        item->setData(Title, Qt::UserRole, untitled);
+        item->setText(Title, typed != session_.typedTitles().end() ? QString::fromStdString(typed->second) : untitled);
         item->setText(Length, lengthText(seconds));
         item->setTextAlignment(Length, Qt::AlignRight | Qt::AlignVCenter);
         const bool checked = chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end();

@@ -888,7 +888,7 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     QTreeWidget* list = discwell.ui().trackList;
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->topLevelItem(1)->text(0), "2");
-    EXPECT_EQ(list->topLevelItem(1)->text(1), "2 Audio Track");
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "Track 2") << "an untitled track is named by its number";
     EXPECT_EQ(list->topLevelItem(1)->text(2), "0:02") << "from the table of contents: 150 blocks";
     EXPECT_EQ(controller.getChosenTracks(),
               (std::vector<std::string>{"1 Audio Track.aiff", "2 Audio Track.aiff", "3 Audio Track.aiff"}));
