@@ -534,7 +534,7 @@ void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
                 "The titles are the disc's own (CD-Text): " +
                 (outcome.failureText.empty() ? std::string("no service knows the disc.") : outcome.failureText);
         else if (!outcome.failureText.empty())
-            emit lookupFailed(QString::fromStdString(outcome.failureText));
+            emit lookupFailed(QString::fromStdString(outcome.failureText)); // told; the job goes on
         albumKnown(disc);
         return;
     }
@@ -604,7 +604,14 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
     }
     pendingChoice_ = nullptr;
     editing_ = shown;
+    beforeEditing_ = std::move(album);
     emit titlesToConfirm(shown);
+}
+
+void RipSession::dropEdits() {
+    if (state_ != State::Editing)
+        return;
+    startEncoding(std::exchange(beforeEditing_, std::nullopt));
 }
 
 void RipSession::confirmTitles(std::vector<std::string> info) {

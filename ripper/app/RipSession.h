@@ -136,6 +136,8 @@ public:
     // The album as the disc's CD-Text gives it, when it gives any (offered beside a service's).
     std::optional<AlbumEntry> discTitles() const;
     // The answer to `titlesToConfirm`: artist, album, then the titles.
+    // The editor closed without its edits: the job goes on with the titles it had before.
+    void dropEdits();
     void confirmTitles(std::vector<std::string> info);
     // Ends the lookup (or the choice) and goes on without titles.
     void cancelLookup();
@@ -268,7 +270,8 @@ private:
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
     std::vector<std::string> notes_;
-    std::string titlesNote_; // where the titles came from, when that is worth a word
+    std::optional<AlbumEntry> beforeEditing_; // the titles the editor was shown, before any edit
+    std::string titlesNote_;                  // where the titles came from, when that is worth a word
     std::string submissionUrl_;
     std::optional<TableOfContents> toc_; // the source's, when it has one
     bool documents_ = false;             // the job writes a cue sheet and a log

@@ -155,9 +155,10 @@ void AppController::awakeFromNib() {
     connect(session_, &RipSession::stateChanged, this, [this] { showState(); });
     connect(session_, &RipSession::progressed, this, [this] { showProgress(); });
     connect(session_, &RipSession::titlesKnown, trackList_, &TrackList::showTitles);
+    // No titles: a line in the status while the job goes on (a box would halt an unattended job).
     connect(session_, &RipSession::lookupFailed, this, [this](const QString& message) {
-        runAlertWithTitle(tr("No titles found"),
-                          message + tr(" The tracks keep their names; you can type titles in the list."));
+        lookupNote_ = tr("No titles found: %1 The tracks keep their names.").arg(message);
+        showProgress();
     });
     connect(session_, &RipSession::matchesFound, this, [this](const std::vector<Release>& releases) {
         matches_->chooseAmong(releases, [this](int chosen) { session_->choose(chosen); });
@@ -168,8 +169,8 @@ void AppController::awakeFromNib() {
         trackInfo_->editTrackInfo(shown.info, [this](bool confirmed) {
             if (confirmed)
                 session_->confirmTitles(trackInfo_->getEditedInformation());
-            else // Cancel in the editor cancels the job
-                session_->stop();
+            else // Cancel in the editor drops the edits; the job goes on
+                session_->dropEdits();
         });
     });
     connect(session_, &RipSession::runStarted, this, [this](std::size_t run) {
@@ -330,6 +331,7 @@ void AppController::start() {
         runAlertWithTitle(tr("No track is checked"), tr("Check the tracks to rip in the list."));
         return;
     }
+    lookupNote_.clear();
     session_->start(preferences_, tracks);
 }
 
@@ -404,6 +406,8 @@ void AppController::showProgress() {
                 ? tr("Saving to %1 and one other folder").arg(QString::fromStdString(job.outputFolder))
                 : tr("Saving to %1 and %2 other folders").arg(QString::fromStdString(job.outputFolder)).arg(others);
         text += "\n" + (session_->finishing() ? tr("Writing the gains and the cover\u2026") : encoding_);
+        if (!lookupNote_.isEmpty())
+            text += "\n" + lookupNote_;
         if (const long long left = session_->secondsLeft(); left >= 0)
             text += tr(" — about %1 left").arg(timeText(left));
         ui_->ptl->setText(text);
@@ -416,15 +420,18 @@ void AppController::jobEnded(const RipSession::Report& report) {
         matches_->chooseNone();
     trackInfo_->cancel();
     const QString message = QString::fromStdString(report.message);
+    // Why the tracks have no titles stays said in the status, beneath the job's end.
+    const QString status = message + (lookupNote_.isEmpty() ? QString() : "\n" + lookupNote_);
+    lookupNote_.clear();
     ui_->ptl->setTextFormat(Qt::PlainText);
-    ui_->ptl->setText(message);
+    ui_->ptl->setText(status);
     showState();
     // A disc MusicBrainz does not know: its address becomes a link in the status line.
     if (!report.submissionUrl.empty()) {
         const QString url = QString::fromStdString(report.submissionUrl);
         const QString phrase = "you can add it at " + url;
         ui_->ptl->setTextFormat(Qt::RichText);
-        ui_->ptl->setText(message.toHtmlEscaped().replace(
+        ui_->ptl->setText(status.toHtmlEscaped().replace(
             phrase.toHtmlEscaped(),
             QString("<a href=\"%1\">%2</a>.").arg(url.toHtmlEscaped(), tr("you can add it there"))));
     }

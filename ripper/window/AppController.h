@@ -133,7 +133,8 @@ private:
     platform::AboutPanel* aboutBox_ = nullptr;
     QAction* startAction_ = nullptr;
     QAction* stopAction_ = nullptr;
-    QString encoding_; // the track whose encoding started last, as the status line names it
+    QString encoding_;   // the track whose encoding started last, as the status line names it
+    QString lookupNote_; // why the job has no titles, while it runs
 };
 
 } // namespace ripper

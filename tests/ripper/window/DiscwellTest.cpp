@@ -232,7 +232,7 @@ TEST(Discwell, TheTrackListShowsWhatAccurateRipSays) {
     EXPECT_TRUE(list->topLevelItem(0)->toolTip(TrackList::Verified).isEmpty());
     const QString said = discwell.ui().ptl->text();
     EXPECT_TRUE(said.startsWith("Done: 3 tracks")) << said.toStdString();
-    EXPECT_TRUE(said.endsWith("AccurateRip: 1 of 3 tracks not accurate.")) << said.toStdString();
+    EXPECT_TRUE(said.section('\n', 0, 0).endsWith("AccurateRip: 1 of 3 tracks not accurate.")) << said.toStdString();
 }
 
 // Find… in the preferences: the offset of the drive (here an image of what a drive reading 48
@@ -312,15 +312,15 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         discwell.ui().soundAlertWhenFinished->setChecked(true);
         ASSERT_TRUE(discwell.runJob([&] { discwell.controller->stop(); }));
         EXPECT_EQ(discwell.controller->sounds, 0);
-        EXPECT_EQ(discwell.controller->ui().ptl->text(), "Stopped: 0 tracks finished, nothing half-written kept.");
+        EXPECT_EQ(discwell.controller->ui().ptl->text().section('\n', 0, 0),
+                  "Stopped: 0 tracks finished, nothing half-written kept.");
         EXPECT_TRUE(discwell.ui().startButton->isEnabled());
         EXPECT_TRUE(discwell.ui().nameStyleTextField->isEnabled());
-        ASSERT_EQ(discwell.controller->alerts.size(), 1); // the failed lookup
-        EXPECT_TRUE(
-            discwell.controller->alerts[0].startsWith("No titles found: The freedb server could not be reached"))
-            << discwell.controller->alerts[0].toStdString();
-        EXPECT_TRUE(
-            discwell.controller->alerts[0].endsWith("The tracks keep their names; you can type titles in the list."));
+        // The failed lookup is a line in the status, not a box that would halt the job.
+        EXPECT_TRUE(discwell.controller->alerts.isEmpty());
+        const QString note = discwell.controller->ui().ptl->text().section('\n', 1);
+        EXPECT_TRUE(note.startsWith("No titles found: The freedb server could not be reached")) << note.toStdString();
+        EXPECT_TRUE(note.endsWith("The tracks keep their names.")) << note.toStdString();
     }
     {
         CddbServer server(
@@ -627,8 +627,8 @@ TEST(Discwell, FormatsAndTheCoverWell) {
     discwell.controller->alerts.clear();
 
     ASSERT_TRUE(discwell.runJob());
-    ASSERT_EQ(discwell.controller->alerts.size(), 1) << discwell.controller->alerts.join("\n").toStdString();
-    EXPECT_TRUE(discwell.controller->alerts[0].startsWith("No titles found")) << "the failed lookup, only";
+    EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
+    EXPECT_TRUE(discwell.ui().ptl->text().contains("No titles found")) << "the failed lookup, said in the status";
     EXPECT_EQ(discwell.statusLines.size(), 6) << "a run per track and format";
     for (const char* format : {"FLAC", "Opus"}) {
         const std::string folder = discwell.home.file(std::string("Music/Audio CD (") + format + ")");
@@ -1097,7 +1097,7 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
     EXPECT_TRUE(platform::fileExists(discwell.home.file("Music/Audio CD/1 Audio Track.mp3")));
 }
 
-TEST(Discwell, TheEditorStartsEmptyCancelsTheJobAndItsEditsComeBackForTheSameDisc) {
+TEST(Discwell, TheEditorStartsEmptyItsCancelKeepsTheJobAndItsEditsComeBackForTheSameDisc) {
     Discwell discwell;
     discwell.ui().editTrackInformation->setChecked(true);
     TrackInfo* editor = discwell.controller->trackEditor();
@@ -1118,10 +1118,11 @@ TEST(Discwell, TheEditorStartsEmptyCancelsTheJobAndItsEditsComeBackForTheSameDis
         ASSERT_TRUE(discwell.runJob());
         EXPECT_TRUE(shown);
         EXPECT_FALSE(discwell.controller->isRunning());
-        EXPECT_EQ(platform::listDirectory(discwell.home.file("Music")), std::vector<std::string>{})
-            << "Cancel in the editor cancels the job";
-        EXPECT_EQ(discwell.controller->alerts.size(), 1); // the failed lookup
-        discwell.controller->alerts.clear();
+        EXPECT_TRUE(platform::fileExists(discwell.home.file("Music/Audio CD/1 Audio Track.mp3")))
+            << "Cancel in the editor drops the edits and keeps the job";
+        EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << "the failed lookup is said, not asked";
+        EXPECT_TRUE(discwell.ui().ptl->text().contains("No titles found: The freedb server could not be reached"))
+            << discwell.ui().ptl->text().toStdString();
     }
     {
         SCOPED_TRACE("edits are kept with the disc");
