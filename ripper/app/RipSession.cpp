@@ -1103,9 +1103,26 @@ void RipSession::stop() {
 void RipSession::end(State state, std::string message) {
     Report report;
     report.state = state;
-    report.tracksTotal = static_cast<int>(job_.runs.empty() ? jobTracks_.size() : job_.runs.size());
+    report.tracksTotal = static_cast<int>(jobTracks_.size());
+    std::vector<AudioFormat> formats; // the job's, in its order
+    for (const auto& run : job_.runs)
+        if (std::find(formats.begin(), formats.end(), run.format) == formats.end())
+            formats.push_back(run.format);
     if (runner_) {
-        report.tracksFinished = static_cast<int>(runner_->keptRuns());
+        report.filesKept = static_cast<int>(runner_->keptRuns());
+        // Tracks, not files: a track is finished once each of the job's formats has its file.
+        for (const auto& track : jobTracks_) {
+            const std::string source = platform::joinPath(cdFolder_, track);
+            const bool whole = std::all_of(formats.begin(), formats.end(), [&](AudioFormat format) {
+                for (std::size_t run = 0; run < job_.runs.size(); ++run)
+                    if (job_.runs[run].format == format &&
+                        (job_.runs[run].source.empty() || job_.runs[run].source == source) &&
+                        !runner_->keptFile(run).empty())
+                        return true;
+                return false;
+            });
+            report.tracksFinished += whole;
+        }
         for (std::size_t f = 0; f < job_.outputFolders.size(); ++f) {
             int kept = 0;
             for (std::size_t run = 0; run < job_.runs.size(); ++run)
@@ -1137,8 +1154,13 @@ void RipSession::end(State state, std::string message) {
             message += ".";
         } else if (state == State::Done)
             message = "Done: " + tracksWord(report.tracksFinished) + " in \u201c" + job_.outputFolder + "\u201d.";
-        else
-            message = "Stopped: " + tracksWord(report.tracksFinished) + " finished, nothing half-written kept.";
+        else {
+            std::string in;
+            for (std::size_t f = 0; formats.size() > 1 && f < formats.size(); ++f)
+                in += (f == 0 ? " in " : f + 1 == formats.size() ? " and " : ", ") + formatLabel(formats[f]);
+            message = "Stopped: " + std::to_string(report.tracksFinished) + " of " + tracksWord(report.tracksTotal) +
+                      " finished" + in + ", nothing half-written kept.";
+        }
     }
     if (state == State::Done)
         if (const auto note = verificationNote())

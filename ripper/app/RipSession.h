@@ -63,8 +63,9 @@ public:
         State state = State::Idle; // Done, Stopped or Failed
         std::string albumFolder;   // where its files went ("" when none was made): the first format's
         std::vector<std::pair<std::string, int>> folders; // each format's album folder and the files kept there
-        int tracksFinished = 0; // encoder runs kept under their final names (one a track and format)
-        int tracksTotal = 0;
+        int tracksFinished = 0;                           // tracks whose file in each of the job's formats is kept
+        int tracksTotal = 0;                              // the job's tracks
+        int filesKept = 0; // encoder runs kept under their final names (one a track and format)
         std::vector<std::string> keptFiles;
         std::vector<std::string> failedTracks;             // each with the encoder's last words
         std::string message;                               // one or two sentences for the user, the notes after them

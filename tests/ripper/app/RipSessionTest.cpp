@@ -141,10 +141,10 @@ TEST(RipSession, StopKeepsOnlyWholeFilesAndSaysSo) {
             EXPECT_NE(file.find("/1 Audio Track.mp3"), std::string::npos) << file;
             EXPECT_NEAR(double(testsupport::decodeToMono(s.home.file("Music/" + file)).size()) / 44100, 20.0, 0.1);
         }
-        const std::string said = c.stopIn == RipSession::State::Encoding
-                                     ? "Stopped: " + std::to_string(kept) + (kept == 1 ? " track" : " tracks") +
-                                           " finished, nothing half-written kept."
-                                     : "Stopped while reading the disc; nothing was made.";
+        const std::string said =
+            c.stopIn == RipSession::State::Encoding
+                ? "Stopped: " + std::to_string(kept) + " of 3 tracks finished, nothing half-written kept."
+                : "Stopped while reading the disc; nothing was made.";
         EXPECT_EQ(s.report->message, said);
         EXPECT_TRUE(s.report->failedTracks.empty()) << "a stop is no failure";
     }
@@ -487,7 +487,18 @@ TEST(RipSession, StopInSeveralFormatsLeavesNoHalfWrittenFile) {
     s.session.stop();
     ASSERT_TRUE(s.waitForEnd());
     EXPECT_EQ(s.report->state, RipSession::State::Stopped);
-    EXPECT_EQ(static_cast<int>(s.filesMade().size()), s.report->tracksFinished) << "a half-written file was kept";
+    EXPECT_EQ(static_cast<int>(s.filesMade().size()), s.report->filesKept) << "a half-written file was kept";
+    // Tracks, not files: a track counts once both its files are kept.
+    int whole = 0;
+    for (const char* track : {"1 Audio Track", "2 Audio Track", "3 Audio Track"}) {
+        const auto made = s.filesMade();
+        whole += std::count_if(made.begin(), made.end(), [&](const std::string& f) {
+                     return f.find(std::string("/") + track + ".") != std::string::npos;
+                 }) == 2;
+    }
+    EXPECT_EQ(s.report->tracksFinished, whole);
+    EXPECT_EQ(s.report->message, "Stopped: " + std::to_string(whole) +
+                                     " of 3 tracks finished in FLAC and Opus, nothing half-written kept.");
     for (const auto& file : s.filesMade())
         EXPECT_NEAR(double(decodedPcm(s.home.file("Music/" + file)).size()) / 4 /
                         (file.find(".opus") != std::string::npos ? 48000 : 44100),

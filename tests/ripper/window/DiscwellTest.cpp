@@ -313,7 +313,7 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         ASSERT_TRUE(discwell.runJob([&] { discwell.controller->stop(); }));
         EXPECT_EQ(discwell.controller->sounds, 0);
         EXPECT_EQ(discwell.controller->ui().ptl->text().section('\n', 0, 0),
-                  "Stopped: 0 tracks finished, nothing half-written kept.");
+                  "Stopped: 0 of 3 tracks finished, nothing half-written kept.");
         EXPECT_TRUE(discwell.ui().startButton->isEnabled());
         EXPECT_TRUE(discwell.ui().nameStyleTextField->isEnabled());
         // The failed lookup is a line in the status, not a box that would halt the job.
