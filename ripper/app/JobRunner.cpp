@@ -29,7 +29,7 @@ JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bo
                      QObject* parent)
     : QObject(parent), encoderPath_(std::move(encoderPath)), job_(std::move(job)),
       limit_(static_cast<std::size_t>(std::max(1, jobs))), sourcesReady_(std::move(sourcesReady)),
-      keptFile_(job_.runs.size()) {}
+      keptFile_(job_.runs.size()), runEnd_(job_.runs.size(), RunEnd::None) {}
 
 JobRunner::~JobRunner() {
     for (auto& running : running_) {
@@ -63,6 +63,7 @@ void JobRunner::startRun() {
             return;
         notStarted_ = true;
         notStartedFormat_ = job_.runs[runningProcess(process)->run].format;
+        runEnd_[runningProcess(process)->run] = RunEnd::Failed;
         failedTracks_ << QString::fromStdString(job_.runs[runningProcess(process)->run].displayedName) + ":\n    \"" +
                              process->program() + "\" could not be started";
         std::erase_if(running_, [process](const Running& r) { return r.process == process; });
@@ -143,9 +144,11 @@ void JobRunner::runEnded(EncoderProcess* process, bool naturally, bool succeeded
     if (kept) {
         keptFile_[index] = *kept;
         kept_.push_back(*kept);
+        runEnd_[index] = RunEnd::Kept;
     } else {
         platform::removePath(run.temporary);
         if (naturally) {
+            runEnd_[index] = RunEnd::Failed;
             const QString words = problem.isEmpty() ? process->lastWords() : problem;
             failedTracks_ << QString::fromStdString(run.displayedName) + (words.isEmpty() ? "" : ":\n    " + words);
         }
@@ -158,12 +161,13 @@ void JobRunner::runEnded(EncoderProcess* process, bool naturally, bool succeeded
 
 void JobRunner::skipOldest() {
     if (!running_.empty())
-        runEnded(running_.front().process, false, false);
+        skipRun(running_.front().run);
 }
 
 void JobRunner::skipRun(std::size_t run) {
     for (const auto& running : running_)
         if (running.run == run) {
+            runEnd_[run] = RunEnd::Skipped;
             runEnded(running.process, false, false);
             return;
         }

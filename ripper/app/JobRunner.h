@@ -54,6 +54,10 @@ public:
     const std::vector<std::string>& keptFiles() const { return kept_; }
     // Where a run's output was kept ("" while it is not): a file, or a gapless run's folder.
     const std::string& keptFile(std::size_t run) const { return keptFile_[run]; }
+    // How a run ended: kept, skipped by the user, failed (its encoder's error, or not started),
+    // or not (yet): still to come, going, or stopped with the job.
+    enum class RunEnd { None, Kept, Skipped, Failed };
+    RunEnd runEnd(std::size_t run) const { return runEnd_[run]; }
     bool encoderFailedToStart() const { return notStarted_; }
     // The format whose encoder could not be started.
     AudioFormat formatNotStarted() const { return notStartedFormat_; }
@@ -92,6 +96,7 @@ private:
     std::size_t next_ = 0;
     std::vector<Running> running_;      // oldest first
     std::vector<std::string> keptFile_; // per run
+    std::vector<RunEnd> runEnd_;        // per run
     std::vector<std::string> kept_;     // the files kept, in the order they were
     QStringList failedTracks_;
 };

@@ -136,6 +136,7 @@ bool RipSession::chooseItems(const std::vector<std::string>& items) {
     typedTitles_.clear();
     readFraction_.clear();
     endedEncoded_.clear();
+    endedAs_.clear();
     endedVerified_.clear();
     emit sourceChanged();
     return true;
@@ -156,6 +157,7 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
     typedTitles_.clear();
     readFraction_.clear();
     endedEncoded_.clear();
+    endedAs_.clear();
     endedVerified_.clear();
     const int reading = ++reading_;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
@@ -309,6 +311,7 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
     preferences_ = preferences;
     job_ = {};
     endedEncoded_.clear();
+    endedAs_.clear();
     endedVerified_.clear();
     titlesNote_.clear();
     submissionUrl_.clear();
@@ -1110,18 +1113,30 @@ void RipSession::end(State state, std::string message) {
             formats.push_back(run.format);
     if (runner_) {
         report.filesKept = static_cast<int>(runner_->keptRuns());
-        // Tracks, not files: a track is finished once each of the job's formats has its file.
+        // Tracks, not files: a track is finished once each of the job's formats has its file. One
+        // that is not ends skipped (a run of it was), failed, or stopped with the job.
+        using End = JobRunner::RunEnd;
         for (const auto& track : jobTracks_) {
             const std::string source = platform::joinPath(cdFolder_, track);
+            std::vector<End> ends;
+            for (std::size_t run = 0; run < job_.runs.size(); ++run)
+                if (job_.runs[run].source.empty() || job_.runs[run].source == source)
+                    ends.push_back(runner_->runEnd(run));
             const bool whole = std::all_of(formats.begin(), formats.end(), [&](AudioFormat format) {
                 for (std::size_t run = 0; run < job_.runs.size(); ++run)
                     if (job_.runs[run].format == format &&
                         (job_.runs[run].source.empty() || job_.runs[run].source == source) &&
-                        !runner_->keptFile(run).empty())
+                        runner_->runEnd(run) == End::Kept)
                         return true;
                 return false;
             });
             report.tracksFinished += whole;
+            const auto any = [&](End end) { return std::find(ends.begin(), ends.end(), end) != ends.end(); };
+            endedAs_[track] = whole                    ? TrackEnd::Done
+                              : any(End::Skipped)      ? TrackEnd::Skipped
+                              : any(End::Failed)       ? TrackEnd::Failed
+                              : state == State::Failed ? TrackEnd::Failed
+                                                       : TrackEnd::Stopped;
         }
         for (std::size_t f = 0; f < job_.outputFolders.size(); ++f) {
             int kept = 0;
@@ -1213,6 +1228,8 @@ std::vector<RipSession::TrackProgress> RipSession::trackProgress() const {
             t.verified = verdict(t.name);
         if (const auto ended = endedEncoded_.find(t.name); ended != endedEncoded_.end())
             t.encoded = ended->second;
+        if (const auto ended = endedAs_.find(t.name); ended != endedAs_.end() && !t.inJob)
+            t.ended = ended->second;
         tracks.push_back(t);
     }
     if (runner_) {

@@ -48,14 +48,17 @@ class RipSession : public QObject {
 public:
     enum class State { Idle, ReadingDisc, LookingUp, ChoosingMatch, Editing, Encoding, Done, Stopped, Failed };
 
+    // How a track of the last job ended.
+    enum class TrackEnd { None, Done, Skipped, Stopped, Failed };
     struct TrackProgress {
         std::string name; // the track's file in the CD folder
         int number = 0;
-        double read = 0;       // 0 to 1: how much of its audio is there
-        double encoded = 0;    // 0 to 1: how far its encoder run is (1 once kept)
-        bool inJob = false;    // among the tracks the running job rips
-        bool encoding = false; // its encoder run is going
-        std::string verified;  // what AccurateRip says of it ("Accurate (confidence 12)"); "" while unknown
+        double read = 0;                 // 0 to 1: how much of its audio is there
+        double encoded = 0;              // 0 to 1: how far its encoder run is (1 once kept)
+        bool inJob = false;              // among the tracks the running job rips
+        bool encoding = false;           // its encoder run is going
+        std::string verified;            // what AccurateRip says of it ("Accurate (confidence 12)"); "" while unknown
+        TrackEnd ended = TrackEnd::None; // once the job it was in ended
     };
 
     // How a job ended.
@@ -252,6 +255,7 @@ private:
     RipJob job_;
     JobRunner* runner_ = nullptr;
     std::map<std::string, double> endedEncoded_; // the last job's tracks as it left them
+    std::map<std::string, TrackEnd> endedAs_;    // and how each of them ended
     std::map<std::string, std::string> endedVerified_;
     std::chrono::steady_clock::time_point startedAt_;
     // The gains and the checksums: taken beside the encoders, the gains written into the files once

@@ -146,7 +146,15 @@ void TrackList::showProgress() {
         const auto found = std::find_if(tracks.begin(), tracks.end(), [&](const auto& t) { return t.name == name; });
         QString text;
         QVariant fraction;
-        if (found != tracks.end()) {
+        using End = RipSession::TrackEnd;
+        if (found != tracks.end() && found->ended != End::None) {
+            // How the last job left it: a final word, and no bar at a middle value.
+            text = found->ended == End::Done      ? tr("Done")
+                   : found->ended == End::Skipped ? tr("Skipped")
+                   : found->ended == End::Failed  ? tr("Failed")
+                                                  : tr("Stopped");
+            fraction = found->ended == End::Done ? 1.0 : 0.0;
+        } else if (found != tracks.end()) {
             if (found->encoded >= 1) {
                 text = tr("Done");
                 fraction = 1.0;

@@ -497,6 +497,13 @@ TEST(RipSession, StopInSeveralFormatsLeavesNoHalfWrittenFile) {
                  }) == 2;
     }
     EXPECT_EQ(s.report->tracksFinished, whole);
+    int done = 0;
+    for (const auto& track : s.session.trackProgress()) {
+        EXPECT_TRUE(track.ended == RipSession::TrackEnd::Done || track.ended == RipSession::TrackEnd::Stopped)
+            << track.name << ": every track ends in a final state";
+        done += track.ended == RipSession::TrackEnd::Done;
+    }
+    EXPECT_EQ(done, whole);
     EXPECT_EQ(s.report->message, "Stopped: " + std::to_string(whole) +
                                      " of 3 tracks finished in FLAC and Opus, nothing half-written kept.");
     for (const auto& file : s.filesMade())

@@ -300,6 +300,11 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         // Skip the first run at once: the job goes on with the second.
         ASSERT_TRUE(discwell.runJob([&] { discwell.controller->skip(); }));
         EXPECT_EQ(discwell.statusLines.value(1), "Two/Too (2 of 3)");
+        // Each row ends in its final word: the skipped track says so, no bar stays half-way.
+        QTreeWidget* rows = discwell.ui().trackList;
+        EXPECT_EQ(rows->topLevelItem(0)->text(TrackList::Progress), "Skipped");
+        EXPECT_EQ(rows->topLevelItem(1)->text(TrackList::Progress), "Done");
+        EXPECT_EQ(rows->topLevelItem(2)->text(TrackList::Progress), "Done");
         const std::string album = discwell.home.file("Music/The Artist/The Album");
         EXPECT_TRUE(platform::fileExists(album + "/02 - Two-Too.mp3"));
         EXPECT_TRUE(platform::fileExists(album + "/03 - Three.mp3"));
@@ -314,6 +319,8 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         EXPECT_EQ(discwell.controller->sounds, 0);
         EXPECT_EQ(discwell.controller->ui().ptl->text().section('\n', 0, 0),
                   "Stopped: 0 of 3 tracks finished, nothing half-written kept.");
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(discwell.ui().trackList->topLevelItem(row)->text(TrackList::Progress), "Stopped") << row;
         EXPECT_TRUE(discwell.ui().startButton->isEnabled());
         EXPECT_TRUE(discwell.ui().nameStyleTextField->isEnabled());
         // The failed lookup is a line in the status, not a box that would halt the job.
