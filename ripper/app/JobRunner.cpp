@@ -41,8 +41,13 @@ JobRunner::~JobRunner() {
 
 void JobRunner::startRuns() {
     while (active_ && running_.size() < limit_ && next_ < job_.runs.size() &&
-           (!sourcesReady_ || sourcesReady_(job_.runs[next_])))
+           (runEnd_[next_] == RunEnd::Skipped || !sourcesReady_ || sourcesReady_(job_.runs[next_]))) {
+        if (runEnd_[next_] == RunEnd::Skipped) { // skipped before it began
+            ++next_;
+            continue;
+        }
         startRun();
+    }
     emit progressed();
     if (active_ && running_.empty() && next_ >= job_.runs.size())
         finish(true);
@@ -171,6 +176,8 @@ void JobRunner::skipRun(std::size_t run) {
             runEnded(running.process, false, false);
             return;
         }
+    if (run >= next_ && run < runEnd_.size()) // still to come: it will not begin
+        runEnd_[run] = RunEnd::Skipped;
 }
 
 void JobRunner::stop() {

@@ -41,6 +41,7 @@ public:
 
     void startRuns();
     // Ends the running track of this run (an index into the job's runs), or the oldest one.
+    // Ends a run that is going, or keeps one still to come from beginning.
     void skipRun(std::size_t run);
     void skipOldest();
     // Ends every run and the job: `finished(false)`.

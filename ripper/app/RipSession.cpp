@@ -1047,22 +1047,23 @@ std::string RipSession::trackOfRun(std::size_t run) const {
     return job_.runs[run].source.empty() ? std::string() : platform::lastPathComponent(job_.runs[run].source);
 }
 
-void RipSession::skip(const std::string& track) {
+std::string RipSession::skip(const std::string& track) {
     if (!runner_ || !runner_->isActive())
-        return;
-    if (track.empty()) {
+        return {};
+    // No track named: the one encoding longest.
+    const std::string skipped = !track.empty()               ? track
+                                : runner_->running().empty() ? std::string()
+                                                             : trackOfRun(runner_->running().front().run);
+    if (skipped.empty()) { // a gapless run: it is every track's
         runner_->skipOldest();
-        return;
+        return {};
     }
-    // Every format's run of the track that is going.
-    std::vector<std::size_t> runs;
-    for (const auto& running : runner_->running())
-        if (trackOfRun(running.run) == track)
-            runs.push_back(running.run);
-    if (runs.empty())
-        runner_->skipOldest();
-    for (const auto run : runs)
-        runner_->skipRun(run);
+    // Every format's run of the track: ended if going, kept from beginning if still to come.
+    for (std::size_t run = 0; run < job_.runs.size(); ++run)
+        if (trackOfRun(run) == skipped)
+            runner_->skipRun(run);
+    emit progressed();
+    return skipped;
 }
 
 void RipSession::stop() {

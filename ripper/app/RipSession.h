@@ -145,8 +145,10 @@ public:
     void confirmTitles(std::vector<std::string> info);
     // Ends the lookup (or the choice) and goes on without titles.
     void cancelLookup();
-    // Ends the encoding of this track (by its name in the CD folder), or of the oldest running.
-    void skip(const std::string& track = {});
+    // Skips this track (by its name in the CD folder), or the one encoding longest: its runs
+    // that are going end, those still to come do not begin. The track skipped ("" for none, or a
+    // gapless run, which is every track's).
+    std::string skip(const std::string& track = {});
     // Ends the job: nothing half-written is kept. Without a job, cancels the reading.
     void stop();
 

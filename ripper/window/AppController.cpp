@@ -332,12 +332,21 @@ void AppController::start() {
         return;
     }
     lookupNote_.clear();
+    skipNote_.clear();
     session_->start(preferences_, tracks);
 }
 
 void AppController::stop() { session_->stop(); }
 
-void AppController::skip() { session_->skip(trackList_->selectedTrack()); }
+void AppController::skip() {
+    const std::string selected = trackList_->selectedTrack();
+    const std::string skipped = session_->skip(selected);
+    // With no track selected, the status says which one it took.
+    if (selected.empty() && !skipped.empty())
+        skipNote_ = tr("Skipped track %1, the one encoding longest; select a track to skip another.")
+                        .arg(trackNumberOfName(skipped));
+    showProgress();
+}
 
 // The job panel and the controls a job locks, as the session's state says.
 void AppController::showState() {
@@ -406,8 +415,9 @@ void AppController::showProgress() {
                 ? tr("Saving to %1 and one other folder").arg(QString::fromStdString(job.outputFolder))
                 : tr("Saving to %1 and %2 other folders").arg(QString::fromStdString(job.outputFolder)).arg(others);
         text += "\n" + (session_->finishing() ? tr("Writing the gains and the cover\u2026") : encoding_);
-        if (!lookupNote_.isEmpty())
-            text += "\n" + lookupNote_;
+        for (const QString* note : {&lookupNote_, &skipNote_})
+            if (!note->isEmpty())
+                text += "\n" + *note;
         if (const long long left = session_->secondsLeft(); left >= 0)
             text += tr(" — about %1 left").arg(timeText(left));
         ui_->ptl->setText(text);
@@ -423,6 +433,7 @@ void AppController::jobEnded(const RipSession::Report& report) {
     // Why the tracks have no titles stays said in the status, beneath the job's end.
     const QString status = message + (lookupNote_.isEmpty() ? QString() : "\n" + lookupNote_);
     lookupNote_.clear();
+    skipNote_.clear(); // the skipped track's row says it now
     ui_->ptl->setTextFormat(Qt::PlainText);
     ui_->ptl->setText(status);
     showState();

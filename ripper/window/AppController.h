@@ -135,6 +135,7 @@ private:
     QAction* stopAction_ = nullptr;
     QString encoding_;   // the track whose encoding started last, as the status line names it
     QString lookupNote_; // why the job has no titles, while it runs
+    QString skipNote_;   // which track Skip took, when none was selected
 };
 
 } // namespace ripper

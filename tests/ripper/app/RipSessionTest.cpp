@@ -116,6 +116,25 @@ TEST(RipSession, CancelDuringTheLookupGoesOnUntitled) {
     EXPECT_TRUE(s.lookupFailures.isEmpty());
 }
 
+// Skip acts on the track named, even one still to come: its runs never begin; the others finish.
+TEST(RipSession, SkipActsOnTheTrackNamedAndMarksIt) {
+    Session s;
+    s.prefs.encoderJobs = 1;
+    const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440, 550}, 5.0);
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(waitUntil([&] { return s.session.state() == RipSession::State::Encoding; }));
+    EXPECT_EQ(s.session.skip("3 Audio Track.aiff"), "3 Audio Track.aiff");
+    ASSERT_TRUE(s.waitForEnd());
+    EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_EQ(s.filesMade(), (std::vector<std::string>{"Audio CD/1 Audio Track.mp3", "Audio CD/2 Audio Track.mp3"}));
+    std::vector<RipSession::TrackEnd> ends;
+    for (const auto& track : s.session.trackProgress())
+        ends.push_back(track.ended);
+    EXPECT_EQ(ends, (std::vector<RipSession::TrackEnd>{RipSession::TrackEnd::Done, RipSession::TrackEnd::Done,
+                                                       RipSession::TrackEnd::Skipped}));
+}
+
 TEST(RipSession, StopKeepsOnlyWholeFilesAndSaysSo) {
     struct Case {
         const char* what;

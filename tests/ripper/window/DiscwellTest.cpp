@@ -298,7 +298,11 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         discwell.ui().createSeparateArtistAlbumDirs->setChecked(true);
         discwell.ui().soundAlertWhenFinished->setChecked(true);
         // Skip the first run at once: the job goes on with the second.
-        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->skip(); }));
+        ASSERT_TRUE(discwell.runJob([&] {
+            discwell.controller->skip();
+            EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
+                << discwell.ui().ptl->text().toStdString();
+        }));
         EXPECT_EQ(discwell.statusLines.value(1), "Two/Too (2 of 3)");
         // Each row ends in its final word: the skipped track says so, no bar stays half-way.
         QTreeWidget* rows = discwell.ui().trackList;
@@ -390,7 +394,11 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().encoderJobs->setValue(2);
-        ASSERT_TRUE(discwell.runJob([&] { discwell.controller->skip(); }));
+        ASSERT_TRUE(discwell.runJob([&] {
+            discwell.controller->skip();
+            EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
+                << discwell.ui().ptl->text().toStdString();
+        }));
         const std::string album = discwell.home.file("Music/The Artist - The Album");
         EXPECT_EQ(platform::listDirectory(album), (std::vector<std::string>{"02 - Two-Too.mp3", "03 - Three.mp3"}));
         for (const auto& file : allFilesBelow(album))
