@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -140,6 +141,10 @@ void AppController::awakeFromNib() {
     // What the session reports.
     connect(session_, &RipSession::sourceChanged, this, [this] {
         ui_->chosenCDName->setText(QString::fromStdString(session_->sourcePath()));
+        if (!session_->isRunning()) { // the last disc's report goes with it
+            ui_->ptl->setTextFormat(Qt::PlainText);
+            ui_->ptl->clear();
+        }
         const auto& cover = session_->chosenCover();
         coverWell_->showImage(cover ? QString::fromStdString(cover->path) : QString());
         trackList_->fill();
@@ -306,6 +311,17 @@ void AppController::selectOutputDirectory() {
 void AppController::outputDirectoryChosen(const QString& folder) {
     if (folder.isEmpty())
         return;
+    // Refused when chosen, not after the job has begun: a folder made in it (or in the nearest
+    // folder above that is there, when it is still to be made), and gone again.
+    QString there = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo(there).isDir() && QFileInfo(there).dir().absolutePath() != there && !QFileInfo::exists(there))
+        there = QFileInfo(there).dir().absolutePath();
+    if (QTemporaryDir probe(there + "/.discwell-XXXXXX"); !probe.isValid()) {
+        runAlertWithTitle(
+            tr("The folder cannot be written"),
+            tr("Discwell cannot write into \u201c%1\u201d. Choose a folder you can write to.").arg(folder));
+        return;
+    }
     // The last component names the folder of a disc without titles: the CD folder's name.
     const QString name = session_->cdFolder().empty()
                              ? QFileInfo(QString::fromStdString(preferences_.outputDirectory)).fileName()
@@ -489,8 +505,14 @@ void AppController::selectAudioCD() {
         });
         layout->addWidget(button);
     };
-    for (const auto& drive : platform::AudioCd::audioCdDrives())
+    const auto drives = platform::AudioCd::audioCdDrives();
+    for (const auto& drive : drives)
         add(tr("Audio CD in %1").arg(QString::fromStdString(drive)), "drive:" + QString::fromStdString(drive));
+    if (drives.empty()) {
+        auto* none = new QLabel(tr("No CD drive with an audio CD was found."), &chooser);
+        none->setObjectName("noDrive");
+        layout->addWidget(none);
+    }
     add(tr("Disc image..."), "image:");
     add(tr("CD folder..."), "folder:");
     add(tr("Track files..."), "tracks:");

@@ -918,6 +918,16 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     EXPECT_EQ(controller.getChosenOutputDirectory().toStdString(), discwell.home.file("Elsewhere/Audio CD"));
     controller.outputDirectoryChosen(QString());
     EXPECT_EQ(controller.getChosenOutputDirectory().toStdString(), discwell.home.file("Elsewhere/Audio CD"));
+    // A folder nothing can be written into is refused as it is chosen (even root cannot write in /proc).
+    controller.alerts.clear();
+    controller.outputDirectoryChosen("/proc/1");
+    ASSERT_EQ(controller.alerts.size(), 1);
+    EXPECT_TRUE(controller.alerts[0].startsWith("The folder cannot be written")) << controller.alerts[0].toStdString();
+    EXPECT_EQ(controller.getChosenOutputDirectory().toStdString(), discwell.home.file("Elsewhere/Audio CD"));
+    // A new source clears the last job's report from the status.
+    controller.ui().ptl->setText("Done: 3 tracks in \u201cthe last disc\u201d.");
+    controller.chooseSource({folder});
+    EXPECT_EQ(controller.ui().ptl->text(), "");
 }
 
 const std::string protoOk = "201 OK, CDDB protocol level now: 6\r\n";
@@ -999,6 +1009,26 @@ void whenShown(QWidget* window, std::function<void()> action) {
         action();
     });
     poll->start(20);
+}
+
+// Choose Source on a machine whose drives hold no audio CD (these test machines have none): the
+// chooser says so beside its other sources.
+TEST(Discwell, ChooseSourceSaysWhenNoDriveHoldsAnAudioCd) {
+    Discwell discwell;
+    QString said;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* chooser = QApplication::activeModalWidget();
+        if (!chooser)
+            return;
+        poll.stop();
+        if (auto* none = chooser->findChild<QLabel*>("noDrive"))
+            said = none->text();
+        qobject_cast<QDialog*>(chooser)->reject();
+    });
+    poll.start(20);
+    discwell.controller->selectAudioCD();
+    EXPECT_EQ(said, "No CD drive with an audio CD was found.");
 }
 
 // A disc MusicBrainz does not know: the job goes on with the tracks' names, and its end says
