@@ -89,7 +89,12 @@ void PreferencesForm::show(const RipperPreferences& prefs) {
     }
     if (row)
         row->setChecked(true);
-    ui_.nameStyleTextField->setText(QString::fromStdString(prefs.mp3NameStyle));
+    // The style without an extension: each format gives its own (".flac", ".opus"). It is stored
+    // with ".mp3", as the setting has always been kept.
+    QString style = QString::fromStdString(prefs.mp3NameStyle);
+    if (style.endsWith(".mp3", Qt::CaseInsensitive))
+        style.chop(4);
+    ui_.nameStyleTextField->setText(style);
     ui_.spacesToUnderscores->setChecked(prefs.convertSpacesToUnderscores);
     ui_.expertConfigOption->setText(QString::fromStdString(prefs.expertConfigOption));
     ui_.addID3Tags->setChecked(prefs.addID3Tags);
@@ -127,7 +132,8 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
         prefs.expertRowSelected = selected == ui_.presetExpert;
         prefs.basicConfigOption = presetTitleOf(selected);
     }
-    prefs.mp3NameStyle = ui_.nameStyleTextField->text().toStdString();
+    const QString style = ui_.nameStyleTextField->text();
+    prefs.mp3NameStyle = (style.endsWith(".mp3", Qt::CaseInsensitive) ? style : style + ".mp3").toStdString();
     prefs.expertConfigOption = ui_.expertConfigOption->text().toStdString();
     prefs.freedbServer = ui_.freedbServerField->text().toStdString();
     prefs.convertSpacesToUnderscores = ui_.spacesToUnderscores->isChecked();

@@ -698,7 +698,9 @@ TEST(Discwell, DamagedPreferencesAreKeptAsideAndTheRestIsAFreshInstall) {
             EXPECT_TRUE(window.alerts[0].contains(QString::fromStdString(copy))) << window.alerts[0].toStdString();
 
             // Fresh-install values where nothing could be read.
-            EXPECT_EQ(window.ui().nameStyleTextField->text(), c.keepsReadable ? "%t.mp3" : "%d - %t.mp3");
+            // The style is shown without an extension (each format gives its own) and kept with ".mp3".
+            EXPECT_EQ(window.ui().nameStyleTextField->text(), c.keepsReadable ? "%t" : "%d - %t");
+            EXPECT_EQ(window.preferences().mp3NameStyle, c.keepsReadable ? "%t.mp3" : "%d - %t.mp3");
             EXPECT_EQ(window.preferences().ripAsSingleTrack, c.keepsReadable);
             EXPECT_TRUE(window.preferences().soundAlertWhenFinished);
             EXPECT_TRUE(window.preferences().addID3Tags);
