@@ -171,26 +171,28 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
 }
 
 // MP3's presets, FLAC's level and Opus's bit rate are offered for the formats checked, and the
-// last format checked cannot be unchecked.
+// last format checked cannot be unchecked. While a job runs, everything that shapes its files
+// (formats, quality, names) is locked alike: the job keeps what it started with.
 void PreferencesForm::showFormats() {
     const bool mp3 = ui_.formatMp3->isChecked(), flac = ui_.formatFlac->isChecked(), opus = ui_.formatOpus->isChecked();
+    const bool free = !jobRunning_;
     for (QAbstractButton* row : presets_->buttons())
-        row->setEnabled(mp3);
-    ui_.makeAltPresetFaster->setEnabled(mp3);
-    ui_.expertConfigOption->setEnabled(mp3 && !jobRunning_);
-    ui_.flacCompression->setEnabled(flac);
+        row->setEnabled(mp3 && free);
+    ui_.makeAltPresetFaster->setEnabled(mp3 && free);
+    ui_.expertConfigOption->setEnabled(mp3 && free);
+    ui_.flacCompression->setEnabled(flac && free);
     ui_.flacLabel->setEnabled(flac);
-    ui_.opusBitrate->setEnabled(opus);
+    ui_.opusBitrate->setEnabled(opus && free);
     ui_.opusLabel->setEnabled(opus);
-    ui_.formatMp3->setEnabled(!mp3 || flac || opus);
-    ui_.formatFlac->setEnabled(!flac || mp3 || opus);
-    ui_.formatOpus->setEnabled(!opus || mp3 || flac);
+    ui_.formatMp3->setEnabled((!mp3 || flac || opus) && free);
+    ui_.formatFlac->setEnabled((!flac || mp3 || opus) && free);
+    ui_.formatOpus->setEnabled((!opus || mp3 || flac) && free);
+    ui_.nameStyleTextField->setEnabled(free);
 }
 
 void PreferencesForm::setJobRunning(bool running) {
     jobRunning_ = running;
-    ui_.expertConfigOption->setEnabled(!running && ui_.formatMp3->isChecked());
-    ui_.nameStyleTextField->setEnabled(!running);
+    showFormats();
 }
 
 } // namespace ripper

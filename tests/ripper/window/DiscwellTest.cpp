@@ -302,6 +302,11 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
             discwell.controller->skip();
             EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
                 << discwell.ui().ptl->text().toStdString();
+            // What shapes the job's files is locked alike while it runs.
+            const auto& ui = discwell.ui();
+            for (QWidget* control : std::initializer_list<QWidget*>{ui.nameStyleTextField, ui.formatMp3, ui.formatFlac,
+                                                                    ui.formatOpus, ui.presetStandard, ui.opusBitrate})
+                EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
         }));
         EXPECT_EQ(discwell.statusLines.value(1), "Two/Too (2 of 3)");
         // Each row ends in its final word: the skipped track says so, no bar stays half-way.
@@ -327,6 +332,7 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
             EXPECT_EQ(discwell.ui().trackList->topLevelItem(row)->text(TrackList::Progress), "Stopped") << row;
         EXPECT_TRUE(discwell.ui().startButton->isEnabled());
         EXPECT_TRUE(discwell.ui().nameStyleTextField->isEnabled());
+        EXPECT_TRUE(discwell.ui().formatFlac->isEnabled()) << "unlocked with the name style";
         // The failed lookup is a line in the status, not a box that would halt the job.
         EXPECT_TRUE(discwell.controller->alerts.isEmpty());
         const QString note = discwell.controller->ui().ptl->text().section('\n', 1);
@@ -398,6 +404,11 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
             discwell.controller->skip();
             EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
                 << discwell.ui().ptl->text().toStdString();
+            // What shapes the job's files is locked alike while it runs.
+            const auto& ui = discwell.ui();
+            for (QWidget* control : std::initializer_list<QWidget*>{ui.nameStyleTextField, ui.formatMp3, ui.formatFlac,
+                                                                    ui.formatOpus, ui.presetStandard, ui.opusBitrate})
+                EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
         }));
         const std::string album = discwell.home.file("Music/The Artist - The Album");
         EXPECT_EQ(platform::listDirectory(album), (std::vector<std::string>{"02 - Two-Too.mp3", "03 - Three.mp3"}));
