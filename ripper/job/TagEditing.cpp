@@ -33,19 +33,22 @@ std::string notWritten(const std::string& path) { return "\u201c" + path + "\u20
 
 // Vorbis comments (FLAC and Opus alike): fields of the same names replaced, the picture (when
 // given) in place of the front covers there were.
-void setComments(TagLib::Ogg::XiphComment& comments, const TagFields& fields, const Picture* cover) {
-    for (const auto& [name, value] : fields)
-        comments.addField(text(upper(name)), text(value), /*replace=*/true);
-    if (!cover)
-        return;
-    for (auto* old : comments.pictureList())
+// The cover in place of the front covers a FLAC file or a Vorbis comment list has (both keep
+// FLAC's picture blocks).
+template <typename Holder> void replaceFrontCover(Holder& holder, const Picture& cover) {
+    for (auto* old : holder.pictureList())
         if (old->type() == TagLib::FLAC::Picture::FrontCover)
-            comments.removePicture(old, /*del=*/true);
+            holder.removePicture(old, /*del=*/true);
     auto* picture = new TagLib::FLAC::Picture;
     picture->setType(TagLib::FLAC::Picture::FrontCover);
-    picture->setMimeType(text(cover->mimeType));
-    picture->setData(TagLib::ByteVector(cover->bytes.data(), static_cast<unsigned>(cover->bytes.size())));
-    comments.addPicture(picture);
+    picture->setMimeType(text(cover.mimeType));
+    picture->setData(TagLib::ByteVector(cover.bytes.data(), static_cast<unsigned>(cover.bytes.size())));
+    holder.addPicture(picture);
+}
+
+void setComments(TagLib::Ogg::XiphComment& comments, const TagFields& fields) {
+    for (const auto& [name, value] : fields)
+        comments.addField(text(upper(name)), text(value), /*replace=*/true);
 }
 
 // An MP3 file begins with its ID3v2 tag or its first frame. TagLib alone would take any file in
@@ -64,17 +67,9 @@ std::optional<std::string> setFlacComments(const std::string& path, const TagFie
     TagLib::FLAC::File file(path.c_str(), /*readProperties=*/false);
     if (!file.isValid())
         return notReadable(path, "FLAC");
-    setComments(*file.xiphComment(/*create=*/true), fields, nullptr);
-    if (cover) { // FLAC keeps its pictures in blocks of their own
-        for (auto* old : file.pictureList())
-            if (old->type() == TagLib::FLAC::Picture::FrontCover)
-                file.removePicture(old, /*del=*/true);
-        auto* picture = new TagLib::FLAC::Picture;
-        picture->setType(TagLib::FLAC::Picture::FrontCover);
-        picture->setMimeType(text(cover->mimeType));
-        picture->setData(TagLib::ByteVector(cover->bytes.data(), static_cast<unsigned>(cover->bytes.size())));
-        file.addPicture(picture);
-    }
+    setComments(*file.xiphComment(/*create=*/true), fields);
+    if (cover) // FLAC keeps its pictures in blocks of their own
+        replaceFrontCover(file, *cover);
     return file.save() ? std::nullopt : std::optional(notWritten(path));
 }
 
@@ -82,7 +77,9 @@ std::optional<std::string> setOpusComments(const std::string& path, const TagFie
     TagLib::Ogg::Opus::File file(path.c_str(), /*readProperties=*/false);
     if (!file.isValid() || !file.tag())
         return notReadable(path, "Ogg Opus");
-    setComments(*file.tag(), fields, cover);
+    setComments(*file.tag(), fields);
+    if (cover)
+        replaceFrontCover(*file.tag(), *cover);
     return file.save() ? std::nullopt : std::optional(notWritten(path));
 }
 

@@ -288,6 +288,18 @@ TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
     }
 }
 
+// Skip with no track selected, at once: the status says which track it took; meanwhile what shapes
+// the job's files is locked alike.
+void skipTheFirstTrack(Discwell& discwell) {
+    discwell.controller->skip();
+    EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
+        << discwell.ui().ptl->text().toStdString();
+    const auto& ui = discwell.ui();
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.nameStyleTextField, ui.formatMp3, ui.formatFlac,
+                                                            ui.formatOpus, ui.presetStandard, ui.opusBitrate})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+}
+
 TEST(Discwell, NestedFoldersSkipStopAndGapless) {
     {
         CddbServer server(
@@ -298,16 +310,7 @@ TEST(Discwell, NestedFoldersSkipStopAndGapless) {
         discwell.ui().createSeparateArtistAlbumDirs->setChecked(true);
         discwell.ui().soundAlertWhenFinished->setChecked(true);
         // Skip the first run at once: the job goes on with the second.
-        ASSERT_TRUE(discwell.runJob([&] {
-            discwell.controller->skip();
-            EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
-                << discwell.ui().ptl->text().toStdString();
-            // What shapes the job's files is locked alike while it runs.
-            const auto& ui = discwell.ui();
-            for (QWidget* control : std::initializer_list<QWidget*>{ui.nameStyleTextField, ui.formatMp3, ui.formatFlac,
-                                                                    ui.formatOpus, ui.presetStandard, ui.opusBitrate})
-                EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-        }));
+        ASSERT_TRUE(discwell.runJob([&] { skipTheFirstTrack(discwell); }));
         EXPECT_EQ(discwell.statusLines.value(1), "Two/Too (2 of 3)");
         // Each row ends in its final word: the skipped track says so, no bar stays half-way.
         QTreeWidget* rows = discwell.ui().trackList;
@@ -400,16 +403,7 @@ TEST(Discwell, StopAndSkipLeaveNoHalfWrittenFile) {
         Discwell discwell;
         discwell.useServer(server);
         discwell.ui().encoderJobs->setValue(2);
-        ASSERT_TRUE(discwell.runJob([&] {
-            discwell.controller->skip();
-            EXPECT_TRUE(discwell.ui().ptl->text().contains("Skipped track 1, the one encoding longest"))
-                << discwell.ui().ptl->text().toStdString();
-            // What shapes the job's files is locked alike while it runs.
-            const auto& ui = discwell.ui();
-            for (QWidget* control : std::initializer_list<QWidget*>{ui.nameStyleTextField, ui.formatMp3, ui.formatFlac,
-                                                                    ui.formatOpus, ui.presetStandard, ui.opusBitrate})
-                EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-        }));
+        ASSERT_TRUE(discwell.runJob([&] { skipTheFirstTrack(discwell); }));
         const std::string album = discwell.home.file("Music/The Artist - The Album");
         EXPECT_EQ(platform::listDirectory(album), (std::vector<std::string>{"02 - Two-Too.mp3", "03 - Three.mp3"}));
         for (const auto& file : allFilesBelow(album))
