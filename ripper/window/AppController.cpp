@@ -115,13 +115,22 @@ void AppController::awakeFromNib() {
                 tracks << QString::number(t);
             const QString matched = tracks.size() > 1 ? tr("tracks %1 of the disc match").arg(tracks.join(tr(" and ")))
                                                       : tr("track %1 of the disc matches").arg(tracks.join(QString()));
+            // A disc image was read by some drive before: the offset is that reading's, not this
+            // computer's drive's.
+            const bool image = !offsetFromDrive_;
+            const QString late = *search.offset > 0 ? tr("late") : tr("early");
+            const int samples = std::abs(*search.offset);
             ui_->readOffsetStatus->setText(
                 *search.offset == 0
-                    ? tr("The drive needs no read offset: without one, %1 AccurateRip.").arg(matched)
+                    ? (image ? tr("The image needs no read offset: without one, %1 AccurateRip.").arg(matched)
+                             : tr("The drive needs no read offset: without one, %1 AccurateRip.").arg(matched))
+                : image
+                    ? tr("The image was read %1 samples %2: with that offset, %3 AccurateRip. Every rip now uses it.")
+                          .arg(samples)
+                          .arg(late, matched)
                     : tr("The drive reads %1 samples %2: with that offset, %3 AccurateRip. Every rip now uses it.")
-                          .arg(std::abs(*search.offset))
-                          .arg(*search.offset > 0 ? tr("late") : tr("early"))
-                          .arg(matched));
+                          .arg(samples)
+                          .arg(late, matched));
         } else {
             ui_->readOffsetStatus->setText(search.cancelled ? tr("The search was cancelled; the offset is as it was.")
                                                             : QString::fromStdString(search.problem));
@@ -288,6 +297,7 @@ void AppController::findReadOffset() {
     AccurateRipSettings settings;
     settings.server = preferences_.accurateRipServer;
     settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
+    offsetFromDrive_ = QString::fromStdString(session_->sourcePath()).startsWith("/dev/");
     if (offsetFinder_->start(session_->sourcePath(), settings)) {
         ui_->findReadOffset->setText(tr("Cancel"));
         ui_->readOffsetStatus->setText(tr("Asking AccurateRip about the disc\u2026"));
@@ -577,6 +587,9 @@ void AppController::buildMenus() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     edit->addAction(tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), this, [this] {
+        // What the last offset search said belongs to that search, not to this opening.
+        if (!preferencesWindow_->isVisible() && !offsetFinder_->isRunning())
+            ui_->readOffsetStatus->clear();
         preferencesWindow_->show();
         preferencesWindow_->raise();
     });

@@ -133,9 +133,10 @@ private:
     platform::AboutPanel* aboutBox_ = nullptr;
     QAction* startAction_ = nullptr;
     QAction* stopAction_ = nullptr;
-    QString encoding_;   // the track whose encoding started last, as the status line names it
-    QString lookupNote_; // why the job has no titles, while it runs
-    QString skipNote_;   // which track Skip took, when none was selected
+    QString encoding_;             // the track whose encoding started last, as the status line names it
+    QString lookupNote_;           // why the job has no titles, while it runs
+    bool offsetFromDrive_ = false; // the offset search reads a drive, not a disc image
+    QString skipNote_;             // which track Skip took, when none was selected
 };
 
 } // namespace ripper

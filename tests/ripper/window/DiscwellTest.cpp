@@ -260,10 +260,18 @@ TEST(Discwell, FindTheReadOffsetFromTheDiscInTheDrive) {
     EXPECT_EQ(discwell.ui().findReadOffset->text(), "Cancel") << "the window does not wait for the search";
     ASSERT_TRUE(testsupport::waitUntil([&] { return discwell.ui().findReadOffset->text() != "Cancel"; }, 30000));
     EXPECT_EQ(discwell.ui().readOffset->value(), 48);
+    // An image was read by some drive before: its words are the image's, not this computer's drive's.
     EXPECT_EQ(discwell.ui().readOffsetStatus->text(),
-              "The drive reads 48 samples late: with that offset, tracks 1 and 2 of the disc match AccurateRip. Every "
-              "rip now uses it.");
+              "The image was read 48 samples late: with that offset, tracks 1 and 2 of the disc match AccurateRip. "
+              "Every rip now uses it.");
     EXPECT_EQ(discwell.controller->preferences().readOffset, 48);
+    // Opened again later, the preferences do not repeat what that search said.
+    discwell.controller->preferencesWindow()->hide();
+    for (QAction* action : discwell.controller->window()->findChildren<QAction*>())
+        if (action->text() == "Preferences...")
+            action->trigger();
+    EXPECT_TRUE(discwell.controller->preferencesWindow()->isVisible());
+    EXPECT_EQ(discwell.ui().readOffsetStatus->text(), "");
 }
 
 TEST(Discwell, AFirstJobInAFreshAccountMakesTheMusicFolder) {
