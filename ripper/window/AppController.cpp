@@ -213,8 +213,7 @@ void AppController::awakeFromNib() {
                               "it cannot reach."),
                            preferencesWindow_);
     why->setObjectName("emailAddressWhy");
-    why->setWordWrap(true);
-    why->setEnabled(false); // the desktop's dimmed text
+    why->setWordWrap(true); // help to be read: in the normal colour, not greyed as if disabled
     preferencesLayout->addWidget(why);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, preferencesWindow_);
     connect(close, &QDialogButtonBox::rejected, preferencesWindow_, &QDialog::hide);

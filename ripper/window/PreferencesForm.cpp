@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -39,7 +40,10 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
         line->addWidget(preset.row);
         auto* secondary = new QLabel(preset.title, preset.row->parentWidget());
         secondary->setObjectName(preset.row->objectName() + "Switch");
-        secondary->setEnabled(false); // the desktop's dimmed text
+        // Secondary, in the desktop's secondary colour; not greyed as if it were disabled.
+        QPalette secondaryColour = secondary->palette();
+        secondaryColour.setColor(QPalette::WindowText, secondaryColour.color(QPalette::PlaceholderText));
+        secondary->setPalette(secondaryColour);
         line->addWidget(secondary);
         line->addStretch();
         ui_.presetLayout->insertLayout(at, line);

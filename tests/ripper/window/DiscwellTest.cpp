@@ -1447,6 +1447,10 @@ TEST(Discwell, PresetsAreLabelledForPeopleAndStoredAsLameSwitches) {
     auto* secondary = discwell.controller->window()->findChild<QLabel*>("preset128Switch");
     ASSERT_TRUE(secondary);
     EXPECT_EQ(secondary->text(), "-b 128");
+    EXPECT_TRUE(secondary->isEnabled()) << "secondary, not disabled";
+    auto* why = discwell.controller->preferencesWindow()->findChild<QLabel*>("emailAddressWhy");
+    ASSERT_TRUE(why);
+    EXPECT_TRUE(why->isEnabled()) << "help text is read in the normal colour";
     discwell.ui().presetExtreme->click();
     EXPECT_EQ(discwell.controller->preferences().encoderOptions().presetTitle, "--alt-preset extreme");
     EXPECT_EQ(discwell.controller->preferences().basicConfigOption, "--alt-preset extreme");
