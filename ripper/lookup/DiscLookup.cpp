@@ -57,8 +57,9 @@ Release releaseFromMatchLine(const std::string& line) {
         release.entry.info = {title, title};
     else
         release.entry.info = {title.substr(0, separator), title.substr(separator + 3)};
+    release.format = "CD"; // freedb knows compact discs alone
     if (category != std::string::npos)
-        release.format = "freedb: " + line.substr(0, category);
+        release.freedbCategory = line.substr(0, category);
     return release;
 }
 

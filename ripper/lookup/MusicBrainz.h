@@ -17,6 +17,7 @@ struct Release {
     AlbumEntry entry; // artist, title and the tracks of the medium that holds the disc
     std::string id;   // MusicBrainz's release id; "" for a freedb match
     std::string date, country, format, label, catalogNumber;
+    std::string freedbCategory; // a freedb match's category ("rock", "misc"): what tells two entries apart
 };
 
 struct MusicBrainzSettings {

@@ -178,8 +178,13 @@ void FreedbAlbumMatchesController::fill(const std::vector<Release>& releases) {
                                  QString::fromStdString(release.format),
                                  QString::fromStdString(release.label),
                                  QString::fromStdString(release.catalogNumber)};
-        for (int column = 0; column < 7; ++column)
-            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < 7; ++column) {
+            auto* cell = new QTableWidgetItem(cells[column]);
+            if (!release.freedbCategory.empty())
+                cell->setToolTip(tr("freedb's entry in its category \u201c%1\u201d")
+                                     .arg(QString::fromStdString(release.freedbCategory)));
+            table_->setItem(row, column, cell);
+        }
     }
     table_->resizeColumnsToContents();
     table_->selectRow(0);

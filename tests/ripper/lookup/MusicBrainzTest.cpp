@@ -344,7 +344,8 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
 TEST(DiscLookup, FreedbMatchLinesAsChooserRows) {
     const Release split = releaseFromMatchLine("rock 13031e03 AC/DC / Back in Black");
     EXPECT_EQ(split.entry.info, (AlbumInfo{"AC/DC", "Back in Black"}));
-    EXPECT_EQ(split.format, "freedb: rock");
+    EXPECT_EQ(split.format, "CD") << "the medium, not freedb's category";
+    EXPECT_EQ(split.freedbCategory, "rock");
     EXPECT_EQ(releaseFromMatchLine("misc 0a0b0c0d Untitled").entry.info, (AlbumInfo{"Untitled", "Untitled"}));
     EXPECT_EQ(releaseFromMatchLine("odd").entry.info, (AlbumInfo{"odd", "odd"}));
 }

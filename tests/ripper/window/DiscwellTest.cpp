@@ -1137,7 +1137,9 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
         ASSERT_EQ(chooser->tableView()->rowCount(), 2);
         EXPECT_EQ(chooser->tableView()->item(1, 0)->text(), "The Album");
         EXPECT_EQ(chooser->tableView()->item(1, 1)->text(), "The Artist");
-        EXPECT_EQ(chooser->tableView()->item(1, 4)->text(), "freedb: jazz");
+        EXPECT_EQ(chooser->tableView()->item(1, 4)->text(), "CD");
+        EXPECT_TRUE(chooser->tableView()->item(1, 0)->toolTip().contains("\u201cjazz\u201d"))
+            << "what tells the entries apart";
         chooser->tableView()->selectRow(1);
         chooser->choseAlbum();
     });
