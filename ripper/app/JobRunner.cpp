@@ -29,7 +29,7 @@ JobRunner::JobRunner(QString encoderPath, RipJob job, int jobs, std::function<bo
                      QObject* parent)
     : QObject(parent), encoderPath_(std::move(encoderPath)), job_(std::move(job)),
       limit_(static_cast<std::size_t>(std::max(1, jobs))), sourcesReady_(std::move(sourcesReady)),
-      keptFile_(job_.runs.size()), runEnd_(job_.runs.size(), RunEnd::None) {}
+      keptFile_(job_.runs.size()), runEnd_(job_.runs.size(), RunEnd::None), failures_(job_.runs.size()) {}
 
 JobRunner::~JobRunner() {
     for (auto& running : running_) {
@@ -155,6 +155,7 @@ void JobRunner::runEnded(EncoderProcess* process, bool naturally, bool succeeded
         if (naturally) {
             runEnd_[index] = RunEnd::Failed;
             const QString words = problem.isEmpty() ? process->lastWords() : problem;
+            failures_[index] = words.toStdString();
             failedTracks_ << QString::fromStdString(run.displayedName) + (words.isEmpty() ? "" : ":\n    " + words);
         }
     }

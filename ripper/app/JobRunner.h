@@ -59,6 +59,8 @@ public:
     // or not (yet): still to come, going, or stopped with the job.
     enum class RunEnd { None, Kept, Skipped, Failed };
     RunEnd runEnd(std::size_t run) const { return runEnd_[run]; }
+    // A failed run's encoder's last words ("" when it said none, or could not be started).
+    const std::string& failure(std::size_t run) const { return failures_[run]; }
     bool encoderFailedToStart() const { return notStarted_; }
     // The format whose encoder could not be started.
     AudioFormat formatNotStarted() const { return notStartedFormat_; }
@@ -98,6 +100,7 @@ private:
     std::vector<Running> running_;      // oldest first
     std::vector<std::string> keptFile_; // per run
     std::vector<RunEnd> runEnd_;        // per run
+    std::vector<std::string> failures_; // per run
     std::vector<std::string> kept_;     // the files kept, in the order they were
     QStringList failedTracks_;
 };

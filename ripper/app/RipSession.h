@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ripper/app/CoverFetch.h"
+#include "ripper/app/DiscReading.h"
+#include "ripper/app/Finishing.h"
+#include "ripper/app/JobReport.h"
 #include "ripper/app/RipperPreferences.h"
-#include "ripper/job/CueSheet.h"
+#include "ripper/app/TitleLookup.h"
+#include "ripper/app/Verification.h"
 #include "ripper/job/RipJob.h"
-#include "ripper/job/RipLog.h"
-#include "ripper/lookup/AccurateRip.h"
 #include "ripper/lookup/DiscLookup.h"
 #include "ripper/source/CdFolder.h"
 
@@ -18,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -33,56 +35,27 @@ class TrackAnalysis;
 // One Discwell job from its source to finished files, written once for the window and for
 // `discwell rip`, which only show what it reports and answer what it asks.
 //
-// The source is a drive or a disc image (read into a CD folder in the cache on a worker thread,
-// its tracks named as soon as the table of contents is known) or a CD folder. A job goes
-// Idle → ReadingDisc (only while the table of contents is not known yet) → LookingUp →
-// ChoosingMatch → Editing → Encoding → Done, Stopped or Failed. With ReplayGain on, the tracks'
-// loudness is measured beside the encoders and Encoding ends once the gains are in the files. Reading goes on beside
-// the job: a track's encoding starts as soon as its audio is whole, while later tracks are still read.
+// The source is a drive or a disc image (read into a CD folder in the cache, its tracks named as
+// soon as the table of contents is known) or a CD folder. A job goes Idle → ReadingDisc (only
+// while the table of contents is not known yet) → LookingUp → ChoosingMatch → Editing → Encoding →
+// Done, Stopped or Failed. Reading goes on beside the job: a track's encoding starts as soon as
+// its audio is whole, while later tracks are still read.
+//
+// The session orchestrates the job's tasks, each in a file of its own: `DiscReading`,
+// `TitleLookup`, `CoverFetch`, `Verification` (with `TrackAnalysis`, which also measures the
+// gains), the encoders' `JobRunner`, and `Finishing`. What they find travels as values: each
+// track's `TrackState`, the job's `JobReport`.
 //
 // Threads: the session lives on one thread (the window's, or the command's) and emits every
-// signal there; its workers (the reading and the lookup) hand their reports to it through a
-// mailbox. No call blocks on the network, the drive or the encoder.
+// signal there; the tasks' workers hand their reports to it through a mailbox. No call blocks on
+// the network, the drive or the encoder.
 class RipSession : public QObject {
     Q_OBJECT
 public:
-    enum class State { Idle, ReadingDisc, LookingUp, ChoosingMatch, Editing, Encoding, Done, Stopped, Failed };
-
-    // How a track of the last job ended.
-    enum class TrackEnd { None, Done, Skipped, Stopped, Failed };
-    struct TrackProgress {
-        std::string name; // the track's file in the CD folder
-        int number = 0;
-        double read = 0;                 // 0 to 1: how much of its audio is there
-        double encoded = 0;              // 0 to 1: how far its encoder run is (1 once kept)
-        bool inJob = false;              // among the tracks the running job rips
-        bool encoding = false;           // its encoder run is going
-        std::string verified;            // what AccurateRip says of it ("Accurate (confidence 12)"); "" while unknown
-        TrackEnd ended = TrackEnd::None; // once the job it was in ended
-    };
-
-    // How a job ended.
-    struct Report {
-        State state = State::Idle; // Done, Stopped or Failed
-        std::string albumFolder;   // where its files went ("" when none was made): the first format's
-        std::vector<std::pair<std::string, int>> folders; // each format's album folder and the files kept there
-        int tracksFinished = 0;                           // tracks whose file in each of the job's formats is kept
-        int tracksTotal = 0;                              // the job's tracks
-        int filesKept = 0; // encoder runs kept under their final names (one a track and format)
-        std::vector<std::string> keptFiles;
-        std::vector<std::string> failedTracks;             // each with the encoder's last words
-        std::string message;                               // one or two sentences for the user, the notes after them
-        std::vector<std::string> notes;                    // what the job went on without ("No cover art: ...")
-        std::vector<std::pair<int, std::string>> verified; // each track's number and what AccurateRip said
-        std::string submissionUrl; // where to add the disc to MusicBrainz, which does not know it ("" else)
-    };
-
-    // The album's front cover while a job uses it: an image the user chose, or one fetched.
-    struct CoverImage {
-        std::string path;
-        std::string kind;     // "jpeg", "png", "gif"
-        bool fetched = false; // kept in the cache for the job only
-    };
+    using State = JobState;
+    using TrackProgress = TrackState;
+    using TrackEnd = ripper::TrackEnd;
+    using Report = JobReport;
 
     explicit RipSession(QObject* parent = nullptr);
     ~RipSession() override;
@@ -120,12 +93,14 @@ public:
     const std::vector<std::string>& tracks() const { return tracks_; }
     // The tracks chosen with the source (a few files of a folder); empty: all of them.
     const std::vector<std::string>& chosenTracks() const { return chosenTracks_; }
-    bool isReading() const { return reader_.joinable(); }
+    bool isReading() const { return reading_->running(); }
     void cancelReading();
 
     // An image the user chose (dropped on the window) as the album's cover: it stands over the
-    // Cover Art Archive's until the source changes. Why not, when it is no JPEG, PNG or GIF.
-    std::optional<std::string> setCoverImage(const std::string& path);
+    // Cover Art Archive's until the source changes. Why not, when it cannot be.
+    enum class CoverRefusal { JobRunning, NotAnImage, TooLarge };
+    std::optional<CoverRefusal> setCoverImage(const std::string& path);
+    void removeCoverImage();
     const std::optional<CoverImage>& chosenCover() const { return droppedCover_; }
 
     // A title the user typed for a track (by its number): it stands over what a lookup finds.
@@ -178,8 +153,9 @@ signals:
     void titlesToConfirm(const ripper::AlbumEntry& shown);
     // Titles from the lookup, or confirmed: artist, album, then the titles.
     void titlesKnown(const std::vector<std::string>& info);
-    // The lookup found nothing or failed; the job goes on with the tracks' names.
-    void lookupFailed(const QString& message);
+    // The lookup found nothing or failed (the services' own words); the job goes on with the
+    // tracks' names.
+    void lookupFailed(const QString& problem);
     // An encoder run of the job started (an index into the job's runs).
     void runStarted(std::size_t run);
     void trackFinished(const std::string& track, const std::string& file, bool kept);
@@ -188,38 +164,32 @@ signals:
     void finished(const ripper::RipSession::Report& report);
 
 private:
-    struct Lookup;
-
     void setState(State state);
     void begin();
     void startLookup(const TableOfContents& toc);
     void lookupEnded(const DiscLookupOutcome& outcome);
+    void offerMatches(const std::vector<Release>& releases, std::function<void(int)> answer);
     void albumKnown(std::optional<AlbumEntry> album);
     void startEncoding(std::optional<AlbumEntry> album);
     void planAndRun(std::optional<AlbumEntry> album);
+    void runnerEnded(bool naturally);
+    void startAnalysis(bool gains);
     bool sourcesReady(const RipRun& run) const;
     void readingDone(bool ok, bool cancelled, const std::string& error);
+    void forgetLastJob();
     void dropUnreadTracks();
     void endLookup();
-    // Ends the job with `message` (when empty, the usual words for its end), then the notes.
-    void end(State state, std::string message);
+    // Ends the job as `end` says (`detail`: what it names), with the notes.
+    void end(State state, JobEnd end, std::string detail = {});
+    // The runner's tally: each track's end, the files and folders kept.
+    void tally(JobReport& report);
     void encodersDone();
-    void startFinishing();
     // Once the encoders, the analysis and AccurateRip's answer are all done: the job ends, or
     // goes on to put what came after the encoders into the files.
     void finishWhenReady();
-    void startVerification(const TableOfContents& toc);
-    std::string verdict(const std::string& track) const;
-    // An album folder's cue sheet and log, as far as the session knows them.
-    struct RipDocuments {
-        std::string folder;
-        CueSheet sheet;
-        RipLogInput log;
-    };
-    std::vector<RipDocuments> ripDocuments() const;
-    static std::vector<std::string> writeRipDocuments(std::vector<RipDocuments>& documents, const std::string& cdFolder,
-                                                      std::vector<std::string>* problems);
-    std::optional<std::string> verificationNote() const;
+    void startFinishing();
+    TrackVerdict verdict(const std::string& track) const;
+    std::optional<JobNote> verificationNote() const;
     std::string trackOfRun(std::size_t run) const;
 
     std::string cacheFolder_;
@@ -237,10 +207,17 @@ private:
     std::string sourcePath_, cdFolder_;
     std::vector<std::string> tracks_, chosenTracks_;
     std::map<int, std::string> typedTitles_;
-    std::thread reader_;
-    std::shared_ptr<std::atomic<bool>> readCancel_;
-    int reading_ = 0; // counts readings: the reports of a cancelled one are passed over
     std::map<std::string, double> readFraction_;
+    std::optional<CoverImage> droppedCover_;
+
+    // The job's tasks.
+    std::unique_ptr<DiscReading> reading_;
+    std::unique_ptr<TitleLookup> lookup_;
+    std::unique_ptr<CoverFetch> coverFetch_;
+    std::unique_ptr<Verification> verification_;
+    std::unique_ptr<TrackAnalysis> analysis_; // the gains and the checksums, beside the encoders
+    JobRunner* runner_ = nullptr;
+    std::unique_ptr<Finishing> finishing_;
 
     // The job.
     State state_ = State::Idle;
@@ -248,46 +225,22 @@ private:
     std::vector<std::string> jobTracks_;
     bool jobReads_ = false; // the job's tracks were still being read when it started
     std::string discId_;
-    std::shared_ptr<Lookup> lookup_;
-    std::thread lookupThread_;
-    std::vector<std::thread> cancelledLookups_; // lookups and cover fetches a stop did not wait for
     std::function<void(int)> pendingChoice_;
-    AlbumEntry editing_; // what the editor was shown: its year, genre and artists stay
+    AlbumEntry editing_;                      // what the editor was shown: its year, genre and artists stay
+    std::optional<AlbumEntry> beforeEditing_; // the titles the editor was shown, before any edit
     bool stopping_ = false;
     RipJob job_;
-    JobRunner* runner_ = nullptr;
-    std::map<std::string, double> endedEncoded_; // the last job's tracks as it left them
-    std::map<std::string, TrackEnd> endedAs_;    // and how each of them ended
-    std::map<std::string, std::string> endedVerified_;
+    std::map<std::string, TrackState> ended_; // the last job's tracks as it left them
     std::chrono::steady_clock::time_point startedAt_;
-    // The gains and the checksums: taken beside the encoders, the gains written into the files once
-    // both are done.
-    std::unique_ptr<TrackAnalysis> analysis_;
     bool gains_ = false;
-    // AccurateRip's answer for the disc, fetched while the job looks up titles and encodes.
-    struct Verification {
-        AccurateRipIds ids;
-        int discTracks = 0; // the first session's audio tracks
-        std::optional<AccurateRipLookup> answer;
-        std::shared_ptr<std::atomic<bool>> cancel;
-    };
-    std::optional<Verification> verification_;
-    std::thread verificationThread_;
     std::shared_ptr<std::atomic<bool>> stillReading_;
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
-    std::vector<std::string> notes_;
-    std::optional<AlbumEntry> beforeEditing_; // the titles the editor was shown, before any edit
-    std::string titlesNote_;                  // where the titles came from, when that is worth a word
-    std::string submissionUrl_;
+    std::vector<JobNote> notes_;
     std::optional<TableOfContents> toc_; // the source's, when it has one
     bool documents_ = false;             // the job writes a cue sheet and a log
     std::string albumYear_, albumGenre_;
-    std::optional<CoverImage> droppedCover_, cover_;
-    std::thread coverThread_;
-    std::shared_ptr<std::atomic<bool>> coverCancel_;
-    std::thread finisher_;
-    std::shared_ptr<std::atomic<bool>> finishCancel_;
+    std::optional<CoverImage> cover_;
 };
 
 } // namespace ripper

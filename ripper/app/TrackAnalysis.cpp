@@ -49,7 +49,7 @@ TrackAnalysis::TrackAnalysis(std::vector<Track> tracks, bool measure, std::funct
                     if (summer)
                         results_[i].sums = summer->sums();
                 } else if (!cancelled() && (measure || track.checksums)) {
-                    problems_.push_back("\u201c" + platform::lastPathComponent(track.path) + "\u201d: " + error);
+                    problems_.push_back({FileProblem::Kind::TrackNotRead, track.path, error});
                 }
             }
             if (i + 1 == tracks_.size())
@@ -68,7 +68,7 @@ TrackAnalysis::~TrackAnalysis() {
         worker_.join();
 }
 
-std::vector<std::string> TrackAnalysis::problems() const {
+std::vector<FileProblem> TrackAnalysis::problems() const {
     std::lock_guard lock(mutex_);
     return problems_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ripper/job/Loudness.h"
+#include "ripper/job/TagEditing.h"
 #include "ripper/lookup/AccurateRip.h"
 
 #include <atomic>
@@ -37,7 +38,7 @@ public:
 
     bool done() const { return done_; }
     // Once done: why a track could not be read.
-    std::vector<std::string> problems() const;
+    std::vector<FileProblem> problems() const;
     // The track's and the album's gains; none for a track without a meter.
     std::optional<Gain> trackGain(const std::string& trackPath) const;
     Gain albumGain() const;
@@ -53,7 +54,7 @@ private:
 
     std::vector<Track> tracks_;
     std::vector<Result> results_;
-    std::vector<std::string> problems_;
+    std::vector<FileProblem> problems_;
     mutable std::mutex mutex_;
     std::atomic<bool> cancelled_{false}, done_{false};
     std::thread worker_;

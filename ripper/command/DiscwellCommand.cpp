@@ -10,6 +10,7 @@
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/app/RipSession.h"
 #include "ripper/source/DriveOffset.h"
+#include "ripper/words/RipWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -484,7 +485,8 @@ int RipCommand::run() {
         loop.exec();
     else if (report.state == RipSession::State::Idle) {
         report.state = RipSession::State::Failed;
-        report.message = source + " holds no track to encode";
+        report.end = JobEnd::NothingToRip;
+        report.detail = source;
     }
     endBar();
     session_.cancelReading();
@@ -493,10 +495,10 @@ int RipCommand::run() {
         fail("The encoder failed on " + failed);
     // What AccurateRip says of each track, whatever it says: a mismatch does not fail the job.
     for (const auto& [number, verdict] : report.verified)
-        err_ << "discwell: track " << number << ": " << verdict << "\n";
+        err_ << "discwell: track " << number << ": " << RipWords::verdict(verdict).toStdString() << "\n";
     if (report.state == RipSession::State::Done && !terminal_)
-        for (const std::string& note : report.notes)
-            err_ << "discwell: " << note << "\n";
+        for (const JobNote& note : report.notes)
+            err_ << "discwell: " << RipWords::note(note).toStdString() << "\n";
     if (!unchosen_.empty()) {
         err_ << "discwell: Several matches were found; choose one with --pick N (or --first):\n";
         for (std::size_t i = 0; i < unchosen_.size(); ++i)
@@ -506,13 +508,13 @@ int RipCommand::run() {
     switch (report.state) {
     case RipSession::State::Done:
         if (terminal_)
-            out_ << report.message << "\n";
+            out_ << RipWords::report(report).toStdString() << "\n";
         return 0;
     case RipSession::State::Stopped:
-        fail(report.message);
+        fail(RipWords::report(report).toStdString());
         return 1;
     default:
-        fail(report.message);
+        fail(RipWords::report(report).toStdString());
         return 1;
     }
 }

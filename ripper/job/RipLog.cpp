@@ -32,6 +32,46 @@ LogCheck checkLog(const std::string& text) {
                                                                                         : LogCheck::Altered;
 }
 
+namespace {
+
+// The log is a record that other programs and people compare: its words are always these.
+std::string verdictText(const TrackVerdict& verdict) {
+    using Kind = TrackVerdict::Kind;
+    switch (verdict.kind) {
+    case Kind::Accurate:
+        return "Accurate (confidence " + std::to_string(verdict.confidence) + ")";
+    case Kind::NotAccurate:
+        return "Not accurate";
+    case Kind::TrackNotInDatabase:
+        return "Not in AccurateRip";
+    case Kind::DiscNotInDatabase:
+        return "Disc not in AccurateRip";
+    case Kind::DatabaseUnreadable:
+        return "AccurateRip could not be read";
+    case Kind::NotChecked:
+        return "Not checked: the track could not be read";
+    case Kind::Unknown:
+        break;
+    }
+    return {};
+}
+
+std::string databaseText(const std::optional<AccurateRipLookup>& answer) {
+    if (!answer)
+        return "not asked (verification is off)";
+    switch (answer->status) {
+    case AccurateRipLookup::Status::Found:
+        return "the disc is known (" + std::to_string(answer->responses.size()) +
+               (answer->responses.size() == 1 ? " submission)" : " submissions)");
+    case AccurateRipLookup::Status::UnknownDisc:
+        return "the disc is not known";
+    default:
+        return "could not be read: " + answer->problem;
+    }
+}
+
+} // namespace
+
 std::string ripLogText(const RipLogInput& rip) {
     std::string text = rip.program + " rip log, " + rip.date + "\n\n";
     const auto field = [&](const std::string& label, const std::string& value, const char* indent = "") {
@@ -45,7 +85,7 @@ std::string ripLogText(const RipLogInput& rip) {
     field("Album", rip.artist + " / " + rip.album);
     for (const auto& [service, id] : rip.discIds)
         field(service + " id", id);
-    field("AccurateRip", rip.accurateRip);
+    field("AccurateRip", databaseText(rip.accurateRip));
     int accurate = 0, checked = 0, disagreed = 0;
     long corrected = 0;
     for (const RipLogTrack& track : rip.tracks) {
@@ -60,11 +100,10 @@ std::string ripLogText(const RipLogInput& rip) {
         field("CRC32", crcs.empty() ? "not known (read at an earlier time)" : crcs, "  ");
         if (track.corrections >= 0)
             field("Corrections", std::to_string(track.corrections), "  ");
-        if (!track.accurateRip.empty())
-            field("AccurateRip", track.accurateRip, "  ");
-        accurate += track.accurateRip.rfind("Accurate", 0) == 0;
-        checked += !track.accurateRip.empty() && track.accurateRip.find("AccurateRip") == std::string::npos &&
-                   track.accurateRip.rfind("Not checked", 0) != 0;
+        if (track.accurateRip.kind != TrackVerdict::Kind::Unknown)
+            field("AccurateRip", verdictText(track.accurateRip), "  ");
+        accurate += track.accurateRip.kind == TrackVerdict::Kind::Accurate;
+        checked += track.accurateRip.checked();
         disagreed += track.readTwice && !track.agreed;
         corrected += std::max(0L, track.corrections);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ripper/lookup/AccurateRip.h"
+
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +31,7 @@ struct RipLogTrack {
     bool readTwice = false;         // the readings were compared
     bool agreed = false;            // and two of them agreed
     long corrections = -1;          // the read errors cdparanoia corrected; -1 when not known
-    std::string accurateRip;        // what AccurateRip said ("Accurate (confidence 12)")
+    TrackVerdict accurateRip;       // what AccurateRip said of it
 };
 
 // What a rip's log tells of the whole.
@@ -39,7 +42,8 @@ struct RipLogInput {
     int readOffset = 0;
     std::string artist, album;
     std::vector<std::pair<std::string, std::string>> discIds; // "freedb", "0a000603", ...
-    std::string accurateRip;                                  // what the database said of the disc
+    // What the database said of the disc: nothing when it was not asked (verification is off).
+    std::optional<AccurateRipLookup> accurateRip;
     std::vector<RipLogTrack> tracks;
 };
 

@@ -25,11 +25,11 @@ std::string upper(std::string value) {
     return value;
 }
 
-std::string notReadable(const std::string& path, const char* kind) {
-    return "\u201c" + path + "\u201d is not a " + kind + " file that can be read";
+FileProblem notReadable(const std::string& path, const char* kind) {
+    return {FileProblem::Kind::NotReadable, path, kind};
 }
 
-std::string notWritten(const std::string& path) { return "\u201c" + path + "\u201d could not be written"; }
+FileProblem notWritten(const std::string& path) { return {FileProblem::Kind::NotWritten, path, {}}; }
 
 // Vorbis comments (FLAC and Opus alike): fields of the same names replaced, the picture (when
 // given) in place of the front covers there were.
@@ -63,7 +63,7 @@ bool beginsAsMp3(const std::string& path) {
 
 } // namespace
 
-std::optional<std::string> setFlacComments(const std::string& path, const TagFields& fields, const Picture* cover) {
+std::optional<FileProblem> setFlacComments(const std::string& path, const TagFields& fields, const Picture* cover) {
     TagLib::FLAC::File file(path.c_str(), /*readProperties=*/false);
     if (!file.isValid())
         return notReadable(path, "FLAC");
@@ -73,7 +73,7 @@ std::optional<std::string> setFlacComments(const std::string& path, const TagFie
     return file.save() ? std::nullopt : std::optional(notWritten(path));
 }
 
-std::optional<std::string> setOpusComments(const std::string& path, const TagFields& fields, const Picture* cover) {
+std::optional<FileProblem> setOpusComments(const std::string& path, const TagFields& fields, const Picture* cover) {
     TagLib::Ogg::Opus::File file(path.c_str(), /*readProperties=*/false);
     if (!file.isValid() || !file.tag())
         return notReadable(path, "Ogg Opus");
@@ -83,7 +83,7 @@ std::optional<std::string> setOpusComments(const std::string& path, const TagFie
     return file.save() ? std::nullopt : std::optional(notWritten(path));
 }
 
-std::optional<std::string> setId3Frames(const std::string& path, const TagFields& userTexts, const TagFields& uniqueIds,
+std::optional<FileProblem> setId3Frames(const std::string& path, const TagFields& userTexts, const TagFields& uniqueIds,
                                         const Picture* cover) {
     if (!beginsAsMp3(path))
         return notReadable(path, "MP3");
@@ -132,7 +132,7 @@ std::optional<std::string> setId3Frames(const std::string& path, const TagFields
                : std::optional(notWritten(path));
 }
 
-std::optional<std::string> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags) {
+std::optional<FileProblem> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags) {
     TagFields fields;
     if (tags.track && tags.album)
         fields = format == AudioFormat::Opus ? r128Fields(*tags.track, *tags.album)

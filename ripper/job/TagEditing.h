@@ -16,6 +16,23 @@
 
 namespace ripper {
 
+// A file the job could not read or write once its encoders were done: a value its views say in
+// their words.
+struct FileProblem {
+    enum class Kind {
+        NotReadable,        // `path` is no file of its format (`detail`: "MP3", "FLAC", "Ogg Opus")
+        NotWritten,         // `path` could not be written
+        CoverNotSaved,      // the cover could not be copied to `path`
+        CueSheetNotWritten, // nor the cue sheet
+        LogNotWritten,      // nor the log
+        TrackNotRead,       // the track `path` could not be read for its loudness (`detail`: why)
+    };
+    Kind kind = Kind::NotWritten;
+    std::string path;
+    std::string detail;
+    bool operator==(const FileProblem&) const = default;
+};
+
 using TagFields = std::vector<std::pair<std::string, std::string>>;
 
 // A front cover: the image's bytes and its type ("image/jpeg", "image/png").
@@ -26,15 +43,15 @@ struct Picture {
 
 // Sets Vorbis comments in a FLAC file: fields of the same names (in any case) are replaced; the
 // cover, when given, replaces the front covers there were. The error, or none when it was done.
-std::optional<std::string> setFlacComments(const std::string& path, const TagFields& fields,
+std::optional<FileProblem> setFlacComments(const std::string& path, const TagFields& fields,
                                            const Picture* cover = nullptr);
 // The same in an Ogg Opus file's comment header.
-std::optional<std::string> setOpusComments(const std::string& path, const TagFields& fields,
+std::optional<FileProblem> setOpusComments(const std::string& path, const TagFields& fields,
                                            const Picture* cover = nullptr);
 // TXXX frames (description and text), UFID frames (owner and identifier) and the front cover
 // (APIC) in an MP3 file's ID3v2 tag, made when there is none and written as ID3v2.4; frames with
 // the same descriptions or owners are replaced.
-std::optional<std::string> setId3Frames(const std::string& path, const TagFields& userTexts,
+std::optional<FileProblem> setId3Frames(const std::string& path, const TagFields& userTexts,
                                         const TagFields& uniqueIds = {}, const Picture* cover = nullptr);
 
 // What a file of the job gets once the encoders are done: the track's and the album's gains
@@ -45,6 +62,6 @@ struct FinishingTags {
     std::string recordingId;
     std::optional<Picture> cover; // a cover known only after the encoders ran
 };
-std::optional<std::string> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags);
+std::optional<FileProblem> writeFinishingTags(const std::string& path, AudioFormat format, const FinishingTags& tags);
 
 } // namespace ripper

@@ -209,4 +209,25 @@ std::optional<int> findReadOffset(const std::vector<std::uint32_t>& frames, std:
     return std::nullopt;
 }
 
+TrackVerdict trackVerdict(const AccurateRipLookup& answer, std::size_t track,
+                          const std::optional<AccurateRipSums>& sums) {
+    using Kind = TrackVerdict::Kind;
+    switch (answer.status) {
+    case AccurateRipLookup::Status::Cancelled:
+        return {};
+    case AccurateRipLookup::Status::UnknownDisc:
+        return {Kind::DiscNotInDatabase};
+    case AccurateRipLookup::Status::Unreadable:
+        return {Kind::DatabaseUnreadable};
+    case AccurateRipLookup::Status::Found:
+        break;
+    }
+    if (!sums)
+        return {Kind::NotChecked};
+    const auto result = verifyTrack(answer.responses, track, *sums);
+    if (result.accurate)
+        return {Kind::Accurate, result.confidence};
+    return {result.submissions > 0 ? Kind::NotAccurate : Kind::TrackNotInDatabase};
+}
+
 } // namespace ripper

@@ -105,6 +105,31 @@ struct AccurateRipVerdict {
 AccurateRipVerdict verifyTrack(const std::vector<AccurateRipResponse>& responses, std::size_t track,
                                const AccurateRipSums& sums);
 
+// What a rip can say of one track against the database: the value the track list, the log and
+// `discwell rip` each put in their own words.
+struct TrackVerdict {
+    enum class Kind {
+        Unknown,            // not asked, or the answer or the track's checksums are still to come
+        Accurate,           // a submission has the track's checksum (`confidence`: how many agree)
+        NotAccurate,        // the database has the track, with other checksums
+        TrackNotInDatabase, // the database knows the disc but holds no checksum of this track
+        DiscNotInDatabase,  // the database does not know the disc
+        DatabaseUnreadable, // its answer could not be had or read
+        NotChecked,         // the track's audio could not be read for its checksums
+    };
+    Kind kind = Kind::Unknown;
+    int confidence = 0;
+    // Held against the database: accurate, or not.
+    bool checked() const {
+        return kind == Kind::Accurate || kind == Kind::NotAccurate || kind == Kind::TrackNotInDatabase;
+    }
+    bool operator==(const TrackVerdict&) const = default;
+};
+// The verdict for a track (0-based) whose checksums are `sums` (none: its audio could not be read),
+// given the database's answer.
+TrackVerdict trackVerdict(const AccurateRipLookup& answer, std::size_t track,
+                          const std::optional<AccurateRipSums>& sums);
+
 // Drives read a fixed number of frames late or early (a property of the model): what a drive
 // gives as frame k + offset is the disc's frame k. The offsets drives commonly have, the most
 // common first.

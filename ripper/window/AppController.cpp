@@ -18,6 +18,7 @@
 #include "ripper/window/PreferencesForm.h"
 #include "ripper/window/TrackInfo.h"
 #include "ripper/window/TrackList.h"
+#include "ripper/words/RipWords.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -91,8 +92,14 @@ void AppController::awakeFromNib() {
     form_ = new PreferencesForm(*ui_, this);
     coverWell_ = new CoverWell(
         [this](const QString& path) {
-            if (const auto problem = session_->setCoverImage(path.toStdString()))
-                runAlertWithTitle(tr("Not a cover"), QString::fromStdString(*problem));
+            using Refusal = RipSession::CoverRefusal;
+            const QString name = QFileInfo(path).fileName();
+            if (const auto refused = session_->setCoverImage(path.toStdString()))
+                runAlertWithTitle(tr("Not a cover"),
+                                  *refused == Refusal::JobRunning ? tr("The cover cannot be changed while a job runs.")
+                                  : *refused == Refusal::NotAnImage
+                                      ? tr("\u201c%1\u201d is not a JPEG, PNG or GIF image.").arg(name)
+                                      : tr("\u201c%1\u201d is larger than %2 MB.").arg(name).arg(maxCoverBytes >> 20));
         },
         central);
     ui_->sourceLayout->addWidget(coverWell_);
@@ -454,7 +461,7 @@ void AppController::jobEnded(const RipSession::Report& report) {
     if (matches_->isVisible())
         matches_->chooseNone();
     trackInfo_->cancel();
-    const QString message = QString::fromStdString(report.message);
+    const QString message = RipWords::report(report);
     // Why the tracks have no titles stays said in the status, beneath the job's end.
     const QString status = message + (lookupNote_.isEmpty() ? QString() : "\n" + lookupNote_);
     lookupNote_.clear();
@@ -462,14 +469,16 @@ void AppController::jobEnded(const RipSession::Report& report) {
     ui_->ptl->setTextFormat(Qt::PlainText);
     ui_->ptl->setText(status);
     showState();
-    // A disc MusicBrainz does not know: its address becomes a link in the status line.
-    if (!report.submissionUrl.empty()) {
-        const QString url = QString::fromStdString(report.submissionUrl);
-        const QString phrase = "you can add it at " + url;
+    // A disc MusicBrainz does not know: its note says where to add it, with a link.
+    const auto unknown = std::find_if(report.notes.begin(), report.notes.end(), [](const JobNote& note) {
+        return note.kind == JobNote::Kind::MusicBrainzDoesNotKnow;
+    });
+    if (unknown != report.notes.end()) {
+        const QString said = RipWords::note(*unknown);
+        const QString link = tr("MusicBrainz does not know this disc; <a href=\"%1\">you can add it there</a>.")
+                                 .arg(QString::fromStdString(unknown->detail).toHtmlEscaped());
         ui_->ptl->setTextFormat(Qt::RichText);
-        ui_->ptl->setText(status.toHtmlEscaped().replace(
-            phrase.toHtmlEscaped(),
-            QString("<a href=\"%1\">%2</a>.").arg(url.toHtmlEscaped(), tr("you can add it there"))));
+        ui_->ptl->setText(status.toHtmlEscaped().replace(said.toHtmlEscaped(), link).replace("\n", "<br>"));
     }
     switch (report.state) {
     case RipSession::State::Done:

@@ -1,4 +1,5 @@
 #include "ripper/window/TrackList.h"
+#include "ripper/words/RipWords.h"
 
 #include "platform/core/Files.h"
 #include "ripper/job/EncoderArguments.h"
@@ -146,35 +147,54 @@ void TrackList::showProgress() {
         const auto found = std::find_if(tracks.begin(), tracks.end(), [&](const auto& t) { return t.name == name; });
         QString text;
         QVariant fraction;
-        using End = RipSession::TrackEnd;
-        if (found != tracks.end() && found->ended != End::None) {
-            // How the last job left it: a final word, and no bar at a middle value.
-            text = found->ended == End::Done      ? tr("Done")
-                   : found->ended == End::Skipped ? tr("Skipped")
-                   : found->ended == End::Failed  ? tr("Failed")
-                                                  : tr("Stopped");
-            fraction = found->ended == End::Done ? 1.0 : 0.0;
-        } else if (found != tracks.end()) {
-            if (found->encoded >= 1) {
+        if (found != tracks.end()) {
+            switch (found->stage) {
+            case TrackStage::Ended: // how the last job left it: a final word, and no bar at a middle value
+                text = found->ended == TrackEnd::Done      ? tr("Done")
+                       : found->ended == TrackEnd::Skipped ? tr("Skipped")
+                       : found->ended == TrackEnd::Failed  ? tr("Failed")
+                                                           : tr("Stopped");
+                fraction = found->ended == TrackEnd::Done ? 1.0 : 0.0;
+                break;
+            case TrackStage::Encoded:
                 text = tr("Done");
                 fraction = 1.0;
-            } else if (found->encoding || found->encoded > 0) {
+                break;
+            case TrackStage::Encoding:
                 text = tr("Encoding %1%").arg(static_cast<int>(100 * found->encoded));
                 fraction = found->encoded;
-            } else if (found->read < 1) {
-                text = found->read > 0 ? tr("Reading %1%").arg(static_cast<int>(100 * found->read)) : tr("To be read");
+                break;
+            case TrackStage::Reading:
+                text = tr("Reading %1%").arg(static_cast<int>(100 * found->read));
                 fraction = found->read;
-            } else if (found->inJob) {
+                break;
+            case TrackStage::ToBeRead:
+                text = tr("To be read");
+                fraction = 0.0;
+                break;
+            case TrackStage::Waiting:
                 text = tr("Waiting");
                 fraction = 0.0;
+                break;
+            case TrackStage::Read:
+                break;
             }
         }
         if (row->text(Progress) != text)
             row->setText(Progress, text);
-        const QString verified = found != tracks.end() ? QString::fromStdString(found->verified) : QString();
+        const QString failure =
+            found != tracks.end() && found->ended == TrackEnd::Failed
+                ? (found->failure.empty() ? tr("The encoder failed on this track.")
+                                          : tr("The encoder failed on this track: \u201c%1\u201d")
+                                                .arg(QString::fromStdString(found->failure).trimmed()))
+                : QString();
+        if (row->toolTip(Progress) != failure)
+            row->setToolTip(Progress, failure);
+        const TrackVerdict verdict = found != tracks.end() ? found->verified : TrackVerdict{};
+        const QString verified = RipWords::verdict(verdict);
         if (row->text(Verified) != verified) {
             row->setText(Verified, verified);
-            row->setToolTip(Verified, verified == tr("Not accurate")
+            row->setToolTip(Verified, verdict.kind == TrackVerdict::Kind::NotAccurate
                                           ? tr("Other people's drives read this track differently. Check the disc "
                                                "for scratches, and the drive's read offset in Preferences.")
                                           : QString());

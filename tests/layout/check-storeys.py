@@ -3,7 +3,7 @@
 
 core (no Qt)        net/ platform/core/ platform/cd/ recorder/engine/ ripper/{job,source,lookup}/
 application (QtCore) platform/app/ recorder/app/ ripper/app/
-words (QtCore)      recorder/words/: the words both of a program's views say alike
+words (QtCore)      recorder/words/ ripper/words/: the words both of a program's views say alike
 front ends          recorder/command/ ripper/command/ (on the application layer)
 widgets             platform/ui/ recorder/window/ ripper/window/
 
@@ -28,6 +28,7 @@ STOREYS = [  # (folder prefix, storey); the longest matching prefix decides
     ("recorder/app/", "app"),
     ("ripper/app/", "app"),
     ("recorder/words/", "words"),
+    ("ripper/words/", "words"),
     ("recorder/command/", "command"),
     ("ripper/command/", "command"),
     ("platform/ui/", "window"),

@@ -2,6 +2,7 @@
 // encodes, lookups on loopback, and the ends a job can have.
 #include "ripper/app/RipSession.h"
 #include "platform/core/Files.h"
+#include "ripper/words/RipWords.h"
 #include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
@@ -25,6 +26,23 @@ using testsupport::HttpServer;
 using testsupport::waitUntil;
 
 namespace {
+
+// The job's end and notes as the window and discwell rip say them.
+std::string said(const RipSession::Report& report) { return RipWords::report(report).toStdString(); }
+
+std::vector<std::string> noteWords(const RipSession::Report& report) {
+    std::vector<std::string> words;
+    for (const auto& note : report.notes)
+        words.push_back(RipWords::note(note).toStdString());
+    return words;
+}
+
+std::vector<std::pair<int, std::string>> verdictWords(const RipSession::Report& report) {
+    std::vector<std::pair<int, std::string>> words;
+    for (const auto& [number, verdict] : report.verified)
+        words.emplace_back(number, RipWords::verdict(verdict).toStdString());
+    return words;
+}
 
 struct Session {
     testsupport::TempDir home;
@@ -71,7 +89,7 @@ TEST(RipSession, ADiscImageIsEncodedWhileItIsRead) {
     ASSERT_TRUE(s.session.readDisc(cue));
     ASSERT_TRUE(s.session.start(s.prefs)); // at once: the table of contents may not be known yet
     ASSERT_TRUE(s.waitForEnd());
-    EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
     ASSERT_EQ(s.startedWhileReading.size(), 4u);
     EXPECT_TRUE(s.startedWhileReading.front()) << "the first track waited for the whole disc";
     EXPECT_EQ(s.filesMade(), (std::vector<std::string>{"Audio CD/1 Audio Track.mp3", "Audio CD/2 Audio Track.mp3",
@@ -79,7 +97,7 @@ TEST(RipSession, ADiscImageIsEncodedWhileItIsRead) {
     for (const auto& file : s.filesMade())
         EXPECT_NEAR(double(testsupport::decodeToMono(s.home.file("Music/" + file)).size()) / 44100, 30.0, 0.1) << file;
     EXPECT_EQ(s.report->tracksFinished, 4);
-    EXPECT_EQ(s.report->message, "Done: 4 tracks in \u201c" + s.home.file("Music/Audio CD") + "\u201d.");
+    EXPECT_EQ(said(*s.report), "Done: 4 tracks in \u201c" + s.home.file("Music/Audio CD") + "\u201d.");
     ASSERT_EQ(s.lookupFailures.size(), 1);
     EXPECT_TRUE(s.lookupFailures[0].startsWith("The freedb server could not be reached"))
         << s.lookupFailures[0].toStdString();
@@ -110,7 +128,7 @@ TEST(RipSession, CancelDuringTheLookupGoesOnUntitled) {
     s.session.cancelLookup();
     ASSERT_TRUE(s.waitForEnd());
     EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::seconds(20));
-    EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
     EXPECT_EQ(s.filesMade(), (std::vector<std::string>{"Unknown Artist - Unknown Album/01 - 1 Audio Track.mp3",
                                                        "Unknown Artist - Unknown Album/02 - Typed by Hand.mp3"}));
     EXPECT_TRUE(s.lookupFailures.isEmpty());
@@ -126,7 +144,7 @@ TEST(RipSession, SkipActsOnTheTrackNamedAndMarksIt) {
     ASSERT_TRUE(waitUntil([&] { return s.session.state() == RipSession::State::Encoding; }));
     EXPECT_EQ(s.session.skip("3 Audio Track.aiff"), "3 Audio Track.aiff");
     ASSERT_TRUE(s.waitForEnd());
-    EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    EXPECT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
     EXPECT_EQ(s.filesMade(), (std::vector<std::string>{"Audio CD/1 Audio Track.mp3", "Audio CD/2 Audio Track.mp3"}));
     std::vector<RipSession::TrackEnd> ends;
     for (const auto& track : s.session.trackProgress())
@@ -160,11 +178,11 @@ TEST(RipSession, StopKeepsOnlyWholeFilesAndSaysSo) {
             EXPECT_NE(file.find("/1 Audio Track.mp3"), std::string::npos) << file;
             EXPECT_NEAR(double(testsupport::decodeToMono(s.home.file("Music/" + file)).size()) / 44100, 20.0, 0.1);
         }
-        const std::string said =
+        const std::string expected =
             c.stopIn == RipSession::State::Encoding
                 ? "Stopped: " + std::to_string(kept) + " of 3 tracks finished, nothing half-written kept."
                 : "Stopped while reading the disc; nothing was made.";
-        EXPECT_EQ(s.report->message, said);
+        EXPECT_EQ(said(*s.report), expected);
         EXPECT_TRUE(s.report->failedTracks.empty()) << "a stop is no failure";
     }
 }
@@ -228,7 +246,7 @@ TEST(RipSession, SeveralFormatsEachIntoItsFolderLosslessAndTagged) {
     s.session.setTrackTitle(1, "Звёзды — 星の歌");
     ASSERT_TRUE(s.session.start(s.prefs));
     ASSERT_TRUE(s.waitForEnd());
-    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
     const std::string album = "Unknown Artist - Unknown Album";
     const std::vector<std::string> names{"01 - Звёзды — 星の歌", "02 - 2 Audio Track"};
     std::vector<std::string> expected;
@@ -240,8 +258,8 @@ TEST(RipSession, SeveralFormatsEachIntoItsFolderLosslessAndTagged) {
         }
     EXPECT_EQ(s.filesMade(), expected);
     const auto folder = [&](const char* format) { return s.home.file("Music/" + album + " (" + format + ")"); };
-    EXPECT_EQ(s.report->message, "Done: 2 tracks in \u201c" + folder("FLAC") + "\u201d, 2 tracks in \u201c" +
-                                     folder("Opus") + "\u201d and 2 tracks in \u201c" + folder("MP3") + "\u201d.");
+    EXPECT_EQ(said(*s.report), "Done: 2 tracks in \u201c" + folder("FLAC") + "\u201d, 2 tracks in \u201c" +
+                                   folder("Opus") + "\u201d and 2 tracks in \u201c" + folder("MP3") + "\u201d.");
     for (std::size_t k = 0; k < names.size(); ++k) {
         SCOPED_TRACE(names[k]);
         const std::string flac = folder("FLAC") + "/" + names[k] + ".flac";
@@ -283,8 +301,8 @@ TEST(RipSession, ReplayGainInEveryFormat) {
     ASSERT_TRUE(s.session.readDisc(cue));
     ASSERT_TRUE(s.session.start(s.prefs));
     ASSERT_TRUE(s.waitForEnd());
-    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
-    EXPECT_EQ(s.report->message.find("ReplayGain"), std::string::npos) << s.report->message;
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    EXPECT_EQ(said(*s.report).find("ReplayGain"), std::string::npos) << said(*s.report);
     const double loudness = 20 * std::log10(12000.0 / 32768);
     const std::string base = s.home.file("Music/Audio CD (");
     for (const char* track : {"1 Audio Track", "2 Audio Track"}) {
@@ -384,8 +402,8 @@ TEST(RipSession, TheCoverIsEmbeddedAndSavedBesideTheFiles) {
     ASSERT_TRUE(s.session.readDisc(cue));
     ASSERT_TRUE(s.session.start(s.prefs));
     ASSERT_TRUE(s.waitForEnd());
-    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
-    EXPECT_TRUE(s.report->notes.empty()) << s.report->message;
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    EXPECT_TRUE(s.report->notes.empty()) << said(*s.report);
     EXPECT_EQ(shown.size(), 1) << "the window is shown the cover";
     const std::string base = s.home.file("Music/Artist - Album (");
     for (const char* format : {"FLAC", "Opus", "MP3"})
@@ -420,10 +438,10 @@ TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
         ASSERT_TRUE(s.session.readDisc(cue));
         ASSERT_TRUE(s.session.start(s.prefs));
         ASSERT_TRUE(s.waitForEnd());
-        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
-        EXPECT_EQ(s.report->notes,
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+        EXPECT_EQ(noteWords(*s.report),
                   std::vector<std::string>{"No cover art: The Cover Art Archive has no front cover for this release."});
-        EXPECT_NE(s.report->message.find("No cover art"), std::string::npos);
+        EXPECT_NE(said(*s.report).find("No cover art"), std::string::npos);
         EXPECT_EQ(s.filesMade(),
                   (std::vector<std::string>{"Artist - Album/01 - One.mp3", "Artist - Album/02 - Two.mp3"}));
     }
@@ -443,12 +461,11 @@ TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
                       .status,
                   0);
         testsupport::writeFile(s.home.file("notes.txt"), "not an image");
-        EXPECT_EQ(s.session.setCoverImage(s.home.file("notes.txt")),
-                  std::optional<std::string>("\u201cnotes.txt\u201d is not a JPEG, PNG or GIF image."));
+        EXPECT_EQ(s.session.setCoverImage(s.home.file("notes.txt")), RipSession::CoverRefusal::NotAnImage);
         EXPECT_EQ(s.session.setCoverImage(chosen), std::nullopt);
         ASSERT_TRUE(s.session.start(s.prefs));
         ASSERT_TRUE(s.waitForEnd());
-        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
         EXPECT_EQ(testsupport::readFile(s.home.file("Music/Artist - Album/cover.png")), testsupport::readFile(chosen));
         EXPECT_TRUE(services.covers.requests().empty()) << "the archive was asked";
     }
@@ -468,7 +485,7 @@ TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
         ASSERT_TRUE(s.session.readDisc(cue));
         ASSERT_TRUE(s.session.start(s.prefs));
         ASSERT_TRUE(s.waitForEnd());
-        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
         EXPECT_EQ(s.filesMade(),
                   (std::vector<std::string>{"Artist - Album/1 Audio Track.mp3", "Artist - Album/2 Audio Track.mp3",
                                             "Artist - Album/cover.jpg"}));
@@ -489,7 +506,7 @@ TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
         ASSERT_TRUE(s.report.has_value());
         EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
         EXPECT_EQ(s.report->state, RipSession::State::Stopped);
-        EXPECT_EQ(s.report->message, "Stopped before encoding; nothing was made.");
+        EXPECT_EQ(said(*s.report), "Stopped before encoding; nothing was made.");
         EXPECT_TRUE(s.filesMade().empty());
     }
 }
@@ -523,8 +540,8 @@ TEST(RipSession, StopInSeveralFormatsLeavesNoHalfWrittenFile) {
         done += track.ended == RipSession::TrackEnd::Done;
     }
     EXPECT_EQ(done, whole);
-    EXPECT_EQ(s.report->message, "Stopped: " + std::to_string(whole) +
-                                     " of 3 tracks finished in FLAC and Opus, nothing half-written kept.");
+    EXPECT_EQ(said(*s.report), "Stopped: " + std::to_string(whole) +
+                                   " of 3 tracks finished in FLAC and Opus, nothing half-written kept.");
     for (const auto& file : s.filesMade())
         EXPECT_NEAR(double(decodedPcm(s.home.file("Music/" + file)).size()) / 4 /
                         (file.find(".opus") != std::string::npos ? 48000 : 44100),
@@ -609,7 +626,7 @@ TEST(RipSession, EachTrackIsVerifiedAgainstAccurateRip) {
         ASSERT_TRUE(s.session.readDisc(cue));
         ASSERT_TRUE(s.session.start(s.prefs));
         ASSERT_TRUE(s.waitForEnd());
-        EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
         EXPECT_EQ(s.report->tracksFinished, 3);
         ASSERT_EQ(database.requests().size(), 1u);
         EXPECT_EQ(database.requests()[0].rfind("GET /accuraterip/", 0), 0u) << database.requests()[0];
@@ -617,13 +634,13 @@ TEST(RipSession, EachTrackIsVerifiedAgainstAccurateRip) {
         std::vector<std::pair<int, std::string>> expected;
         for (std::size_t i = 0; i < c.verdicts.size(); ++i)
             expected.emplace_back(static_cast<int>(i + 1), c.verdicts[i]);
-        EXPECT_EQ(s.report->verified, expected);
+        EXPECT_EQ(verdictWords(*s.report), expected);
         ASSERT_FALSE(s.report->notes.empty());
-        EXPECT_EQ(s.report->notes.back().rfind(c.note, 0), 0u) << s.report->notes.back();
-        EXPECT_NE(s.report->message.find(c.note), std::string::npos) << s.report->message;
+        EXPECT_EQ(noteWords(*s.report).back().rfind(c.note, 0), 0u) << noteWords(*s.report).back();
+        EXPECT_NE(said(*s.report).find(c.note), std::string::npos) << said(*s.report);
         std::vector<std::string> shown;
         for (const auto& track : s.session.trackProgress())
-            shown.push_back(track.verified);
+            shown.push_back(RipWords::verdict(track.verified).toStdString());
         EXPECT_EQ(shown, c.verdicts) << "the list keeps what was found";
     }
 }
@@ -651,9 +668,9 @@ TEST(RipSession, TheReadOffsetMakesALateDrivesRipAccurate) {
         s.prefs.readOffset = offset;
         ASSERT_TRUE(s.session.start(s.prefs));
         ASSERT_TRUE(s.waitForEnd());
-        EXPECT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        EXPECT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
         const std::string said = offset == 0 ? "Not accurate" : "Accurate (confidence 21)";
-        EXPECT_EQ(s.report->verified, (std::vector<std::pair<int, std::string>>{{1, said}, {2, said}, {3, said}}));
+        EXPECT_EQ(verdictWords(*s.report), (std::vector<std::pair<int, std::string>>{{1, said}, {2, said}, {3, said}}));
     }
 }
 
@@ -705,9 +722,9 @@ TEST(RipSession, AudioHiddenBeforeTrackOneIsKeptAndTheDiscStillVerifies) {
         ASSERT_TRUE(s.session.readDisc(images.file("disc.cue")));
         ASSERT_TRUE(s.session.start(s.prefs));
         ASSERT_TRUE(s.waitForEnd());
-        ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
         EXPECT_EQ(s.filesMade(), c.files);
-        EXPECT_EQ(s.report->verified,
+        EXPECT_EQ(verdictWords(*s.report),
                   (std::vector<std::pair<int, std::string>>{{1, accurate}, {2, accurate}, {3, accurate}}));
         const std::string cue = testsupport::readFile(s.home.file("Music/Audio CD/Audio CD.cue"));
         EXPECT_NE(cue.find(c.cue), std::string::npos) << cue;
@@ -733,7 +750,7 @@ TEST(RipSession, TheDiscsOwnTitlesAndCodesWhenNoServiceKnowsIt) {
     ASSERT_TRUE(s.session.readDisc(s.home.file("disc.cue")));
     ASSERT_TRUE(s.session.start(s.prefs));
     ASSERT_TRUE(s.waitForEnd());
-    ASSERT_EQ(s.report->state, RipSession::State::Done) << s.report->message;
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
     const std::string album = "Music/Ensemble Lumi\xC3\xA8re - Night Lines";
     EXPECT_EQ(s.filesMade(), (std::vector<std::string>{album.substr(6) + " (FLAC)/01 - Harbour.flac",
                                                        album.substr(6) + " (FLAC)/02 - Track 2.flac",
@@ -741,9 +758,11 @@ TEST(RipSession, TheDiscsOwnTitlesAndCodesWhenNoServiceKnowsIt) {
                                                        album.substr(6) + " (MP3)/02 - Track 2.mp3"}));
     EXPECT_TRUE(s.lookupFailures.isEmpty()) << "the disc's titles stand in; the note says why";
     ASSERT_FALSE(s.report->notes.empty());
-    EXPECT_EQ(s.report->notes.front().rfind("The titles are the disc's own (CD-Text): The freedb server could not", 0),
-              0u)
-        << s.report->notes.front();
+    EXPECT_EQ(s.report->notes.front().kind, JobNote::Kind::TitlesFromDisc);
+    EXPECT_EQ(
+        noteWords(*s.report).front().rfind("The titles are the disc's own (CD-Text): The freedb server could not", 0),
+        0u)
+        << noteWords(*s.report).front();
     const std::string flac = tagsOf(s.home.file(album + " (FLAC)/01 - Harbour.flac"));
     EXPECT_NE(flac.find("ISRC=\"GBAYE0601498\""), std::string::npos) << flac;
     EXPECT_NE(flac.find("BARCODE=\"0724384260620\""), std::string::npos) << flac;

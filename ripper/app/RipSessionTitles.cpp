@@ -1,0 +1,181 @@
+// The session's titles: what the lookup found, the choice among several matches, the titles the
+// user typed and edited, and the disc's own (CD-Text).
+#include "ripper/app/RipSession.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "ripper/app/JobRunner.h"
+#include "ripper/app/TrackAnalysis.h"
+#include "ripper/lookup/EditedTitles.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ripper {
+namespace {
+
+std::string withoutExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+} // namespace
+
+std::optional<AlbumEntry> RipSession::discTitles() const {
+    const auto toc = readTableOfContents(cdFolder_);
+    if (!toc || toc->cdText.empty())
+        return std::nullopt;
+    AlbumEntry entry;
+    const auto& text = toc->cdText;
+    entry.info = {text.artist.empty() ? "Unknown Artist" : text.artist,
+                  text.album.empty() ? "Unknown Album" : text.album};
+    const auto tracks = static_cast<std::size_t>(std::max(0, toc->firstSessionTracks));
+    for (std::size_t t = 0; t < tracks; ++t) {
+        const std::string title = t < text.titles.size() ? text.titles[t] : std::string();
+        entry.info.push_back(title.empty() ? "Track " + std::to_string(t + 1) : title);
+        const std::string performer = t < text.performers.size() ? text.performers[t] : std::string();
+        entry.trackArtists.push_back(performer == text.artist ? std::string() : performer);
+    }
+    if (std::all_of(entry.trackArtists.begin(), entry.trackArtists.end(), [](const auto& a) { return a.empty(); }))
+        entry.trackArtists.clear();
+    return entry;
+}
+
+void RipSession::startLookup(const TableOfContents& toc) {
+    setState(State::LookingUp);
+    DiscLookupSettings settings;
+    settings.order = lookupOrderNamed(preferences_.lookupOrder);
+    settings.freedbServer = preferences_.freedbServer;
+    settings.emailAddress = preferences_.emailAddress;
+    settings.musicBrainzServer = preferences_.musicBrainzServer;
+    settings.timeout = lookupTimeout_;
+    lookup_->start(
+        toc, settings,
+        [this](const std::vector<Release>& rows) { // freedb's matches: the worker waits for the choice
+            offerMatches(rows, [this](int chosen) {
+                setState(State::LookingUp);
+                lookup_->choose(chosen);
+            });
+        },
+        [this](const DiscLookupOutcome& outcome) { lookupEnded(outcome); });
+}
+
+void RipSession::offerMatches(const std::vector<Release>& releases, std::function<void(int)> answer) {
+    setState(State::ChoosingMatch);
+    pendingChoice_ = std::move(answer);
+    emit matchesFound(releases);
+}
+
+// Tells the lookup's worker to end without waiting for it: one held by a connect is joined when
+// the session goes.
+void RipSession::endLookup() {
+    pendingChoice_ = nullptr;
+    lookup_->cancel();
+}
+
+void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
+    if (outcome.releases.empty()) {
+        // MusicBrainz does not know the disc: where to add it goes with the job's end.
+        if (outcome.musicBrainzDoesNotKnowIt && toc_)
+            notes_.push_back({JobNote::Kind::MusicBrainzDoesNotKnow,
+                              musicBrainzSubmissionUrl(preferences_.musicBrainzServer, *toc_)});
+        // No service knows the disc: its own titles (CD-Text), where it has some, say so once.
+        const auto disc = discTitles();
+        if (disc)
+            notes_.insert(notes_.begin(), {JobNote::Kind::TitlesFromDisc, outcome.failureText});
+        else if (!outcome.failureText.empty())
+            emit lookupFailed(QString::fromStdString(outcome.failureText)); // told; the job goes on
+        albumKnown(disc);
+        return;
+    }
+    if (outcome.releases.size() == 1) {
+        albumKnown(outcome.releases.front().entry);
+        return;
+    }
+    offerMatches(outcome.releases, [this, releases = outcome.releases](int chosen) {
+        if (chosen >= 0 && static_cast<std::size_t>(chosen) < releases.size())
+            albumKnown(releases[static_cast<std::size_t>(chosen)].entry);
+        else
+            albumKnown(std::nullopt);
+    });
+}
+
+void RipSession::choose(int index) {
+    if (state_ != State::ChoosingMatch || !pendingChoice_)
+        return;
+    auto answer = std::exchange(pendingChoice_, nullptr);
+    answer(index);
+}
+
+void RipSession::cancelLookup() {
+    if (state_ != State::LookingUp && state_ != State::ChoosingMatch)
+        return;
+    endLookup();
+    albumKnown(discTitles()); // the job goes on with the disc's own titles, or the tracks' names
+}
+
+void RipSession::albumKnown(std::optional<AlbumEntry> album) {
+    // Titles the user typed in the track list stand over the lookup's.
+    if (!typedTitles_.empty()) {
+        if (!album) {
+            album = AlbumEntry{};
+            album->info = {"", ""};
+            for (const auto& name : tracks_)
+                if (name != hiddenTrackName) // track 0 has no place among the titles
+                    album->info.push_back(withoutExtension(name));
+        }
+        for (const auto& [number, title] : typedTitles_)
+            if (number >= 1 && static_cast<std::size_t>(number) + 1 < album->info.size())
+                album->info[static_cast<std::size_t>(number) + 1] = title;
+        if (!preferences_.editTrackInformation) {
+            if (album->info[0].empty())
+                album->info[0] = "Unknown Artist";
+            if (album->info[1].empty())
+                album->info[1] = "Unknown Album";
+        }
+    }
+    if (album)
+        emit titlesKnown(album->info);
+    if (!preferences_.editTrackInformation) {
+        startEncoding(std::move(album));
+        return;
+    }
+    setState(State::Editing);
+    // Without album information the editor starts from the tracks' names, with empty artist and
+    // album fields that say what belongs in them.
+    AlbumEntry shown = album.value_or(AlbumEntry{});
+    if (!album) {
+        shown.info = {"", ""};
+        for (const auto& name : tracks_)
+            shown.info.push_back(withoutExtension(name));
+    }
+    pendingChoice_ = nullptr;
+    editing_ = shown;
+    beforeEditing_ = std::move(album);
+    emit titlesToConfirm(shown);
+}
+
+void RipSession::dropEdits() {
+    if (state_ != State::Editing)
+        return;
+    startEncoding(std::exchange(beforeEditing_, std::nullopt));
+}
+
+void RipSession::confirmTitles(std::vector<std::string> info) {
+    if (state_ != State::Editing)
+        return;
+    AlbumEntry entry = editing_;
+    entry.info = std::move(info);
+    if (entry.info.size() < 2)
+        entry.info.resize(2);
+    if (entry.info[0].empty())
+        entry.info[0] = "Unknown Artist";
+    if (entry.info[1].empty())
+        entry.info[1] = "Unknown Album";
+    if (!discId_.empty() && !keepEditedTitles(cacheFolder_, discId_, entry))
+        platform::log("Discwell: the edited titles could not be kept for disc " + discId_);
+    emit titlesKnown(entry.info);
+    startEncoding(std::move(entry));
+}
+
+} // namespace ripper

@@ -1,0 +1,32 @@
+#pragma once
+
+// The words the window and `discwell rip` both say of a job: how it ended, what it went on
+// without, what AccurateRip says of a track. Each view makes its own words besides; these are
+// the ones they must say alike. Every one goes through tr() as a whole sentence.
+
+#include "ripper/app/JobReport.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace ripper {
+
+class RipWords {
+    Q_DECLARE_TR_FUNCTIONS(RipWords)
+public:
+    // How the job ended, in one or two sentences ("Done: 12 tracks in “…”.", "Stopped: 2 of 8
+    // tracks finished in MP3 and FLAC, nothing half-written kept.").
+    static QString end(const JobReport& report);
+    // A note after it ("No cover art: …").
+    static QString note(const JobNote& note);
+    // The end, then each note.
+    static QString report(const JobReport& report);
+    // A track's verdict in a few words ("Accurate (confidence 12)", "Not accurate"); "" while unknown.
+    static QString verdict(const TrackVerdict& verdict);
+    // A file that could not be finished ("“…” could not be written").
+    static QString fileProblem(const FileProblem& problem);
+    // "1 track", "12 tracks".
+    static QString tracks(int count);
+};
+
+} // namespace ripper
