@@ -65,6 +65,16 @@ void RipSession::forgetLastJob() {
     readFraction_.clear();
     ended_.clear();
     droppedCover_.reset();
+    forgetTitles();
+}
+
+void RipSession::forgetTitles() {
+    if (isLookingUp())
+        endLookup();
+    titlesFound_ = false;
+    found_.reset();
+    lookupNotes_.clear();
+    typedAlbum_ = {};
 }
 
 bool RipSession::chooseItems(const std::vector<std::string>& items) {
@@ -211,9 +221,18 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
                       ") or the choice for hidden audio changed; reading the disc again");
         const auto typed = typedTitles_;
         const auto cover = droppedCover_;
+        const auto album = typedAlbum_;
+        const auto found = titlesFound_ ? std::optional(found_) : std::nullopt;
+        const auto lookupNotes = lookupNotes_;
         readDisc(sourcePath_);
         typedTitles_ = typed;
         droppedCover_ = cover;
+        typedAlbum_ = album;
+        if (found) { // the same disc: its titles stand
+            titlesFound_ = true;
+            found_ = *found;
+            lookupNotes_ = lookupNotes;
+        }
     }
     preferences_ = preferences;
     job_ = {};
@@ -269,12 +288,23 @@ void RipSession::begin() {
         albumKnown(std::nullopt);
         return;
     }
+    if (titlesFound_) { // looked up before the job: what was found stands
+        albumKnown(found_);
+        return;
+    }
+    if (isLookingUp()) { // a lookup begun before the job: the job waits for its answer, or the choice
+        setState(pendingChoice_ ? State::ChoosingMatch : State::LookingUp);
+        return;
+    }
     // Titles the user edited for this disc before stand in for a lookup.
     if (auto edited = readEditedTitles(cacheFolder_, discId_)) {
         platform::log("Discwell: using the titles edited earlier for disc " + discId_);
+        titlesFound_ = true;
+        found_ = edited;
         albumKnown(std::move(edited));
         return;
     }
+    setState(State::LookingUp);
     startLookup(*toc);
 }
 

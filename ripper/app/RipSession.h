@@ -110,6 +110,26 @@ public:
     // Starts a job over these tracks of the CD folder (empty: every track) with these
     // preferences. False, with `finished` told why, when it cannot start.
     bool start(const RipperPreferences& preferences, std::vector<std::string> tracks = {});
+    // Looks the source's titles up before a job (a disc whose table of contents is known): the
+    // album is shown as soon as it is found, and a job started later uses it. False when there is
+    // nothing to look up, or it was looked up.
+    bool lookUp(const RipperPreferences& preferences);
+    // A lookup is going or waits for the user's choice.
+    bool isLookingUp() const { return lookup_->running() || pendingChoice_ != nullptr; }
+    // The album's fields as the user typed them above the track list: each one given stands over
+    // the lookup's ("" and 0: not given).
+    struct AlbumFields {
+        std::string album, artist, year, genre;
+        int discNumber = 0, discTotal = 0;
+        bool typed() const {
+            return !album.empty() || !artist.empty() || !year.empty() || !genre.empty() || discNumber > 0;
+        }
+        bool operator==(const AlbumFields&) const = default;
+    };
+    void setAlbumFields(const AlbumFields& typed);
+    const AlbumFields& albumFields() const { return typedAlbum_; }
+    // The album the lookup found or the user chose, before the job; none while unknown.
+    const std::optional<AlbumEntry>& foundAlbum() const { return found_; }
     // The answer to `matchesFound`: the 0-based index, or -1 for none (the job goes on untitled).
     void choose(int index);
     // The album as the disc's CD-Text gives it, when it gives any (offered beside a service's).
@@ -117,7 +137,8 @@ public:
     // The answer to `titlesToConfirm`: artist, album, then the titles.
     // The editor closed without its edits: the job goes on with the titles it had before.
     void dropEdits();
-    void confirmTitles(std::vector<std::string> info);
+    void confirmTitles(std::vector<std::string> info, std::optional<std::string> year = std::nullopt,
+                       std::optional<std::string> genre = std::nullopt);
     // Ends the lookup (or the choice) and goes on without titles.
     void cancelLookup();
     // Skips this track (by its name in the CD folder), or the one encoding longest: its runs
@@ -153,6 +174,10 @@ signals:
     void titlesToConfirm(const ripper::AlbumEntry& shown);
     // Titles from the lookup, or confirmed: artist, album, then the titles.
     void titlesKnown(const std::vector<std::string>& info);
+    // The album as found (with the fields the user typed over it), or as the job uses it.
+    void albumChanged(const ripper::AlbumEntry& album);
+    // A lookup began or ended, or waits for a choice (`isLookingUp`).
+    void lookupStateChanged();
     // The lookup found nothing or failed (the services' own words); the job goes on with the
     // tracks' names.
     void lookupFailed(const QString& problem);
@@ -168,6 +193,9 @@ private:
     void begin();
     void startLookup(const TableOfContents& toc);
     void lookupEnded(const DiscLookupOutcome& outcome);
+    void titlesResolved(std::optional<AlbumEntry> album);
+    AlbumEntry withTypedFields(AlbumEntry album) const;
+    void forgetTitles();
     void offerMatches(const std::vector<Release>& releases, std::function<void(int)> answer);
     void albumKnown(std::optional<AlbumEntry> album);
     void startEncoding(std::optional<AlbumEntry> album);
@@ -237,6 +265,11 @@ private:
     bool encodersDone_ = false;
     bool afterEncoding_ = false; // the gains, MP3's recording ids or the cover file go in at the end
     std::vector<JobNote> notes_;
+    // The titles: found before or for the job (`titlesFound_` even when none were), and typed.
+    bool titlesFound_ = false;
+    std::optional<AlbumEntry> found_;
+    std::vector<JobNote> lookupNotes_;
+    AlbumFields typedAlbum_;
     std::optional<TableOfContents> toc_; // the source's, when it has one
     bool documents_ = false;             // the job writes a cue sheet and a log
     std::string albumYear_, albumGenre_;

@@ -67,7 +67,8 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
             report.verified.emplace_back(trackNumberOfName(track), said);
             ended_[track].verified = said;
         }
-    report.notes = notes_;
+    report.notes = lookupNotes_;
+    report.notes.insert(report.notes.end(), notes_.begin(), notes_.end());
     // A cover fetched for the job was kept in the cache only while it ran.
     if (cover_ && cover_->fetched)
         platform::removePath(cover_->path);
@@ -77,6 +78,11 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
     analysis_.reset(); // its worker ends with it
     verification_->reset();
     pendingChoice_ = nullptr;
+    // The next job looks the titles up again (the preferences may name other services); the
+    // fields the user typed stay.
+    titlesFound_ = false;
+    found_.reset();
+    lookupNotes_.clear();
     setState(state);
     emit finished(report);
 }

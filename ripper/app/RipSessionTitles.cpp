@@ -7,6 +7,7 @@
 #include "ripper/app/JobRunner.h"
 #include "ripper/app/TrackAnalysis.h"
 #include "ripper/lookup/EditedTitles.h"
+#include "ripper/lookup/MusicBrainz.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,8 +42,26 @@ std::optional<AlbumEntry> RipSession::discTitles() const {
     return entry;
 }
 
+bool RipSession::lookUp(const RipperPreferences& preferences) {
+    if (isRunning() || lookup_->running() || titlesFound_ || cdFolder_.empty())
+        return false;
+    const auto toc = readTableOfContents(cdFolder_);
+    if (!toc)
+        return false;
+    preferences_ = preferences;
+    discId_ = musicBrainzDiscId(*toc);
+    toc_ = toc;
+    // Titles the user edited for this disc before stand in for a lookup.
+    if (auto edited = readEditedTitles(cacheFolder_, discId_)) {
+        platform::log("Discwell: using the titles edited earlier for disc " + discId_);
+        titlesResolved(std::move(edited));
+        return true;
+    }
+    startLookup(*toc);
+    return true;
+}
+
 void RipSession::startLookup(const TableOfContents& toc) {
-    setState(State::LookingUp);
     DiscLookupSettings settings;
     settings.order = lookupOrderNamed(preferences_.lookupOrder);
     settings.freedbServer = preferences_.freedbServer;
@@ -53,15 +72,18 @@ void RipSession::startLookup(const TableOfContents& toc) {
         toc, settings,
         [this](const std::vector<Release>& rows) { // freedb's matches: the worker waits for the choice
             offerMatches(rows, [this](int chosen) {
-                setState(State::LookingUp);
+                if (state_ == State::ChoosingMatch) // a job waits for the lookup
+                    setState(State::LookingUp);
                 lookup_->choose(chosen);
             });
         },
         [this](const DiscLookupOutcome& outcome) { lookupEnded(outcome); });
+    emit lookupStateChanged();
 }
 
 void RipSession::offerMatches(const std::vector<Release>& releases, std::function<void(int)> answer) {
-    setState(State::ChoosingMatch);
+    if (state_ == State::LookingUp) // a job waits for the choice
+        setState(State::ChoosingMatch);
     pendingChoice_ = std::move(answer);
     emit matchesFound(releases);
 }
@@ -71,52 +93,88 @@ void RipSession::offerMatches(const std::vector<Release>& releases, std::functio
 void RipSession::endLookup() {
     pendingChoice_ = nullptr;
     lookup_->cancel();
+    emit lookupStateChanged();
 }
 
 void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
     if (outcome.releases.empty()) {
         // MusicBrainz does not know the disc: where to add it goes with the job's end.
         if (outcome.musicBrainzDoesNotKnowIt && toc_)
-            notes_.push_back({JobNote::Kind::MusicBrainzDoesNotKnow,
-                              musicBrainzSubmissionUrl(preferences_.musicBrainzServer, *toc_)});
+            lookupNotes_.push_back({JobNote::Kind::MusicBrainzDoesNotKnow,
+                                    musicBrainzSubmissionUrl(preferences_.musicBrainzServer, *toc_)});
         // No service knows the disc: its own titles (CD-Text), where it has some, say so once.
         const auto disc = discTitles();
         if (disc)
-            notes_.insert(notes_.begin(), {JobNote::Kind::TitlesFromDisc, outcome.failureText});
+            lookupNotes_.insert(lookupNotes_.begin(), {JobNote::Kind::TitlesFromDisc, outcome.failureText});
         else if (!outcome.failureText.empty())
             emit lookupFailed(QString::fromStdString(outcome.failureText)); // told; the job goes on
-        albumKnown(disc);
+        titlesResolved(disc);
         return;
     }
     if (outcome.releases.size() == 1) {
-        albumKnown(outcome.releases.front().entry);
+        titlesResolved(outcome.releases.front().entry);
         return;
     }
     offerMatches(outcome.releases, [this, releases = outcome.releases](int chosen) {
         if (chosen >= 0 && static_cast<std::size_t>(chosen) < releases.size())
-            albumKnown(releases[static_cast<std::size_t>(chosen)].entry);
+            titlesResolved(releases[static_cast<std::size_t>(chosen)].entry);
         else
-            albumKnown(std::nullopt);
+            titlesResolved(std::nullopt);
     });
 }
 
+// The titles are what they will be: shown at once, and a job that waited for them goes on.
+void RipSession::titlesResolved(std::optional<AlbumEntry> album) {
+    titlesFound_ = true;
+    found_ = std::move(album);
+    emit lookupStateChanged();
+    if (found_)
+        emit albumChanged(withTypedFields(*found_));
+    if (state_ == State::LookingUp || state_ == State::ChoosingMatch)
+        albumKnown(found_);
+}
+
 void RipSession::choose(int index) {
-    if (state_ != State::ChoosingMatch || !pendingChoice_)
+    if (!pendingChoice_)
         return;
     auto answer = std::exchange(pendingChoice_, nullptr);
     answer(index);
 }
 
 void RipSession::cancelLookup() {
-    if (state_ != State::LookingUp && state_ != State::ChoosingMatch)
+    if (!lookup_->running() && !pendingChoice_)
         return;
     endLookup();
-    albumKnown(discTitles()); // the job goes on with the disc's own titles, or the tracks' names
+    titlesResolved(discTitles()); // the job goes on with the disc's own titles, or the tracks' names
+}
+
+void RipSession::setAlbumFields(const AlbumFields& typed) {
+    if (isRunning())
+        return;
+    typedAlbum_ = typed;
+}
+
+AlbumEntry RipSession::withTypedFields(AlbumEntry album) const {
+    if (album.info.size() < 2)
+        album.info.resize(2);
+    if (!typedAlbum_.artist.empty())
+        album.info[0] = typedAlbum_.artist;
+    if (!typedAlbum_.album.empty())
+        album.info[1] = typedAlbum_.album;
+    if (!typedAlbum_.year.empty())
+        album.year = typedAlbum_.year;
+    if (!typedAlbum_.genre.empty())
+        album.genre = typedAlbum_.genre;
+    if (typedAlbum_.discNumber > 0) {
+        album.discNumber = typedAlbum_.discNumber;
+        album.discTotal = std::max(typedAlbum_.discNumber, typedAlbum_.discTotal);
+    }
+    return album;
 }
 
 void RipSession::albumKnown(std::optional<AlbumEntry> album) {
-    // Titles the user typed in the track list stand over the lookup's.
-    if (!typedTitles_.empty()) {
+    // Titles the user typed in the track list, and the album's fields, stand over the lookup's.
+    if (!typedTitles_.empty() || typedAlbum_.typed()) {
         if (!album) {
             album = AlbumEntry{};
             album->info = {"", ""};
@@ -127,6 +185,7 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
         for (const auto& [number, title] : typedTitles_)
             if (number >= 1 && static_cast<std::size_t>(number) + 1 < album->info.size())
                 album->info[static_cast<std::size_t>(number) + 1] = title;
+        album = withTypedFields(std::move(*album));
         if (!preferences_.editTrackInformation) {
             if (album->info[0].empty())
                 album->info[0] = "Unknown Artist";
@@ -134,8 +193,10 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
                 album->info[1] = "Unknown Album";
         }
     }
-    if (album)
+    if (album) {
         emit titlesKnown(album->info);
+        emit albumChanged(*album); // what the job uses
+    }
     if (!preferences_.editTrackInformation) {
         startEncoding(std::move(album));
         return;
@@ -161,11 +222,16 @@ void RipSession::dropEdits() {
     startEncoding(std::exchange(beforeEditing_, std::nullopt));
 }
 
-void RipSession::confirmTitles(std::vector<std::string> info) {
+void RipSession::confirmTitles(std::vector<std::string> info, std::optional<std::string> year,
+                               std::optional<std::string> genre) {
     if (state_ != State::Editing)
         return;
     AlbumEntry entry = editing_;
     entry.info = std::move(info);
+    if (year)
+        entry.year = *year;
+    if (genre)
+        entry.genre = *genre;
     if (entry.info.size() < 2)
         entry.info.resize(2);
     if (entry.info[0].empty())
@@ -175,6 +241,7 @@ void RipSession::confirmTitles(std::vector<std::string> info) {
     if (!discId_.empty() && !keepEditedTitles(cacheFolder_, discId_, entry))
         platform::log("Discwell: the edited titles could not be kept for disc " + discId_);
     emit titlesKnown(entry.info);
+    emit albumChanged(entry);
     startEncoding(std::move(entry));
 }
 
