@@ -234,6 +234,12 @@ bool RipSession::start(const RipperPreferences& preferences, std::vector<std::st
             lookupNotes_ = lookupNotes;
         }
     }
+    // Titles looked up before with other services than these preferences name are looked up again.
+    if ((titlesFound_ || isLookingUp()) && lookedUpWith_ != lookupKey(preferences)) {
+        const auto typed = typedAlbum_;
+        forgetTitles();
+        typedAlbum_ = typed;
+    }
     preferences_ = preferences;
     job_ = {};
     ended_.clear();

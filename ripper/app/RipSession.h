@@ -196,6 +196,8 @@ private:
     void titlesResolved(std::optional<AlbumEntry> album);
     AlbumEntry withTypedFields(AlbumEntry album) const;
     void forgetTitles();
+    // What a lookup asked with: the services and who asks.
+    static std::string lookupKey(const RipperPreferences& preferences);
     void offerMatches(const std::vector<Release>& releases, std::function<void(int)> answer);
     void albumKnown(std::optional<AlbumEntry> album);
     void startEncoding(std::optional<AlbumEntry> album);
@@ -270,6 +272,7 @@ private:
     std::optional<AlbumEntry> found_;
     std::vector<JobNote> lookupNotes_;
     AlbumFields typedAlbum_;
+    std::string lookedUpWith_;           // the lookup key of the titles found or being looked up
     std::optional<TableOfContents> toc_; // the source's, when it has one
     bool documents_ = false;             // the job writes a cue sheet and a log
     std::string albumYear_, albumGenre_;

@@ -49,6 +49,7 @@ bool RipSession::lookUp(const RipperPreferences& preferences) {
     if (!toc)
         return false;
     preferences_ = preferences;
+    lookedUpWith_ = lookupKey(preferences);
     discId_ = musicBrainzDiscId(*toc);
     toc_ = toc;
     // Titles the user edited for this disc before stand in for a lookup.
@@ -61,7 +62,13 @@ bool RipSession::lookUp(const RipperPreferences& preferences) {
     return true;
 }
 
+std::string RipSession::lookupKey(const RipperPreferences& preferences) {
+    return preferences.lookupOrder + "\n" + preferences.freedbServer + "\n" + preferences.musicBrainzServer + "\n" +
+           preferences.emailAddress;
+}
+
 void RipSession::startLookup(const TableOfContents& toc) {
+    lookedUpWith_ = lookupKey(preferences_);
     DiscLookupSettings settings;
     settings.order = lookupOrderNamed(preferences_.lookupOrder);
     settings.freedbServer = preferences_.freedbServer;

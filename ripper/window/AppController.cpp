@@ -13,6 +13,7 @@
 #include "platform/ui/HelpPage.h"
 #include "platform/ui/MainWindow.h"
 #include "ripper/app/PreferencesFile.h"
+#include "ripper/window/AlbumPanel.h"
 #include "ripper/window/CoverWell.h"
 #include "ripper/window/DragDestView.h"
 #include "ripper/window/PreferencesForm.h"
@@ -28,6 +29,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -101,8 +105,8 @@ void AppController::awakeFromNib() {
                                       ? tr("\u201c%1\u201d is not a JPEG, PNG or GIF image.").arg(name)
                                       : tr("\u201c%1\u201d is larger than %2 MB.").arg(name).arg(maxCoverBytes >> 20));
         },
-        central);
-    ui_->sourceLayout->addWidget(coverWell_);
+        [this] { session_->removeCoverImage(); }, central);
+    arrangeWindow(central);
     connect(session_, &RipSession::coverChanged, coverWell_, &CoverWell::showImage);
     trackList_ = new TrackList(*ui_->trackList, *session_, this);
     trackInfo_ = new TrackInfo(window_);
@@ -164,8 +168,26 @@ void AppController::awakeFromNib() {
         const auto& cover = session_->chosenCover();
         coverWell_->showImage(cover ? QString::fromStdString(cover->path) : QString());
         trackList_->fill();
+        if (!session_->isRunning()) {
+            // A new source: its album is looked up at once (once the window's set-up is done),
+            // and shown as soon as it is found.
+            if (session_->sourcePath() != shownSource_) {
+                shownSource_ = session_->sourcePath();
+                albumPanel_->clear();
+                lookupNote_.clear();
+            }
+            QTimer::singleShot(0, this, [this] {
+                if (session_ && !session_->isRunning())
+                    session_->lookUp(preferences_);
+            });
+        }
         showState();
     });
+    connect(session_, &RipSession::albumChanged, this, [this](const AlbumEntry& album) {
+        albumPanel_->showAlbum(album);
+        trackList_->showArtists(album);
+    });
+    connect(session_, &RipSession::lookupStateChanged, this, [this] { showState(); });
     connect(session_, &RipSession::readingEnded, this, [this](bool ok, const QString& error) {
         if (!ok && !error.isEmpty() && !session_->isRunning())
             runAlertWithTitle(
@@ -179,7 +201,7 @@ void AppController::awakeFromNib() {
     // No titles: a line in the status while the job goes on (a box would halt an unattended job).
     connect(session_, &RipSession::lookupFailed, this, [this](const QString& message) {
         lookupNote_ = tr("No titles found: %1 The tracks keep their names.").arg(message);
-        showProgress();
+        showState();
     });
     connect(session_, &RipSession::matchesFound, this, [this](const std::vector<Release>& releases) {
         matches_->chooseAmong(releases, [this](int chosen) { session_->choose(chosen); });
@@ -212,16 +234,7 @@ void AppController::awakeFromNib() {
     preferencesWindow_->setObjectName("preferencesWindow");
     preferencesWindow_->setWindowTitle(tr("Discwell Preferences"));
     auto* preferencesLayout = new QVBoxLayout(preferencesWindow_);
-    ui_->middle->removeWidget(ui_->optionsGroup);
-    ui_->optionsGroup->setParent(preferencesWindow_);
-    preferencesLayout->addWidget(ui_->optionsGroup);
-    auto* why = new QLabel(tr("Your address is sent only to the freedb server and MusicBrainz, as who asks. "
-                              "Without it they are told nothing about you, but gnudb may refuse clients "
-                              "it cannot reach."),
-                           preferencesWindow_);
-    why->setObjectName("emailAddressWhy");
-    why->setWordWrap(true); // help to be read: in the normal colour, not greyed as if disabled
-    preferencesLayout->addWidget(why);
+    preferencesLayout->addWidget(preferenceTabs(preferencesWindow_));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, preferencesWindow_);
     connect(close, &QDialogButtonBox::rejected, preferencesWindow_, &QDialog::hide);
     preferencesLayout->addWidget(close);
@@ -244,6 +257,131 @@ void AppController::awakeFromNib() {
     showState();
     fitToScreen();
     window_->show();
+}
+
+namespace {
+
+// Takes `widget` out of whichever layout below `root` holds it, so that it can go into another.
+bool detach(QLayout* root, QWidget* widget) {
+    for (int i = 0; i < root->count(); ++i) {
+        QLayoutItem* item = root->itemAt(i);
+        if (item->widget() == widget) {
+            delete root->takeAt(i);
+            return true;
+        }
+        if (item->layout() && detach(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// A row of widgets, each taken out of the form's first layout.
+QHBoxLayout* rowOf(QLayout* root, std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        detach(root, widget);
+        row->addWidget(widget);
+    }
+    return row;
+}
+
+} // namespace
+
+// The main window, top to bottom: the album (its cover beside its fields and the source), the
+// track list, one row for where the files go and in which formats, the status and the buttons.
+// What shapes the files further (names, quality) is in Preferences.
+void AppController::arrangeWindow(QWidget* central) {
+    QLayout* root = ui_->layout;
+    detach(root, ui_->chosenCDName);
+    detach(root, ui_->selectCDButton);
+    albumPanel_ = new AlbumPanel(coverWell_, ui_->chosenCDName, ui_->selectCDButton, central);
+    connect(albumPanel_, &AlbumPanel::edited, this, [this] { session_->setAlbumFields(albumPanel_->typed()); });
+    ui_->sourceGroup->hide();
+    ui_->layout->insertWidget(0, albumPanel_);
+    ui_->outputLabel->setText(tr("Save in:"));
+    ui_->formatLabel->setText(tr("Formats:"));
+    QHBoxLayout* output = rowOf(root, {ui_->outputLabel, ui_->chosenOutputDirectory, ui_->selectOutputButton,
+                                       ui_->formatLabel, ui_->formatMp3, ui_->formatFlac, ui_->formatOpus});
+    output->setStretch(1, 1);
+    ui_->layout->insertLayout(ui_->layout->indexOf(ui_->trackList) + 1, output);
+    // What moves to Preferences is taken out now; the groups it leaves are empty.
+    for (QWidget* moved :
+         std::initializer_list<QWidget*>{ui_->nameStyleLabel, ui_->nameStyleTextField, ui_->spacesToUnderscores,
+                                         ui_->createSeparateArtistAlbumDirs, ui_->flacLabel, ui_->flacCompression,
+                                         ui_->opusLabel, ui_->opusBitrate, ui_->basicConfigMatrix, ui_->optionsGroup})
+        detach(root, moved);
+    ui_->outputGroup->hide();
+}
+
+// Preferences, in three tabs: the files, the titles and tags, the reading and its proof. Help
+// text is in the normal colour.
+QTabWidget* AppController::preferenceTabs(QWidget* parent) {
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName("preferenceTabs");
+    QLayout* options = ui_->optionsLayout;
+    const auto page = [&](const QString& title) {
+        auto* page = new QWidget(tabs);
+        auto* layout = new QVBoxLayout(page);
+        tabs->addTab(page, title);
+        return layout;
+    };
+    const auto help = [](const QString& text, QWidget* parent) {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        return label;
+    };
+
+    QVBoxLayout* files = page(tr("Files"));
+    auto* names = new QFormLayout;
+    names->addRow(ui_->nameStyleLabel, ui_->nameStyleTextField);
+    files->addLayout(names);
+    files->addWidget(ui_->spacesToUnderscores);
+    files->addWidget(ui_->createSeparateArtistAlbumDirs);
+    detach(options, ui_->ripAsSingleTrack);
+    files->addWidget(ui_->ripAsSingleTrack);
+    files->addLayout(
+        rowOf(ui_->formatQualityLayout, {ui_->flacLabel, ui_->flacCompression, ui_->opusLabel, ui_->opusBitrate}));
+    files->addWidget(ui_->basicConfigMatrix);
+    files->addLayout(rowOf(options, {ui_->encoderJobsLabel, ui_->encoderJobs}));
+    detach(options, ui_->soundAlertWhenFinished);
+    files->addWidget(ui_->soundAlertWhenFinished);
+    files->addStretch(1);
+
+    QVBoxLayout* titles = page(tr("Titles and Tags"));
+    auto* services = new QFormLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_->lookupOrderLabel, ui_->lookupOrder, ui_->freedbLabel,
+                                         ui_->freedbServerField, ui_->emailAddressLabel, ui_->emailAddressField})
+        detach(options, w);
+    services->addRow(ui_->lookupOrderLabel, ui_->lookupOrder);
+    services->addRow(ui_->freedbLabel, ui_->freedbServerField);
+    services->addRow(ui_->emailAddressLabel, ui_->emailAddressField);
+    titles->addLayout(services);
+    QLabel* why = help(tr("Your address is sent only to the freedb server and MusicBrainz, as who asks. Without it "
+                          "they are told nothing about you, but gnudb may refuse clients it cannot reach."),
+                       tabs);
+    why->setObjectName("emailAddressWhy");
+    titles->addWidget(why);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->editTrackInformation, ui_->addID3Tags, ui_->replayGain}) {
+        detach(options, w);
+        titles->addWidget(w);
+    }
+    titles->addLayout(rowOf(options, {ui_->coverArtLabel, ui_->coverArt, ui_->coverArtSize}));
+    titles->addStretch(1);
+
+    QVBoxLayout* reading = page(tr("Reading and Checking"));
+    reading->addLayout(
+        rowOf(options, {ui_->verifyAccurateRip, ui_->readOffsetLabel, ui_->readOffset, ui_->findReadOffset}));
+    detach(options, ui_->readOffsetStatus);
+    reading->addWidget(ui_->readOffsetStatus);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->readTwice, ui_->cueSheetAndLog}) {
+        detach(options, w);
+        reading->addWidget(w);
+    }
+    reading->addLayout(rowOf(options, {ui_->hiddenTrackLabel, ui_->hiddenTrack}));
+    reading->addStretch(1);
+    ui_->optionsGroup->hide();
+    return tabs;
 }
 
 // The window is as large as its content wants, within the screen: every control is in reach
@@ -363,8 +501,8 @@ void AppController::start() {
         runAlertWithTitle(tr("No track is checked"), tr("Check the tracks to rip in the list."));
         return;
     }
-    lookupNote_.clear();
     skipNote_.clear();
+    session_->setAlbumFields(albumPanel_->typed());
     session_->start(preferences_, tracks);
 }
 
@@ -391,9 +529,10 @@ void AppController::showState() {
     ui_->startButton->setEnabled(!running && session_->hasSource() && !session_->tracks().empty());
     ui_->stopButton->setEnabled(running || session_->isReading());
     ui_->skipButton->setEnabled(state == State::Encoding);
-    ui_->cancelLookupButton->setVisible(lookingUp);
+    ui_->cancelLookupButton->setVisible(lookingUp || session_->isLookingUp());
     ui_->selectCDButton->setEnabled(!running);
     coverWell_->setEnabled(!running);
+    albumPanel_->setLocked(running);
     ui_->selectOutputButton->setEnabled(!running);
     trackList_->setEditable(!running);
     form_->setJobRunning(running);
@@ -416,7 +555,9 @@ void AppController::showState() {
         ui_->ptl->setText(tr("Check the titles, then press OK."));
         break;
     case State::Idle:
-        ui_->ptl->setText(session_->isReading() ? tr("Reading the disc\u2026") : QString());
+        ui_->ptl->setText(session_->isReading()     ? tr("Reading the disc\u2026")
+                          : session_->isLookingUp() ? tr("Looking up the disc\u2026")
+                                                    : lookupNote_);
         break;
     default:
         break; // encoding: the progress says it; an end: its report says it

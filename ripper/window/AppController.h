@@ -24,7 +24,11 @@ class AboutPanel;
 class Desktop;
 } // namespace platform
 
+class QTabWidget;
+
 namespace ripper {
+
+class AlbumPanel;
 
 class CoverWell;
 class FreedbAlbumMatchesController;
@@ -88,6 +92,7 @@ public:
     FreedbAlbumMatchesController* matchChooser() const { return matches_; }
     TrackList& trackList() const { return *trackList_; }
     CoverWell& coverWell() const { return *coverWell_; }
+    AlbumPanel& albumPanel() const { return *albumPanel_; }
 
     // Alerts and the finish sound; virtual so that tests can record them instead.
     virtual void runAlertWithTitle(const QString& title, const QString& text);
@@ -109,6 +114,8 @@ signals:
 private:
     void buildMenus();
     void fitToScreen();
+    void arrangeWindow(QWidget* central);
+    QTabWidget* preferenceTabs(QWidget* parent);
     void showState();
     void showProgress();
     void jobEnded(const RipSession::Report& report);
@@ -125,6 +132,8 @@ private:
     PreferencesForm* form_ = nullptr;
     TrackList* trackList_ = nullptr;
     CoverWell* coverWell_ = nullptr;
+    AlbumPanel* albumPanel_ = nullptr;
+    std::string shownSource_; // the source whose album the panel shows
     TrackInfo* trackInfo_ = nullptr;
     FreedbAlbumMatchesController* matches_ = nullptr;
     OffsetFinder* offsetFinder_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QUrl>
@@ -9,7 +10,7 @@
 namespace ripper {
 namespace {
 
-constexpr int side = 40;
+constexpr int side = 144;
 
 QString droppedFile(const QMimeData* data) {
     if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
@@ -19,31 +20,41 @@ QString droppedFile(const QMimeData* data) {
 
 } // namespace
 
-CoverWell::CoverWell(std::function<void(const QString& path)> chosen, QWidget* parent)
-    : QToolButton(parent), chosen_(std::move(chosen)) {
+CoverWell::CoverWell(std::function<void(const QString& path)> chosen, std::function<void()> removed, QWidget* parent)
+    : QToolButton(parent), chosen_(std::move(chosen)), removed_(std::move(removed)), menu_(new QMenu(this)) {
     setObjectName("coverWell");
     setAcceptDrops(true);
     setFixedSize(side + 8, side + 8);
     setIconSize(QSize(side, side));
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setText(tr("Cover"));
-    setToolTip(tr("The album's cover. Drop an image here, or click to choose one, to use it instead of the "
-                  "Cover Art Archive's."));
+    setText(tr("No cover\n\nDrop an image\nhere"));
     setAccessibleName(tr("Album cover"));
-    connect(this, &QToolButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Choose the Album's Cover"), QString(),
-                                                          tr("Images (*.jpg *.jpeg *.png *.gif)"));
-        if (!path.isEmpty())
-            chosen_(path);
-    });
+    menu_->addAction(tr("Choose Image..."), this, [this] { chooseImage(); });
+    remove_ = menu_->addAction(tr("Remove"), this, [this] { removed_(); });
+    remove_->setEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(mapToGlobal(at)); });
+    connect(this, &QToolButton::clicked, this, [this] { chooseImage(); });
+    showImage({});
+}
+
+void CoverWell::chooseImage() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Choose the Album's Cover"), QString(),
+                                                      tr("Images (*.jpg *.jpeg *.png *.gif)"));
+    if (!path.isEmpty())
+        chosen_(path);
 }
 
 void CoverWell::showImage(const QString& path) {
     const QPixmap image(path);
     hasImage_ = !path.isEmpty() && !image.isNull();
+    remove_->setEnabled(hasImage_);
     if (!hasImage_) {
         setIcon(QIcon());
         setToolButtonStyle(Qt::ToolButtonTextOnly);
+        setToolTip(tr("The album's cover: the Cover Art Archive's, once the disc is known. Drop an image here, or "
+                      "click to choose one, to use it instead."));
         return;
     }
     // The cover keeps its colours while a job locks the well.
@@ -52,6 +63,9 @@ void CoverWell::showImage(const QString& path) {
     icon.addPixmap(shown, QIcon::Disabled);
     setIcon(icon);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setToolTip(tr("The album's cover, %1 \u00d7 %2 pixels. Right-click to remove it or choose another.")
+                   .arg(image.width())
+                   .arg(image.height()));
 }
 
 void CoverWell::dragEnterEvent(QDragEnterEvent* event) {

@@ -58,7 +58,10 @@ QString lengthText(long seconds) {
 
 TrackList::TrackList(QTreeWidget& view, RipSession& session, QObject* parent)
     : QObject(parent), view_(view), session_(session) {
+    view_.setHeaderLabels({tr("#"), tr("Title"), tr("Artist"), tr("Length"), tr("Progress"), tr("Verified")});
+    view_.setColumnHidden(Artist, true);
     view_.setItemDelegateForColumn(Number, new ReadOnlyDelegate(&view_));
+    view_.setItemDelegateForColumn(Artist, new ReadOnlyDelegate(&view_));
     view_.setItemDelegateForColumn(Length, new ReadOnlyDelegate(&view_));
     view_.setItemDelegateForColumn(Progress, new ProgressDelegate(&view_));
     view_.setItemDelegateForColumn(Verified, new ReadOnlyDelegate(&view_));
@@ -80,6 +83,7 @@ TrackList::TrackList(QTreeWidget& view, RipSession& session, QObject* parent)
 void TrackList::fill() {
     filling_ = true;
     view_.clear();
+    view_.setColumnHidden(Artist, true); // until a compilation's artists are known
     const std::string folder = session_.cdFolder();
     // Lengths from the disc's table of contents, else from the sound files' sizes.
     const auto toc = folder.empty() ? std::nullopt : readTableOfContents(folder);
@@ -124,6 +128,29 @@ void TrackList::fill() {
     view_.resizeColumnToContents(Length);
     filling_ = false;
     showProgress();
+}
+
+void TrackList::showArtists(const AlbumEntry& album) {
+    const auto& artists = album.trackArtists;
+    const std::string albumArtist = album.info.empty() ? std::string() : album.info[0];
+    const auto artistOf = [&](std::size_t track) {
+        return track < artists.size() && !artists[track].empty() ? artists[track] : albumArtist;
+    };
+    bool differ = false;
+    for (std::size_t t = 0; t < artists.size(); ++t)
+        differ = differ || artistOf(t) != artistOf(0);
+    view_.setColumnHidden(Artist, !differ);
+    if (!differ)
+        return;
+    filling_ = true;
+    for (int i = 0; i < view_.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = view_.topLevelItem(i);
+        const int number = row->text(Number).toInt();
+        row->setText(Artist,
+                     number >= 1 ? QString::fromStdString(artistOf(static_cast<std::size_t>(number - 1))) : QString());
+    }
+    view_.resizeColumnToContents(Artist);
+    filling_ = false;
 }
 
 void TrackList::showTitles(const std::vector<std::string>& info) {

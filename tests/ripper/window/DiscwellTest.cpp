@@ -857,7 +857,7 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(list->topLevelItem(i)->checkState(0), Qt::Checked);
-        EXPECT_EQ(list->topLevelItem(i)->text(2), "1:00");
+        EXPECT_EQ(list->topLevelItem(i)->text(TrackList::Length), "1:00");
     }
     bool startedWhileReading = false;
     ASSERT_TRUE(discwell.runJob([&] {
@@ -919,7 +919,7 @@ TEST(Discwell, ChoosingAndDroppingSources) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->topLevelItem(1)->text(0), "2");
     EXPECT_EQ(list->topLevelItem(1)->text(1), "Track 2") << "an untitled track is named by its number";
-    EXPECT_EQ(list->topLevelItem(1)->text(2), "0:02") << "from the table of contents: 150 blocks";
+    EXPECT_EQ(list->topLevelItem(1)->text(TrackList::Length), "0:02") << "from the table of contents: 150 blocks";
     EXPECT_EQ(controller.getChosenTracks(),
               (std::vector<std::string>{"1 Audio Track.aiff", "2 Audio Track.aiff", "3 Audio Track.aiff"}));
     // Dropped files are checked, the others not; in the disc's order.
