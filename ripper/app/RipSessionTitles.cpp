@@ -135,8 +135,14 @@ void RipSession::titlesResolved(std::optional<AlbumEntry> album) {
     titlesFound_ = true;
     found_ = std::move(album);
     emit lookupStateChanged();
-    if (found_)
-        emit albumChanged(withTypedFields(*found_));
+    if (found_) {
+        AlbumEntry shown = withTypedFields(*found_);
+        for (const auto& [number, title] : typedTitles_) // the titles typed in the list stand
+            if (number >= 1 && static_cast<std::size_t>(number) + 1 < shown.info.size())
+                shown.info[static_cast<std::size_t>(number) + 1] = title;
+        emit titlesKnown(shown.info);
+        emit albumChanged(shown);
+    }
     if (state_ == State::LookingUp || state_ == State::ChoosingMatch)
         albumKnown(found_);
 }

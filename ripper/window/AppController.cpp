@@ -209,9 +209,11 @@ void AppController::awakeFromNib() {
     connect(session_, &RipSession::titlesToConfirm, this, [this](const AlbumEntry& shown) {
         const auto disc = session_->discTitles();
         trackInfo_->offerDiscTitles(disc && disc->info != shown.info ? disc->info : std::vector<std::string>());
+        trackInfo_->showYearAndGenre(shown.year, shown.genre);
         trackInfo_->editTrackInfo(shown.info, [this](bool confirmed) {
             if (confirmed)
-                session_->confirmTitles(trackInfo_->getEditedInformation());
+                session_->confirmTitles(trackInfo_->getEditedInformation(), trackInfo_->editedYear(),
+                                        trackInfo_->editedGenre());
             else // Cancel in the editor drops the edits; the job goes on
                 session_->dropEdits();
         });

@@ -26,9 +26,19 @@ TrackInfo::TrackInfo(QWidget* parent) : QAbstractTableModel(parent), window_(new
     album_ = new QLineEdit(window_);
     artist_->setPlaceholderText(tr("Artist"));
     album_->setPlaceholderText(tr("Album"));
+    year_ = new QLineEdit(window_);
+    genre_ = new QLineEdit(window_);
+    year_->setObjectName("editorYear");
+    genre_->setObjectName("editorGenre");
     auto* form = new QFormLayout;
     form->addRow(tr("Artist:"), artist_);
     form->addRow(tr("Album:"), album_);
+    auto* yearAndGenre = new QHBoxLayout;
+    year_->setMaximumWidth(year_->fontMetrics().horizontalAdvance("0000-00-00") + 16);
+    yearAndGenre->addWidget(year_);
+    yearAndGenre->addWidget(new QLabel(tr("Genre:"), window_));
+    yearAndGenre->addWidget(genre_, 1);
+    form->addRow(tr("Year:"), yearAndGenre);
     table_ = new QTableView(window_);
     table_->setModel(this);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -67,6 +77,15 @@ void TrackInfo::show(const std::vector<std::string>& info) {
     endResetModel();
     ok_->setDefault(true); // Enter confirms, every time the editor opens
 }
+
+void TrackInfo::showYearAndGenre(const std::string& year, const std::string& genre) {
+    year_->setText(QString::fromStdString(year));
+    genre_->setText(QString::fromStdString(genre));
+}
+
+std::string TrackInfo::editedYear() const { return year_->text().trimmed().toStdString(); }
+
+std::string TrackInfo::editedGenre() const { return genre_->text().trimmed().toStdString(); }
 
 void TrackInfo::displayTrackInfo(const std::vector<std::string>& info) {
     show(info);

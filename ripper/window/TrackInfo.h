@@ -42,6 +42,12 @@ public:
     void cancel();
     bool userDidEditInformation() const { return userEditedInformation_; }
     std::vector<std::string> getEditedInformation() const;
+    // The album's year and genre, shown with the titles and edited with them.
+    void showYearAndGenre(const std::string& year, const std::string& genre);
+    std::string editedYear() const;
+    std::string editedGenre() const;
+    QLineEdit* yearField() const { return year_; }
+    QLineEdit* genreField() const { return genre_; }
     // The buttons' action: OK (by its title) confirms.
     void buttonResponse(const QString& buttonTitle);
 
@@ -74,6 +80,8 @@ private:
     std::vector<std::string> offered_;
     QLineEdit* artist_;
     QLineEdit* album_;
+    QLineEdit* year_;
+    QLineEdit* genre_;
     QTableView* table_;
 };
 

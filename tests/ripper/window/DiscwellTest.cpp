@@ -3,6 +3,7 @@
 #include "platform/ui/AboutPanel.h"
 #include "platform/ui/Desktop.h"
 #include "ripper/lookup/TableOfContents.h"
+#include "ripper/window/AlbumPanel.h"
 #include "ripper/window/AppController.h"
 #include "ripper/window/CoverWell.h"
 #include "ripper/window/DragDestView.h"
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -106,20 +108,19 @@ struct Discwell {
 
     // `stored`: settings saved before the window opens (AccurateRip, the cue sheet and the log are
     // off unless they say otherwise).
-    explicit Discwell(const platform::PlistDict& stored = {}) {
+    explicit Discwell(const platform::PlistDict& stored = {}, int trackCount = 3) {
         if (!stored.empty())
             platform::writePropertyList(home.file("prefs.plist"), stored);
         cd = home.file("Audio CD");
         platform::createDirectory(cd);
         platform::createDirectory(home.file("Music"));
-        for (int t = 1; t <= 3; ++t)
+        for (int t = 1; t <= trackCount; ++t)
             writeAiff(cd + "/" + std::to_string(t) + " Audio Track.aiff", testsupport::synthesise({{2.0, 220.0 * t}}));
         platform::PlistArray tracks;
-        for (int t = 0; t < 3; ++t)
+        for (int t = 0; t < trackCount; ++t)
             tracks.push_back(platform::PlistDict{{"Start Block", 150 + 150 * t}});
-        platform::writePropertyList(
-            cd + "/.TOC.plist",
-            {{"Sessions", platform::PlistArray{platform::PlistDict{{"Track Array", tracks}, {"Leadout Block", 600}}}}});
+        const platform::PlistDict session{{"Track Array", tracks}, {"Leadout Block", 150 + 150 * trackCount}};
+        platform::writePropertyList(cd + "/.TOC.plist", {{"Sessions", platform::PlistArray{session}}});
         controller = std::make_unique<Recorder>(desktop, QString::fromStdString(home.file("prefs.plist")));
         controller->awakeFromNib();
         controller->chooseSource({QString::fromStdString(cd)});
@@ -1159,6 +1160,65 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
     EXPECT_TRUE(platform::fileExists(discwell.home.file("Music/Audio CD/1 Audio Track.mp3")));
 }
 
+// The album's fields show the lookup's answer before Start, and the job waits for Start; what the
+// user types over them reaches the files' names and tags.
+TEST(Discwell, TheAlbumIsShownBeforeStartAndItsEditsReachTheTags) {
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
+    Discwell discwell;
+    discwell.useServer(server);
+    AlbumPanel& album = discwell.controller->albumPanel();
+    ASSERT_TRUE(waitUntil([&] { return album.albumField()->text() == "The Album"; }));
+    EXPECT_EQ(album.artistField()->text(), "The Artist");
+    EXPECT_EQ(album.yearField()->text(), "1999");
+    EXPECT_EQ(album.genreField()->text(), "Rock");
+    testsupport::spin(300);
+    EXPECT_FALSE(discwell.controller->session().isRunning()) << "the job waits for Start";
+    EXPECT_TRUE(platform::listDirectory(discwell.home.file("Music")).empty());
+    EXPECT_EQ(discwell.ui().trackList->topLevelItem(1)->text(TrackList::Title), "Two/Too") << "the titles too";
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        emit field->textEdited(text);
+    };
+    type(album.albumField(), "Night Lines");
+    type(album.genreField(), "Ambient");
+    album.discNumberField()->setValue(2);
+    album.discTotalField()->setValue(3);
+    ASSERT_TRUE(discwell.runJob([&] {
+        EXPECT_TRUE(album.albumField()->isReadOnly()) << "the fields show what the job uses";
+        EXPECT_EQ(album.albumField()->text(), "Night Lines");
+    }));
+    const auto sent = server.received();
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& line) { return line.rfind("cddb query", 0) == 0; }),
+              1)
+        << "looked up once, before Start";
+    const std::string folder = discwell.home.file("Music/The Artist - Night Lines");
+    const auto tags = id3Frames(folder + "/01 - One.mp3");
+    EXPECT_EQ(frame(tags, "TALB"), "Night Lines");
+    EXPECT_EQ(frame(tags, "TPE1"), "The Artist");
+    EXPECT_EQ(frame(tags, "TCON"), "Ambient");
+    EXPECT_EQ(frame(tags, "TPOS"), "2/3");
+    EXPECT_FALSE(album.albumField()->isReadOnly());
+}
+
+// A compilation: the tracks' artists differ, and the list shows them in a column of their own.
+TEST(Discwell, ACompilationShowsEachTracksArtist) {
+    Discwell discwell;
+    TrackList list(*discwell.ui().trackList, discwell.controller->session());
+    list.fill();
+    EXPECT_TRUE(discwell.ui().trackList->isColumnHidden(TrackList::Artist));
+    AlbumEntry album;
+    album.info = {"Various Artists", "Late Night", "One", "Two", "Three"};
+    album.trackArtists = {"Nina Simone", "", "Chet Baker"};
+    list.showArtists(album);
+    EXPECT_FALSE(discwell.ui().trackList->isColumnHidden(TrackList::Artist));
+    EXPECT_EQ(discwell.ui().trackList->topLevelItem(0)->text(TrackList::Artist), "Nina Simone");
+    EXPECT_EQ(discwell.ui().trackList->topLevelItem(1)->text(TrackList::Artist), "Various Artists");
+    album.trackArtists = {"", "", ""};
+    list.showArtists(album);
+    EXPECT_TRUE(discwell.ui().trackList->isColumnHidden(TrackList::Artist)) << "one artist: no column";
+}
+
 TEST(Discwell, TheEditorStartsEmptyItsCancelKeepsTheJobAndItsEditsComeBackForTheSameDisc) {
     Discwell discwell;
     discwell.ui().editTrackInformation->setChecked(true);
@@ -1322,7 +1382,7 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
 // scrolling, before and during a job; the track list takes the room that is left.
 TEST(DiscwellAtLaptopSize, EveryControlIsInViewWithoutScrolling) {
     CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {"200 rock 0a000603 x\r\n"}, {entry}});
-    Discwell discwell;
+    Discwell discwell({}, 20); // a long disc: its twenty rows fit too
     discwell.useServer(server);
     QMainWindow* window = discwell.controller->window();
     ASSERT_EQ(window->screen()->geometry().size(), QSize(1366, 768)) << "run without the laptop screen's configuration";
@@ -1337,9 +1397,13 @@ TEST(DiscwellAtLaptopSize, EveryControlIsInViewWithoutScrolling) {
     };
     for (QWidget* control : std::initializer_list<QWidget*>{
              discwell.ui().startButton, discwell.ui().stopButton, discwell.ui().skipButton,
-             discwell.ui().selectCDButton, discwell.ui().selectOutputButton, discwell.ui().presetExpert})
+             discwell.ui().selectCDButton, discwell.ui().selectOutputButton, discwell.ui().formatOpus,
+             discwell.controller->albumPanel().albumField(), discwell.controller->albumPanel().discTotalField(),
+             static_cast<QWidget*>(&discwell.controller->coverWell())})
         inView(control);
     EXPECT_GE(discwell.ui().trackList->height(), 150) << "the track list is a small box";
+    ASSERT_EQ(discwell.ui().trackList->topLevelItemCount(), 20);
+    EXPECT_EQ(discwell.ui().trackList->verticalScrollBar()->maximum(), 0) << "the twenty tracks scroll";
     EXPECT_FALSE(discwell.ui().jobProgress->isVisible()) << "no empty bar without a job";
     bool seen = false;
     ASSERT_TRUE(discwell.runJob([&] {
