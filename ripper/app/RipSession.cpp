@@ -30,6 +30,7 @@ RipSession::RipSession(QObject* parent)
 
 RipSession::~RipSession() {
     coverFetch_.reset();
+    forgetFoundCover();
     finishing_.reset();
     analysis_.reset();
     verification_.reset();
@@ -75,6 +76,8 @@ void RipSession::forgetTitles() {
     found_.reset();
     lookupNotes_.clear();
     typedAlbum_ = {};
+    forgetFoundCover();
+    coverRemoved_ = false;
 }
 
 bool RipSession::chooseItems(const std::vector<std::string>& items) {
@@ -195,14 +198,18 @@ std::optional<RipSession::CoverRefusal> RipSession::setCoverImage(const std::str
     if (platform::fileSize(path) > maxCoverBytes)
         return CoverRefusal::TooLarge;
     droppedCover_ = CoverImage{path, *kind, false};
+    coverRemoved_ = false;
     emit coverChanged(QString::fromStdString(path));
     return std::nullopt;
 }
 
 void RipSession::removeCoverImage() {
-    if (isRunning() || !droppedCover_)
+    if (isRunning())
         return;
+    // No cover for this source's jobs: neither the one chosen nor the archive's.
     droppedCover_.reset();
+    forgetFoundCover();
+    coverRemoved_ = true;
     emit coverChanged(QString());
 }
 
@@ -314,23 +321,57 @@ void RipSession::begin() {
     startLookup(*toc);
 }
 
+CoverArtSettings RipSession::coverSettings() const {
+    CoverArtSettings settings;
+    settings.server = preferences_.coverArtServer;
+    settings.size = preferences_.coverArtSize;
+    settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
+    settings.timeout = std::min<std::chrono::milliseconds>(lookupTimeout_, std::chrono::seconds(15));
+    return settings;
+}
+
+// The release's cover, fetched as soon as its titles are found, to be shown before the job.
+void RipSession::fetchCoverEarly(const std::string& release) {
+    if (preferences_.coverArt == CoverArtMode::None || droppedCover_ || coverRemoved_ || release.empty())
+        return;
+    coverFetch_->start(coverSettings(), release, cacheFolder_,
+                       [this, release](const std::optional<CoverImage>& image, const std::string& problem) {
+                           if (!problem.empty())
+                               platform::log("Discwell: no cover art yet: " + problem);
+                           if (image && isRunning()) { // a job began meanwhile, and fetches its own
+                               platform::removePath(image->path);
+                               return;
+                           }
+                           if (!image)
+                               return;
+                           foundCover_ = image;
+                           foundCoverRelease_ = release;
+                           emit coverChanged(QString::fromStdString(image->path));
+                       });
+}
+
+void RipSession::forgetFoundCover() {
+    if (foundCover_ && (!cover_ || cover_->path != foundCover_->path))
+        platform::removePath(foundCover_->path);
+    foundCover_.reset();
+    foundCoverRelease_.clear();
+}
+
 void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     cover_ = droppedCover_;
-    const bool wanted = preferences_.coverArt != CoverArtMode::None;
+    // The cover fetched before the job, for this release.
+    if (!cover_ && !coverRemoved_ && foundCover_ && album && album->ids.release == foundCoverRelease_)
+        cover_ = foundCover_;
+    const bool wanted = preferences_.coverArt != CoverArtMode::None && !coverRemoved_;
     if (!wanted || cover_ || !album || album->ids.release.empty()) {
         planAndRun(std::move(album));
         return;
     }
     // The release's front cover first (the files embed it); the disc's reading goes on meanwhile.
     setState(State::Encoding);
-    CoverArtSettings settings;
-    settings.server = preferences_.coverArtServer;
-    settings.size = preferences_.coverArtSize;
-    settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
-    settings.timeout = std::min<std::chrono::milliseconds>(lookupTimeout_, std::chrono::seconds(15));
     const std::string release = album->ids.release;
     coverFetch_->start(
-        settings, release, cacheFolder_,
+        coverSettings(), release, cacheFolder_,
         [this, album = std::move(album)](const std::optional<CoverImage>& image, const std::string& problem) mutable {
             cover_ = image;
             if (!problem.empty()) {

@@ -196,6 +196,9 @@ private:
     void titlesResolved(std::optional<AlbumEntry> album);
     AlbumEntry withTypedFields(AlbumEntry album) const;
     void forgetTitles();
+    CoverArtSettings coverSettings() const;
+    void fetchCoverEarly(const std::string& release);
+    void forgetFoundCover();
     // What a lookup asked with: the services and who asks.
     static std::string lookupKey(const RipperPreferences& preferences);
     void offerMatches(const std::vector<Release>& releases, std::function<void(int)> answer);
@@ -277,6 +280,9 @@ private:
     bool documents_ = false;             // the job writes a cue sheet and a log
     std::string albumYear_, albumGenre_;
     std::optional<CoverImage> cover_;
+    std::optional<CoverImage> foundCover_; // the release's, fetched before the job
+    std::string foundCoverRelease_;
+    bool coverRemoved_ = false; // the user took the cover away: the source's jobs have none
 };
 
 } // namespace ripper

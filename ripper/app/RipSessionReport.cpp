@@ -72,6 +72,8 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
     // A cover fetched for the job was kept in the cache only while it ran.
     if (cover_ && cover_->fetched)
         platform::removePath(cover_->path);
+    if (foundCover_ && cover_ && foundCover_->path == cover_->path)
+        foundCover_.reset(); // the job's, gone with it
     cover_.reset();
     stopping_ = false;
     encodersDone_ = false;
@@ -83,6 +85,7 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
     titlesFound_ = false;
     found_.reset();
     lookupNotes_.clear();
+    forgetFoundCover();
     setState(state);
     emit finished(report);
 }

@@ -142,6 +142,8 @@ void RipSession::titlesResolved(std::optional<AlbumEntry> album) {
                 shown.info[static_cast<std::size_t>(number) + 1] = title;
         emit titlesKnown(shown.info);
         emit albumChanged(shown);
+        if (!isRunning())
+            fetchCoverEarly(found_->ids.release);
     }
     if (state_ == State::LookingUp || state_ == State::ChoosingMatch)
         albumKnown(found_);

@@ -385,6 +385,46 @@ std::string pictureData(const std::string& block) {
     return block.substr(at + 4, be32(at));
 }
 
+// Looked up before the job, the album's cover is fetched and shown at once; the job uses it without
+// fetching it again, or has none when the user removed it.
+TEST(RipSession, TheCoverIsShownBeforeTheJobAndCanBeRemoved) {
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "removed" : "kept");
+        Session s;
+        CoverServices services;
+        const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                                   "testsrc=s=64x64", "-frames:v", "1", s.home.file("front.png")},
+                                                  {});
+        ASSERT_EQ(made.status, 0) << made.err;
+        services.image = testsupport::readFile(s.home.file("front.png"));
+        services.use(s.prefs);
+        QStringList shown;
+        QObject::connect(&s.session, &RipSession::coverChanged, [&](const QString& path) { shown << path; });
+        ASSERT_TRUE(s.session.readDisc(testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0)));
+        ASSERT_TRUE(waitUntil([&] { return !s.session.isReading(); }));
+        ASSERT_TRUE(s.session.lookUp(s.prefs));
+        ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
+        ASSERT_TRUE(s.session.foundAlbum());
+        EXPECT_EQ(s.session.foundAlbum()->info[1], "Album");
+        EXPECT_EQ(testsupport::readFile(shown.front().toStdString()), services.image);
+        EXPECT_FALSE(s.session.isRunning()) << "nothing is made before Start";
+        if (remove) {
+            s.session.removeCoverImage();
+            EXPECT_EQ(shown.back(), "");
+            EXPECT_FALSE(platform::fileExists(shown.front().toStdString())) << "the fetched image stays in the cache";
+        }
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+        EXPECT_EQ(services.covers.requests().size(), 2u) << "fetched once (the archive redirects to the image)";
+        EXPECT_EQ(platform::fileExists(s.home.file("Music/Artist - Album/cover.png")), !remove);
+        EXPECT_EQ(testsupport::frame(testsupport::id3Frames(s.home.file("Music/Artist - Album/01 - One.mp3")), "APIC")
+                      .empty(),
+                  remove);
+        EXPECT_FALSE(platform::fileExists(shown.front().toStdString())) << "the cache keeps no cover after the job";
+    }
+}
+
 TEST(RipSession, TheCoverIsEmbeddedAndSavedBesideTheFiles) {
     Session s;
     CoverServices services;
