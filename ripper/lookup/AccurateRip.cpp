@@ -1,4 +1,5 @@
 #include "ripper/lookup/AccurateRip.h"
+#include "ripper/lookup/ServiceReach.h"
 
 #include "platform/core/Bytes.h"
 
@@ -125,7 +126,7 @@ AccurateRipLookup fetchAccurateRip(const AccurateRipSettings& settings, const Ac
         lookup.status = AccurateRipLookup::Status::Cancelled;
     } else if (!response.answered) {
         lookup.problem = response.tooLarge ? "AccurateRip sent more than a disc's file holds."
-                                           : "AccurateRip could not be reached: \u201c" + response.error + "\u201d.";
+                                           : unreachedService("AccurateRip", response);
     } else if (response.status == 404) {
         lookup.status = AccurateRipLookup::Status::UnknownDisc;
     } else if (response.status != 200) {

@@ -1,4 +1,5 @@
 #include "ripper/lookup/CoverArt.h"
+#include "ripper/lookup/ServiceReach.h"
 
 #include "platform/core/Url.h"
 
@@ -48,7 +49,7 @@ CoverArt fetchFrontCover(const CoverArtSettings& settings, const std::string& re
         return art;
     }
     if (!response.answered) {
-        art.problem = "The Cover Art Archive could not be reached: \u201c" + response.error + "\u201d.";
+        art.problem = unreachedService("The Cover Art Archive", response);
         return art;
     }
     if (response.status == 404) {

@@ -1,4 +1,5 @@
 #include "ripper/lookup/FreedbAccess.h"
+#include "ripper/lookup/ServiceReach.h"
 
 #include "net/Socket.h"
 #include "platform/core/Exception.h"
@@ -337,7 +338,7 @@ void FreedbAccess::converseOverHttp(const std::string& address, std::optional<Al
         if (response.cancelled)
             throw LookupCancelled();
         if (!response.answered)
-            fail("The freedb server could not be reached: \u201c" + response.error + "\u201d.");
+            fail(unreachedService("The freedb server", response));
         if (response.status != 200)
             failQuoting("The freedb server answered with HTTP status " + std::to_string(response.status) + ".",
                         response.body, response.status == 404 ? "Check the server's address in the preferences." : "");

@@ -1,4 +1,5 @@
 #include "ripper/lookup/MusicBrainz.h"
+#include "ripper/lookup/ServiceReach.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/Log.h"
@@ -192,7 +193,7 @@ platform::HttpResponse get(const std::string& url, const MusicBrainzSettings& se
         if (response.cancelled)
             throw LookupCancelled();
         if (!response.answered)
-            throw platform::Exception("MusicBrainz could not be reached: \u201c" + response.error + "\u201d.");
+            throw platform::Exception(unreachedService("MusicBrainz", response));
         if (response.status != 503 || attempt == 2)
             return response;
         const long wait = std::clamp<long>(response.retryAfter.value_or(1), 1, 5);

@@ -255,7 +255,10 @@ TEST(AccurateRip, TheDiscsFileFromTheDatabase) {
     nowhere.server = "http://127.0.0.1:1";
     const auto unreachable = fetchAccurateRip(nowhere, disc);
     EXPECT_EQ(unreachable.status, AccurateRipLookup::Status::Unreadable);
-    EXPECT_EQ(unreachable.problem.rfind("AccurateRip could not be reached", 0), 0u) << unreachable.problem;
+    // Plain words first, the network library's own after them in quotes.
+    EXPECT_EQ(unreachable.problem.rfind("AccurateRip could not be reached: nothing answers at its address (\u201c", 0),
+              0u)
+        << unreachable.problem;
 }
 
 } // namespace

@@ -211,7 +211,17 @@ TEST(MusicBrainz, FailuresSayWhatTheServiceSaid) {
         lookUpMusicBrainz(threeTracks(), unreachable);
         ADD_FAILURE() << "found something";
     } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.reason().rfind("MusicBrainz could not be reached: ", 0), 0u) << e.reason();
+        EXPECT_EQ(e.reason().rfind("MusicBrainz could not be reached: nothing answers at its address (\u201c", 0), 0u)
+            << e.reason();
+    }
+    unreachable.baseAddress = "http://no-such-host.invalid"; // a name that never resolves
+    unreachable.timeout = std::chrono::seconds(5);
+    try {
+        lookUpMusicBrainz(threeTracks(), unreachable);
+        ADD_FAILURE() << "found something";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.reason().rfind("MusicBrainz could not be reached: its server's name is not known", 0), 0u)
+            << e.reason();
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Url.h"
+
+#include <string>
+
+namespace ripper {
+
+// Why a service gave no answer, in plain words, with the network library's own words in quotes
+// after them: "MusicBrainz could not be reached: nothing answers at its address (“Failed to connect
+// to musicbrainz.org port 443 after 0 ms: Connection refused”)."
+std::string unreachedService(const std::string& service, const platform::HttpResponse& response);
+
+} // namespace ripper
