@@ -15,9 +15,19 @@ public:
     explicit LookupDelegate(const std::function<int(const std::vector<Release>&)>& choose) : choose_(choose) {}
     std::string getChosenCDName() override { return {}; }
     std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>& matches) override {
+        return chooseAmongEntries(matches, {});
+    }
+    std::int32_t chooseAmongEntries(const std::vector<std::string>& matches,
+                                    const std::vector<std::optional<AlbumEntry>>& entries) override {
         std::vector<Release> rows;
-        for (const auto& line : matches)
-            rows.push_back(releaseFromMatchLine(line));
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            Release release = releaseFromMatchLine(matches[i]);
+            if (i < entries.size() && entries[i]) { // its year and tracks tell it from the others
+                release.entry = *entries[i];
+                release.date = entries[i]->year;
+            }
+            rows.push_back(std::move(release));
+        }
         return choose_ ? choose_(rows) : -1;
     }
 

@@ -257,6 +257,23 @@ std::int32_t checkedCode(const std::string& reply,
 
 } // namespace
 
+// One match's entry, read to be shown beside the others; none when it cannot be had.
+std::optional<AlbumEntry> FreedbAccess::readMatch(const std::function<std::string(const std::string&)>& command,
+                                                  const std::string& match) {
+    checkCancelled();
+    try {
+        const std::string entry = text(command(buildCDDBReadEntryString(211, "Stupid bogus data\n" + match + "\n.")));
+        if (entry.find(' ') == std::string::npos || cddbReplyCode(entry) != 210)
+            return std::nullopt;
+        return parseAlbumEntry(entry);
+    } catch (const LookupCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        platform::log(std::string("freedb: the entry of \u201c") + match + "\u201d could not be read: " + e.what());
+        return std::nullopt;
+    }
+}
+
 AlbumEntry FreedbAccess::queryAndRead(const std::function<std::string(const std::string&)>& command) {
     const std::string query = text(command(queryString()));
     const std::int32_t code = checkedCode(query, {{202, &notFound},
@@ -270,11 +287,23 @@ AlbumEntry FreedbAccess::queryAndRead(const std::function<std::string(const std:
         readCommand = buildCDDBReadEntryString(200, query);
     } else if (code == 211 || code == 210) {
         // Inexact matches (211), or several exact ones (210, at level 4 and up): the user
-        // chooses, unless an exact list holds only one.
+        // chooses, unless an exact list holds only one. Each match's entry is read first (the
+        // first ten), so that the chooser shows their years and tracks.
         const auto matches = albumMatchLines(query);
-        const std::string chosen =
-            code == 210 && matches.size() == 1 ? matches.front() : displayAlbumSelectionDialog(query);
-        readCommand = buildCDDBReadEntryString(211, "Stupid bogus data\n" + chosen + "\n.");
+        if (code == 210 && matches.size() == 1) {
+            readCommand = buildCDDBReadEntryString(211, "Stupid bogus data\n" + matches.front() + "\n.");
+        } else {
+            std::vector<std::optional<AlbumEntry>> entries;
+            for (std::size_t i = 0; i < matches.size(); ++i)
+                entries.push_back(i < 10 ? readMatch(command, matches[i]) : std::nullopt);
+            const std::int32_t chosen = delegate_.chooseAmongEntries(matches, entries);
+            if (chosen < 0 || static_cast<std::size_t>(chosen) >= matches.size())
+                fail(noChoice);
+            if (auto& entry = entries[static_cast<std::size_t>(chosen)])
+                return *entry;
+            readCommand = buildCDDBReadEntryString(211, "Stupid bogus data\n" +
+                                                            matches[static_cast<std::size_t>(chosen)] + "\n.");
+        }
     } else {
         failQuoting("The freedb server could not look the disc up.", query);
     }

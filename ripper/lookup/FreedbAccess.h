@@ -39,6 +39,13 @@ public:
     virtual std::string getChosenCDName() = 0;
     // The 0-based index of the chosen line; anything outside the list means no choice.
     virtual std::int32_t displayMultipleAlbumMatches(const std::vector<std::string>& matches) = 0;
+    // The same, with each match's entry as it was read first (none where it could not be): what
+    // tells the matches apart (their years, their tracks).
+    virtual std::int32_t chooseAmongEntries(const std::vector<std::string>& matches,
+                                            const std::vector<std::optional<AlbumEntry>>& entries) {
+        (void)entries;
+        return displayMultipleAlbumMatches(matches);
+    }
 };
 
 // How a lookup ended. `failure` is what a person reads for Failed and NotFound: one sentence of
@@ -119,6 +126,8 @@ private:
     // The query, the choice among matches and the read, over either transport: `command` sends
     // one command and returns its whole reply.
     AlbumEntry queryAndRead(const std::function<std::string(const std::string&)>& command);
+    std::optional<AlbumEntry> readMatch(const std::function<std::string(const std::string&)>& command,
+                                        const std::string& match);
     std::string readReply(CddbConnection& connection);
     std::string text(const std::string& bytes) const;
     void checkCancelled() const;

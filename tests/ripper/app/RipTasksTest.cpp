@@ -99,8 +99,11 @@ TEST(RipTasks, TheLookupWaitsForTheChoiceAndACancelFreesIt) {
         return settings;
     };
     {
+        std::string first = entry;
+        first.replace(first.find("The Album (Remaster)"), 20, "The Album");
         testsupport::CddbServer server(
-            "201 ready\r\n", {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {matches}, {entry}});
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {matches}, {first}, {entry}});
         Reports reports;
         TitleLookup lookup(*reports.mailbox);
         std::vector<Release> offered;
@@ -110,6 +113,9 @@ TEST(RipTasks, TheLookupWaitsForTheChoiceAndACancelFreesIt) {
             [&](const DiscLookupOutcome& found) { outcome = found; });
         ASSERT_TRUE(waitUntil([&] { return !offered.empty(); }));
         ASSERT_EQ(offered.size(), 2u);
+        EXPECT_EQ(offered[1].date, "2011") << "each entry was read to tell them apart";
+        EXPECT_EQ(offered[1].entry.info,
+                  (std::vector<std::string>{"The Artist", "The Album (Remaster)", "One", "Two", "Three"}));
         EXPECT_FALSE(outcome) << "the worker waits for the choice";
         lookup.choose(1);
         ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
@@ -119,8 +125,9 @@ TEST(RipTasks, TheLookupWaitsForTheChoiceAndACancelFreesIt) {
         EXPECT_FALSE(lookup.running());
     }
     {
-        testsupport::CddbServer server("201 ready\r\n",
-                                       {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {matches}});
+        testsupport::CddbServer server(
+            "201 ready\r\n",
+            {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {matches}, {entry}, {entry}});
         Reports reports;
         bool ended = false, offeredOnce = false;
         const auto cancelled = std::chrono::steady_clock::now();

@@ -24,6 +24,15 @@ struct RecordingDelegate : FreedbDelegate {
         offered.push_back(matches);
         return choice;
     }
+    // Which matches came with their entries read.
+    std::vector<bool> withEntries;
+    std::int32_t chooseAmongEntries(const std::vector<std::string>& matches,
+                                    const std::vector<std::optional<AlbumEntry>>& entries) override {
+        withEntries.clear();
+        for (const auto& entry : entries)
+            withEntries.push_back(entry.has_value());
+        return FreedbDelegate::chooseAmongEntries(matches, entries);
+    }
 };
 
 // The worked example's disc: 13031e03, three tracks.
@@ -118,7 +127,14 @@ TEST(FreedbAccess, InexactMatchesAskTheUser) {
                                 "jazz 0a0b0c0d Other / Record\r\n"
                                 "misc 13031e05 Third / One\r\n"
                                 ".\r\n";
-    CddbServer server(greeting, {{helloOk}, {protoOk}, {matches, false, false, 20}, {entryLatin1}});
+    // Each match's entry is read before the choice (the third one's is missing), and the chosen
+    // one is not read again.
+    CddbServer server(greeting, {{helloOk},
+                                 {protoOk},
+                                 {matches, false, false, 20},
+                                 {entryLatin1},
+                                 {entryLatin1},
+                                 {"401 misc 13031e05 No such CD entry in database.\r\n"}});
     Lookup lookup;
     lookup.delegate.choice = 1;
     lookup.run(server);
@@ -126,9 +142,26 @@ TEST(FreedbAccess, InexactMatchesAskTheUser) {
     EXPECT_EQ(lookup.delegate.offered[0],
               (std::vector<std::string>{"rock 13031e03 Artist / Album", "jazz 0a0b0c0d Other / Record",
                                         "misc 13031e05 Third / One"}));
-    ASSERT_GE(lookup.sent.size(), 4u);
-    EXPECT_EQ(lookup.sent[3], "cddb read jazz 0a0b0c0d\n");
+    EXPECT_EQ(lookup.delegate.withEntries, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(std::vector<std::string>(lookup.sent.begin() + 3, lookup.sent.end()),
+              (std::vector<std::string>{"cddb read rock 13031e03\n", "cddb read jazz 0a0b0c0d\n",
+                                        "cddb read misc 13031e05\n", "quit\n"}));
     EXPECT_EQ(lookup.access.getAlbumInfo(), albumLatin1);
+
+    // The match whose entry could not be read is read when it is chosen.
+    CddbServer again(greeting, {{helloOk},
+                                {protoOk},
+                                {matches},
+                                {entryLatin1},
+                                {entryLatin1},
+                                {"401 misc 13031e05 No such CD entry in database.\r\n"},
+                                {entryLatin1}});
+    Lookup third;
+    third.delegate.choice = 2;
+    third.run(again);
+    ASSERT_GE(third.sent.size(), 7u);
+    EXPECT_EQ(third.sent[6], "cddb read misc 13031e05\n");
+    EXPECT_EQ(third.access.getAlbumInfo(), albumLatin1);
 }
 
 TEST(FreedbAccess, EntriesInPiecesUtf8AndAClosingServer) {
@@ -386,13 +419,14 @@ TEST(FreedbAccess, SeveralExactMatchesAreChosenAmong) {
     const std::string one = "210 Found exact matches, list follows (until terminating `.')\r\n"
                             "misc 13031e03 Artist / Album\r\n.\r\n";
     {
-        CddbServer server(greeting, {{helloOk}, {protoOk}, {two}, {entryLatin1}});
+        CddbServer server(greeting, {{helloOk}, {protoOk}, {two}, {entryLatin1}, {entryLatin1}});
         Lookup lookup;
         lookup.delegate.choice = 1;
         lookup.run(server);
         EXPECT_EQ(lookup.delegate.offered.size(), 1u);
-        ASSERT_GE(lookup.sent.size(), 4u);
-        EXPECT_EQ(lookup.sent[3], "cddb read misc 13031e03\n");
+        ASSERT_GE(lookup.sent.size(), 5u);
+        EXPECT_EQ(lookup.sent[3], "cddb read rock 13031e03\n");
+        EXPECT_EQ(lookup.sent[4], "cddb read misc 13031e03\n");
         EXPECT_EQ(lookup.access.getAlbumInfo(), albumLatin1);
     }
     {

@@ -1130,7 +1130,9 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
 TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
     const std::string matches = "211 Found inexact matches, list follows (until terminating `.')\r\n"
                                 "rock 0c000603 Other / Record\r\njazz 0c000603 The Artist / The Album\r\n.\r\n";
-    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {matches}, {entry}});
+    const std::string other = "210 rock 0c000603 CD database entry follows\r\nDISCID=0c000603\r\n"
+                              "DTITLE=Other / Record\r\nDYEAR=1985\r\nTTITLE0=A\r\nTTITLE1=B\r\nTTITLE2=C\r\n.\r\n";
+    CddbServer server("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {matches}, {other}, {entry}});
     Discwell discwell;
     discwell.useServer(server);
     FreedbAlbumMatchesController* chooser = discwell.controller->matchChooser();
@@ -1138,6 +1140,11 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
         ASSERT_EQ(chooser->tableView()->rowCount(), 2);
         EXPECT_EQ(chooser->tableView()->item(1, 0)->text(), "The Album");
         EXPECT_EQ(chooser->tableView()->item(1, 1)->text(), "The Artist");
+        EXPECT_EQ(chooser->tableView()->item(0, 2)->text(), "1985") << "each entry's year tells them apart";
+        EXPECT_EQ(chooser->tableView()->item(1, 2)->text(), "1999");
+        chooser->tableView()->selectRow(1);
+        ASSERT_EQ(chooser->trackList()->count(), 3);
+        EXPECT_EQ(chooser->trackList()->item(1)->text(), "2. Two/Too");
         EXPECT_EQ(chooser->tableView()->item(1, 4)->text(), "CD");
         EXPECT_TRUE(chooser->tableView()->item(1, 0)->toolTip().contains("\u201cjazz\u201d"))
             << "what tells the entries apart";
@@ -1147,12 +1154,13 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
     ASSERT_TRUE(discwell.runJob());
     server.join();
     const auto sent = server.received();
-    ASSERT_GE(sent.size(), 4u);
-    EXPECT_EQ(sent[3], "cddb read jazz 0c000603\n");
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(sent[3], "cddb read rock 0c000603\n");
+    EXPECT_EQ(sent[4], "cddb read jazz 0c000603\n");
     EXPECT_EQ(platform::listDirectory(discwell.home.file("Music/The Artist - The Album")).size(), 3u);
 
     // "None of These": the job goes on without album information, and nothing is said of it.
-    CddbServer again("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {matches}});
+    CddbServer again("201 ready\r\n", {{"200 hello\r\n"}, {protoOk}, {matches}, {other}, {entry}});
     discwell.useServer(again);
     whenShown(chooser, [&] { chooser->chooseNone(); });
     ASSERT_TRUE(discwell.runJob());
