@@ -666,14 +666,33 @@ void AppController::selectAudioCD() {
         });
         layout->addWidget(button);
     };
-    const auto drives = platform::AudioCd::audioCdDrives();
-    for (const auto& drive : drives)
-        add(tr("Audio CD in %1").arg(QString::fromStdString(drive)), "drive:" + QString::fromStdString(drive));
-    if (drives.empty()) {
-        auto* none = new QLabel(tr("No CD drive with an audio CD was found."), &chooser);
-        none->setObjectName("noDrive");
-        layout->addWidget(none);
-    }
+    // The drives are asked on a worker (one spinning a disc up may take seconds); they come into
+    // the chooser when it answers. A probe that outlives the chooser is kept until it ends.
+    auto* driveLabel = new QLabel(tr("Looking for CD drives\u2026"), &chooser);
+    driveLabel->setObjectName("noDrive");
+    layout->addWidget(driveLabel);
+    auto* driveButtons = new QVBoxLayout;
+    layout->addLayout(driveButtons);
+    if (!driveProbe_.valid())
+        driveProbe_ = std::async(std::launch::async, [] { return platform::AudioCd::audioCdDrives(); });
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, &chooser, [&] {
+        if (driveProbe_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        probe.stop();
+        const auto drives = driveProbe_.get();
+        for (const auto& drive : drives) {
+            auto* button = new QPushButton(tr("Audio CD in %1").arg(QString::fromStdString(drive)), &chooser);
+            connect(button, &QPushButton::clicked, &chooser, [&chosen, &chooser, drive] {
+                chosen = "drive:" + QString::fromStdString(drive);
+                chooser.accept();
+            });
+            driveButtons->addWidget(button);
+        }
+        driveLabel->setText(drives.empty() ? tr("No CD drive with an audio CD was found.") : QString());
+        driveLabel->setVisible(drives.empty());
+    });
+    probe.start(50);
     add(tr("Disc image..."), "image:");
     add(tr("CD folder..."), "folder:");
     add(tr("Track files..."), "tracks:");

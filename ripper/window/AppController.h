@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,7 +134,8 @@ private:
     TrackList* trackList_ = nullptr;
     CoverWell* coverWell_ = nullptr;
     AlbumPanel* albumPanel_ = nullptr;
-    std::string shownSource_; // the source whose album the panel shows
+    std::string shownSource_;                          // the source whose album the panel shows
+    std::future<std::vector<std::string>> driveProbe_; // the drives that hold an audio CD, asked on a worker
     TrackInfo* trackInfo_ = nullptr;
     FreedbAlbumMatchesController* matches_ = nullptr;
     OffsetFinder* offsetFinder_ = nullptr;

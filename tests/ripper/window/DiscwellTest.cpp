@@ -1037,9 +1037,11 @@ TEST(Discwell, ChooseSourceSaysWhenNoDriveHoldsAnAudioCd) {
         QWidget* chooser = QApplication::activeModalWidget();
         if (!chooser)
             return;
+        auto* none = chooser->findChild<QLabel*>("noDrive");
+        if (none && none->text().startsWith("Looking")) // the drives are still being asked
+            return;
         poll.stop();
-        if (auto* none = chooser->findChild<QLabel*>("noDrive"))
-            said = none->text();
+        said = none ? none->text() : QString();
         qobject_cast<QDialog*>(chooser)->reject();
     });
     poll.start(20);
