@@ -98,6 +98,11 @@ std::string safeFileName(std::string_view text, std::size_t maxBytes) {
     return name;
 }
 
+std::string withoutExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 std::string lastPathComponent(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == '/')

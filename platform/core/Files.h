@@ -38,6 +38,9 @@ std::string safeFileName(std::string_view text, std::size_t maxBytes = 255);
 
 // The last component of a path ("/a/b/c.mp3" gives "c.mp3").
 std::string lastPathComponent(const std::string& path);
+// A file's name without its extension ("1 Audio Track.aiff" -> "1 Audio Track"); a name that
+// begins with its only dot (".TOC.plist" stays whole) or has none is kept whole.
+std::string withoutExtension(const std::string& name);
 
 // Makes `path` a folder that files can be written into: created with its parents when missing,
 // then checked by writing and removing a file in it. The system's error when it cannot be.

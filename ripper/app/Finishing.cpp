@@ -11,11 +11,6 @@
 namespace ripper {
 namespace {
 
-std::string withoutExtension(const std::string& name) {
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // Writes each folder's cue sheet and log (named after the folder); what could not be written goes
 // into `problems`. Returns what the user should hear of the reading: tracks whose readings never
 // agreed.
@@ -94,14 +89,14 @@ std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
             const int number = hiddenTrack ? 0 : trackNumberOfName(track);
             if ((number < 1 && !hiddenTrack) || number > toc.firstSessionTracks)
                 continue;
-            std::string file, title = withoutExtension(track);
+            std::string file, title = platform::withoutExtension(track);
             for (std::size_t run = 0; run < job.runs.size(); ++run) {
                 const RipRun& r = job.runs[run];
                 const std::string kept = input.kept(run);
                 if (r.workingDirectory != folder || kept.empty())
                     continue;
                 if (r.source.empty()) // a gapless run's files are named after the tracks
-                    file = withoutExtension(track) + ".mp3";
+                    file = platform::withoutExtension(track) + ".mp3";
                 else if (platform::lastPathComponent(r.source) == track) {
                     file = platform::lastPathComponent(kept);
                     title = r.displayedName;

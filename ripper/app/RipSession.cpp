@@ -13,15 +13,6 @@
 #include <utility>
 
 namespace ripper {
-namespace {
-
-std::string withoutExtension(const std::string& name) {
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-} // namespace
-
 RipSession::RipSession(QObject* parent)
     : QObject(parent), encoderPath_(JobRunner::defaultEncoderPath()), mailbox_(new platform::Mailbox(this)),
       reading_(std::make_unique<DiscReading>(*mailbox_)), lookup_(std::make_unique<TitleLookup>(*mailbox_)),
@@ -515,7 +506,7 @@ void RipSession::startFinishing() {
         }
         // A gapless run's files are named after the tracks.
         for (const auto& track : jobTracks_) {
-            const std::string file = platform::joinPath(kept, withoutExtension(track) + ".mp3");
+            const std::string file = platform::joinPath(kept, platform::withoutExtension(track) + ".mp3");
             if (platform::fileExists(file))
                 work.edits.push_back(
                     {file, r.format, {trackGain(platform::joinPath(cdFolder_, track)), album, {}, {}}});

@@ -13,15 +13,6 @@
 #include <utility>
 
 namespace ripper {
-namespace {
-
-std::string withoutExtension(const std::string& name) {
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-} // namespace
-
 std::optional<AlbumEntry> RipSession::discTitles() const {
     const auto toc = readTableOfContents(cdFolder_);
     if (!toc || toc->cdText.empty())
@@ -195,7 +186,7 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
             album->info = {"", ""};
             for (const auto& name : tracks_)
                 if (name != hiddenTrackName) // track 0 has no place among the titles
-                    album->info.push_back(withoutExtension(name));
+                    album->info.push_back(platform::withoutExtension(name));
         }
         for (const auto& [number, title] : typedTitles_)
             if (number >= 1 && static_cast<std::size_t>(number) + 1 < album->info.size())
@@ -223,7 +214,7 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
     if (!album) {
         shown.info = {"", ""};
         for (const auto& name : tracks_)
-            shown.info.push_back(withoutExtension(name));
+            shown.info.push_back(platform::withoutExtension(name));
     }
     pendingChoice_ = nullptr;
     editing_ = shown;

@@ -12,11 +12,6 @@ namespace {
 
 bool hidden(const std::string& entry) { return platform::lastPathComponent(entry).rfind('.', 0) == 0; }
 
-std::string withoutExtension(const std::string& name) {
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // The folders from `folder` up that do not exist yet, outermost last.
 std::vector<std::string> missingFolders(std::string folder) {
     std::vector<std::string> missing;
@@ -201,12 +196,12 @@ RipJob planRipJob(const RipJobRequest& request) {
         const auto n = static_cast<std::size_t>(track.number);
         track.title = hiddenTrack                                              ? std::string(hiddenTrackTitle)
                       : haveAlbum && track.number > 0 && n + 1 < album->size() ? (*album)[n + 1]
-                                                                               : withoutExtension(entry);
+                                                                               : platform::withoutExtension(entry);
         track.fileName =
             haveAlbum
-                ? withoutExtension(createOutputFilenameWithFormat(request.options, request.options.nameStyle,
-                                                                  track.number, track.title, job.artist, job.album))
-                : withoutExtension(entry);
+                ? platform::withoutExtension(createOutputFilenameWithFormat(
+                      request.options, request.options.nameStyle, track.number, track.title, job.artist, job.album))
+                : platform::withoutExtension(entry);
         if (haveAlbum && track.number > 0 && n <= request.trackArtists.size())
             track.artist = request.trackArtists[n - 1];
         // Two tracks of one name (two "Intro"s) get numbered names, in track order.

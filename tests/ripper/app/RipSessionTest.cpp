@@ -354,6 +354,17 @@ struct CoverServices {
         },
         4};
 
+    // A real image (flac reads its size from it), as the archive's thumbnails are, served from now on.
+    bool makeImage(const std::string& path, int side) {
+        const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                                   "testsrc=s=" + std::to_string(side) + "x" + std::to_string(side),
+                                                   "-frames:v", "1", path},
+                                                  {});
+        EXPECT_EQ(made.status, 0) << made.err;
+        image = testsupport::readFile(path);
+        return made.status == 0;
+    }
+
     ~CoverServices() {
         musicBrainz.stopAccepting();
         covers.stopAccepting();
@@ -392,11 +403,7 @@ TEST(RipSession, TheCoverIsShownBeforeTheJobAndCanBeRemoved) {
         SCOPED_TRACE(remove ? "removed" : "kept");
         Session s;
         CoverServices services;
-        const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                                                   "testsrc=s=64x64", "-frames:v", "1", s.home.file("front.png")},
-                                                  {});
-        ASSERT_EQ(made.status, 0) << made.err;
-        services.image = testsupport::readFile(s.home.file("front.png"));
+        ASSERT_TRUE(services.makeImage(s.home.file("front.png"), 64));
         services.use(s.prefs);
         QStringList shown;
         QObject::connect(&s.session, &RipSession::coverChanged, [&](const QString& path) { shown << path; });
@@ -428,12 +435,7 @@ TEST(RipSession, TheCoverIsShownBeforeTheJobAndCanBeRemoved) {
 TEST(RipSession, TheCoverIsEmbeddedAndSavedBesideTheFiles) {
     Session s;
     CoverServices services;
-    // A real JPEG (flac reads its size from it), as the archive's thumbnails are.
-    const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=s=96x96",
-                                               "-frames:v", "1", s.home.file("front.jpg")},
-                                              {});
-    ASSERT_EQ(made.status, 0) << made.err;
-    services.image = testsupport::readFile(s.home.file("front.jpg"));
+    ASSERT_TRUE(services.makeImage(s.home.file("front.jpg"), 96));
     services.use(s.prefs);
     s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Mp3};
     const std::string cue = testsupport::makeDiscImage(s.home.path(), {330, 440}, 2.0);
@@ -513,11 +515,7 @@ TEST(RipSession, WithoutACoverTheJobGoesOnAndSaysSoOnce) {
         SCOPED_TRACE("a gapless MP3 job without gains still gets its cover beside the files");
         Session s;
         CoverServices services;
-        const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                                                   "testsrc=s=64x64", "-frames:v", "1", s.home.file("front.jpg")},
-                                                  {});
-        ASSERT_EQ(made.status, 0) << made.err;
-        services.image = testsupport::readFile(s.home.file("front.jpg"));
+        ASSERT_TRUE(services.makeImage(s.home.file("front.jpg"), 64));
         services.use(s.prefs);
         s.prefs.coverArt = CoverArtMode::File;
         s.prefs.ripAsSingleTrack = true;

@@ -205,24 +205,23 @@ TEST(MusicBrainz, FailuresSayWhatTheServiceSaid) {
         server.join();
         EXPECT_EQ(server.requests().size(), c.replies.size());
     }
-    MusicBrainzSettings unreachable;
-    unreachable.baseAddress = "http://127.0.0.1:1";
-    try {
-        lookUpMusicBrainz(threeTracks(), unreachable);
-        ADD_FAILURE() << "found something";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.reason().rfind("MusicBrainz could not be reached: nothing answers at its address (\u201c", 0), 0u)
-            << e.reason();
-    }
-    unreachable.baseAddress = "http://no-such-host.invalid"; // a name that never resolves
-    unreachable.timeout = std::chrono::seconds(5);
-    try {
-        lookUpMusicBrainz(threeTracks(), unreachable);
-        ADD_FAILURE() << "found something";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.reason().rfind("MusicBrainz could not be reached: its server's name is not known", 0), 0u)
-            << e.reason();
-    }
+    // No answer is said in plain words, the network library's own after them.
+    const auto failureAt = [](const std::string& address) {
+        MusicBrainzSettings unreachable;
+        unreachable.baseAddress = address;
+        unreachable.timeout = std::chrono::seconds(5);
+        try {
+            lookUpMusicBrainz(threeTracks(), unreachable);
+        } catch (const platform::Exception& e) {
+            return e.reason();
+        }
+        return std::string("found something");
+    };
+    const std::string refused = failureAt("http://127.0.0.1:1");
+    EXPECT_EQ(refused.rfind("MusicBrainz could not be reached: nothing answers at its address (\u201c", 0), 0u)
+        << refused;
+    const std::string unknown = failureAt("http://no-such-host.invalid"); // a name that never resolves
+    EXPECT_EQ(unknown.rfind("MusicBrainz could not be reached: its server's name is not known", 0), 0u) << unknown;
 }
 
 TEST(MusicBrainz, ABusyServiceIsAskedAgainAfterTheTimeItNamesAndRequestsAreASecondApart) {
