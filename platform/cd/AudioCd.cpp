@@ -157,7 +157,7 @@ std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::st
     auto handles = std::make_unique<Handles>();
     handles->cdio = cdio_open(deviceOrImage.c_str(), DRIVER_UNKNOWN);
     if (!handles->cdio) {
-        *error = "\"" + deviceOrImage + "\" is neither an audio CD drive nor a disc image that can be read.";
+        *error = "\u201c" + deviceOrImage + "\u201d is neither an audio CD drive nor a disc image that can be read.";
         return nullptr;
     }
     const driver_id_t driver = cdio_get_driver_id(handles->cdio);

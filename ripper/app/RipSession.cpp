@@ -53,6 +53,7 @@ int RipSession::encoderJobs(const RipperPreferences& preferences) {
 // ---- The source ----
 
 void RipSession::forgetLastJob() {
+    setState(State::Idle); // a new source: the last job's end is over
     typedTitles_.clear();
     readFraction_.clear();
     ended_.clear();

@@ -130,6 +130,9 @@ public:
     const AlbumFields& albumFields() const { return typedAlbum_; }
     // The album the lookup found or the user chose, before the job; none while unknown.
     const std::optional<AlbumEntry>& foundAlbum() const { return found_; }
+    // What the lookup went on without (the disc's own titles stood in, MusicBrainz does not know
+    // it): said again with the job's end.
+    const std::vector<JobNote>& lookupNotes() const { return lookupNotes_; }
     // The answer to `matchesFound`: the 0-based index, or -1 for none (the job goes on untitled).
     void choose(int index);
     // The album as the disc's CD-Text gives it, when it gives any (offered beside a service's).

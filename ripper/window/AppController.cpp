@@ -190,9 +190,7 @@ void AppController::awakeFromNib() {
     connect(session_, &RipSession::lookupStateChanged, this, [this] { showState(); });
     connect(session_, &RipSession::readingEnded, this, [this](bool ok, const QString& error) {
         if (!ok && !error.isEmpty() && !session_->isRunning())
-            runAlertWithTitle(
-                tr("Could not read the CD"),
-                tr("The disc could not be read: \u201c%1\u201d. Check that it is an audio CD.").arg(error));
+            runAlertWithTitle(tr("Could not read the CD"), RipWords::discUnreadable(error.toStdString()));
         showState();
     });
     connect(session_, &RipSession::stateChanged, this, [this] { showState(); });
@@ -556,11 +554,16 @@ void AppController::showState() {
     case State::Editing:
         ui_->ptl->setText(tr("Check the titles, then press OK."));
         break;
-    case State::Idle:
+    case State::Idle: {
+        // What the lookup found wanting is said before Start too.
+        QString found = lookupNote_;
+        for (const JobNote& note : session_->lookupNotes())
+            found += (found.isEmpty() ? "" : "\n") + RipWords::note(note);
         ui_->ptl->setText(session_->isReading()     ? tr("Reading the disc\u2026")
                           : session_->isLookingUp() ? tr("Looking up the disc\u2026")
-                                                    : lookupNote_);
+                                                    : found);
         break;
+    }
     default:
         break; // encoding: the progress says it; an end: its report says it
     }

@@ -16,6 +16,14 @@ QString listed(const QStringList& items) {
 
 } // namespace
 
+// The reading's own sentence (which names the drive or the image) after ours; not quoted again.
+QString RipWords::discUnreadable(const std::string& why) {
+    QString said = text(why).trimmed();
+    if (!said.isEmpty() && !said.endsWith('.'))
+        said += '.';
+    return tr("The disc could not be read: %1 Check that it is an audio CD.").arg(said);
+}
+
 QString RipWords::tracks(int count) { return count == 1 ? tr("1 track") : tr("%1 tracks").arg(count); }
 
 QString RipWords::end(const JobReport& report) {
@@ -59,7 +67,7 @@ QString RipWords::end(const JobReport& report) {
     case JobEnd::NotPlanned:
         return tr("The job could not start: %1").arg(text(report.detail));
     case JobEnd::DiscUnreadable:
-        return tr("The disc could not be read: \u201c%1\u201d. Check that it is an audio CD.").arg(text(report.detail));
+        return discUnreadable(report.detail);
     case JobEnd::EncoderMissing:
         if (report.format == AudioFormat::Mp3)
             return tr("The encoder \u201c%1\u201d could not be started. Reinstall Discwell, or check that lame is "

@@ -25,6 +25,8 @@ public:
     static QString verdict(const TrackVerdict& verdict);
     // A file that could not be finished ("“…” could not be written").
     static QString fileProblem(const FileProblem& problem);
+    // A disc or image that could not be read, with the reading's words.
+    static QString discUnreadable(const std::string& why);
     // "1 track", "12 tracks".
     static QString tracks(int count);
 };
