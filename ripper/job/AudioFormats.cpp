@@ -124,8 +124,11 @@ std::vector<std::string> formatRunArguments(AudioFormat format, const FormatQual
     std::vector<std::string> arguments;
     if (format == AudioFormat::Flac) {
         // The whole input is read as it is (no seeking past a damaged header): "-f" replaces the
-        // hidden file of an earlier run that was cut off.
-        arguments = {"-" + std::to_string(std::clamp(quality.flacCompression, 0, 8)), "-f", "-o", destination};
+        // hidden file of an earlier run that was cut off. 4 KB of padding (flac's own is 8 KB): the
+        // tags written after the encoder (gains, ids, a late cover) then go in place, where TagLib
+        // would otherwise cut the padding of a small file to 4 KB and write the whole file again.
+        arguments = {"-" + std::to_string(std::clamp(quality.flacCompression, 0, 8)), "--padding=4096", "-f", "-o",
+                     destination};
         if (tags)
             for (const auto& comment : vorbisComments(*tags))
                 arguments.insert(arguments.end(), {"-T", comment});

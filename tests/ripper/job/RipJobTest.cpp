@@ -440,6 +440,7 @@ TEST(RipJob, SeveralFormatsGetAFolderEachAndTheirOwnEncoders) {
     }
     // flac: level, output to the hidden file, the tags as Vorbis comments, the source last.
     EXPECT_EQ(job.runs[0].arguments, (std::vector<std::string>{"-8",
+                                                               "--padding=4096",
                                                                "-f",
                                                                "-o",
                                                                job.runs[0].temporary,

@@ -2,6 +2,7 @@
 // TagLib), the audio still decoding cleanly, fields of the same name replaced, tags another
 // program wrote kept, and what does not fit in the room the encoder left written all the same.
 #include "ripper/job/TagEditing.h"
+#include "ripper/job/AudioFormats.h"
 #include "tests/support/Audio.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,6 +104,17 @@ TEST(TagEditing, FlacCommentsAreSetAndGrowBeyondThePadding) {
     const std::string untagged = encode(dir.path(), "untagged.flac", {"/usr/bin/flac", "-s", "-f", "-o", "OUT", "IN"});
     EXPECT_EQ(setFlacComments(untagged, gains), std::nullopt);
     EXPECT_NE(probe(untagged).find("REPLAYGAIN_TRACK_GAIN=\"-6.51 dB\""), std::string::npos);
+
+    // A small file as a job's encoder writes it: the gains go into its padding, in place (the
+    // audio is not written again), as they do into a large one.
+    std::vector<std::string> job = formatRunArguments(AudioFormat::Flac, {}, "IN", "OUT", std::nullopt, {});
+    job.insert(job.begin(), {"/usr/bin/flac", "-s"});
+    const std::string small = encode(dir.path(), "small.flac", job);
+    const auto before = std::filesystem::file_size(small);
+    ASSERT_LT(before, 800000u) << "a file whose 8 KB of flac's padding TagLib would cut";
+    EXPECT_EQ(writeFinishingTags(small, AudioFormat::Flac, {Gain{-20.5, 0.5}, Gain{-21, 0.6}, {}, {}}), std::nullopt);
+    EXPECT_EQ(std::filesystem::file_size(small), before) << "the file was written anew";
+    EXPECT_NE(probe(small).find("REPLAYGAIN_ALBUM_GAIN"), std::string::npos);
 }
 
 TEST(TagEditing, OpusCommentsAreSetAndTheirPagesRewrittenWhenTheyGrow) {
