@@ -154,9 +154,9 @@ FreedbAlbumMatchesController::FreedbAlbumMatchesController(QWidget* parent)
     : QDialog(parent), table_(new QTableWidget(this)), tracks_(new QListWidget(this)) {
     setWindowTitle(tr("Which Release Is This Disc?"));
     resize(760, 420);
-    table_->setColumnCount(7);
-    table_->setHorizontalHeaderLabels(
-        {tr("Title"), tr("Artist"), tr("Date"), tr("Country"), tr("Format"), tr("Label"), tr("Cat. No.")});
+    table_->setColumnCount(8);
+    table_->setHorizontalHeaderLabels({tr("Title"), tr("Artist"), tr("Date"), tr("Country"), tr("Format"), tr("Tracks"),
+                                       tr("Label"), tr("Cat. No.")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,12 +192,12 @@ void FreedbAlbumMatchesController::fill(const std::vector<Release>& releases) {
         const auto& info = release.entry.info;
         const QString cells[] = {QString::fromStdString(info.size() > 1 ? info[1] : std::string()),
                                  QString::fromStdString(info.empty() ? std::string() : info[0]),
-                                 QString::fromStdString(release.date),
-                                 QString::fromStdString(release.country),
+                                 QString::fromStdString(release.date), QString::fromStdString(release.country),
                                  QString::fromStdString(release.format),
-                                 QString::fromStdString(release.label),
-                                 QString::fromStdString(release.catalogNumber)};
-        for (int column = 0; column < 7; ++column) {
+                                 // How many tracks its medium has: a pressing with a bonus track tells itself.
+                                 info.size() > 2 ? QString::number(info.size() - 2) : QString(),
+                                 QString::fromStdString(release.label), QString::fromStdString(release.catalogNumber)};
+        for (int column = 0; column < 8; ++column) {
             auto* cell = new QTableWidgetItem(cells[column]);
             if (!release.freedbCategory.empty())
                 cell->setToolTip(tr("freedb's entry in its category \u201c%1\u201d")

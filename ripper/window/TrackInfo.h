@@ -86,7 +86,7 @@ private:
 };
 
 // The match chooser: one row per release that may be the disc (title, artist, date, country,
-// format, label, catalogue number) and the track list of the highlighted one. Choose takes the
+// format, track count, label, catalogue number) and the track list of the highlighted one. Choose takes the
 // highlighted row; "None of These" and closing the window choose nothing (-1).
 class FreedbAlbumMatchesController : public QDialog {
     Q_OBJECT

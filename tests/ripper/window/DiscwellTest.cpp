@@ -1100,8 +1100,8 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
                 cells << table->item(r, c)->text();
             return cells;
         };
-        EXPECT_EQ(row(0), (QStringList{"The Album", "The Artist", "1999-05-01", "GB", "CD", "A Label", "CAT-GB"}));
-        EXPECT_EQ(row(1), (QStringList{"The Album (Remaster)", "The Artist", "2010", "US", "CD", "A Label", "CAT-US"}));
+        EXPECT_EQ(row(0), (QStringList{"The Album", "The Artist", "1999-05-01", "GB", "CD", "3", "A Label", "CAT-GB"}));
+        EXPECT_EQ(row(1), (QStringList{"The Album (Remaster)", "The Artist", "2010", "US", "CD", "3", "A Label", "CAT-US"}));
         // The highlighted release's tracks, with a track's own artist.
         ASSERT_EQ(chooser->trackList()->count(), 3);
         EXPECT_EQ(chooser->trackList()->item(1)->text(), QString::fromUtf8("2. Two/Too \u2014 The Artist feat. Guest"));
@@ -1144,6 +1144,7 @@ TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
         EXPECT_EQ(chooser->tableView()->item(1, 1)->text(), "The Artist");
         EXPECT_EQ(chooser->tableView()->item(0, 2)->text(), "1985") << "each entry's year tells them apart";
         EXPECT_EQ(chooser->tableView()->item(1, 2)->text(), "1999");
+        EXPECT_EQ(chooser->tableView()->item(1, 5)->text(), "3") << "its track count";
         chooser->tableView()->selectRow(1);
         ASSERT_EQ(chooser->trackList()->count(), 3);
         EXPECT_EQ(chooser->trackList()->item(1)->text(), "2. Two/Too");
