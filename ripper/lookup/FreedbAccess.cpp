@@ -323,6 +323,8 @@ void FreedbAccess::converse(CddbConnection& connection, const std::string& host,
                             std::optional<AlbumEntry>& parsed) {
     try {
         connection.connectToHostName(host, port, timeout_);
+    } catch (const net::SocketError& e) {
+        throw platform::Exception(e.name(), unreachedService("The freedb server", e) + ". " + httpHint);
     } catch (const platform::Exception& e) {
         throw platform::Exception(e.name(), "The freedb server could not be reached: \u201c" + e.reason() + "\u201d. " +
                                                 httpHint);

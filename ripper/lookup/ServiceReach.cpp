@@ -2,6 +2,38 @@
 
 namespace ripper {
 
+std::string unreachedService(const std::string& service, const net::SocketError& error) {
+    using Kind = net::SocketError::Kind;
+    const char* why = "the connection failed";
+    switch (error.kind()) {
+    case Kind::HostNotFound:
+        why = "its server's name is not known (is this computer online?)";
+        break;
+    case Kind::Refused:
+        why = "nothing answers at its address";
+        break;
+    case Kind::TimedOut:
+        why = "it did not answer in time";
+        break;
+    case Kind::Unreachable:
+        why = "the network does not reach it (is this computer online?)";
+        break;
+    case Kind::Broken:
+    case Kind::Closed:
+        why = "the connection broke";
+        break;
+    case Kind::Tls:
+        why = "a secure connection to it could not be made";
+        break;
+    case Kind::Untrusted:
+        why = "its certificate is not trusted";
+        break;
+    case Kind::Other:
+        break;
+    }
+    return service + " could not be reached: " + why + " (\u201c" + error.reason() + "\u201d)";
+}
+
 std::string unreachedService(const std::string& service, const platform::HttpResponse& response) {
     using platform::FetchFailure;
     std::string why;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SocketError.h"
 #include "platform/core/Url.h"
 
 #include <string>
@@ -10,5 +11,7 @@ namespace ripper {
 // after them: "MusicBrainz could not be reached: nothing answers at its address (“Failed to connect
 // to musicbrainz.org port 443 after 0 ms: Connection refused”)."
 std::string unreachedService(const std::string& service, const platform::HttpResponse& response);
+// The same for a connection of its own (freedb's CDDBP), without the full stop.
+std::string unreachedService(const std::string& service, const net::SocketError& error);
 
 } // namespace ripper

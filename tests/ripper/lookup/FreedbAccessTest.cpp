@@ -342,14 +342,19 @@ TEST(FreedbAccess, UnreachableServers) {
     Lookup lookup;
     lookup.ask("no-such-host.invalid");
     EXPECT_EQ(lookup.outcome.kind, FreedbOutcome::Kind::Failed);
-    EXPECT_EQ(lookup.alert().rfind("The freedb server could not be reached: \u201cSocket: Host not found: ", 0), 0u)
+    EXPECT_EQ(lookup.alert().rfind("The freedb server could not be reached: its server's name is not known (is this "
+                                   "computer online?) (\u201cSocket: Host not found: ",
+                                   0),
+              0u)
         << lookup.alert();
 
     Lookup refused;
     refused.access.setPort(1);
     refused.ask("127.0.0.1");
     EXPECT_EQ(refused.alert().rfind(
-                  "The freedb server could not be reached: \u201cSocket: Connect failed: Connection refused\u201d.", 0),
+                  "The freedb server could not be reached: nothing answers at its address (\u201cSocket: Connect "
+                  "failed: Connection refused\u201d).",
+                  0),
               0u)
         << refused.alert();
     EXPECT_FALSE(refused.access.getAlbumInfo());
