@@ -1,5 +1,6 @@
 // The job's tasks on their own, without a session or a window: each one's reports come on the
 // test's thread in the order its contract says, a cancel ends them, and what they find is a value.
+#include "ripper/app/CoverFetch.h"
 #include "ripper/app/DiscReading.h"
 #include "ripper/app/Finishing.h"
 #include "ripper/app/TitleLookup.h"
@@ -184,6 +185,56 @@ TEST(RipTasks, FinishingWritesTheSheetAndTheLogAndSaysWhatItCouldNot) {
     EXPECT_EQ(*problems, (std::vector<FileProblem>{{FileProblem::Kind::CueSheetNotWritten, gone + "/Gone.cue", {}},
                                                    {FileProblem::Kind::LogNotWritten, gone + "/Gone.log", {}},
                                                    {FileProblem::Kind::NotReadable, album + "/01 - One.mp3", "MP3"}}));
+}
+
+TEST(RipTasks, TheCoverIsFetchedIntoTheCacheOrSaysWhyNot) {
+    testsupport::TempDir home;
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, 'x');
+    int status = 200;
+    bool silent = false;
+    testsupport::HttpServer archive(
+        [&](const std::string& target) {
+            if (target.rfind("/release/", 0) == 0)
+                return testsupport::HttpServer::Reply{307, "", "Location: /img/front.png\r\n"};
+            if (silent)
+                return testsupport::HttpServer::Reply{200, "", "", true};
+            return testsupport::HttpServer::Reply{status, status == 200 ? png : "Not Found"};
+        },
+        6);
+    CoverArtSettings settings;
+    settings.server = archive.base();
+    settings.size = 250;
+    settings.timeout = std::chrono::seconds(10);
+    Reports reports;
+    CoverFetch fetch(*reports.mailbox);
+    std::optional<std::pair<std::optional<CoverImage>, std::string>> ended;
+    const auto start = [&] {
+        ended.reset();
+        fetch.start(
+            settings, "76df3287-6cda-33eb-8e9a-044b5e15ffdd", home.file("cache"),
+            [&](const std::optional<CoverImage>& image, const std::string& problem) { ended.emplace(image, problem); });
+    };
+    start();
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));
+    ASSERT_TRUE(ended->first);
+    EXPECT_EQ(ended->first->kind, "png");
+    EXPECT_TRUE(ended->first->fetched);
+    EXPECT_EQ(testsupport::readFile(ended->first->path), png);
+    EXPECT_EQ(ended->second, "");
+
+    status = 404;
+    start();
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));
+    EXPECT_FALSE(ended->first);
+    EXPECT_EQ(ended->second, "The Cover Art Archive has no front cover for this release.");
+
+    // Cancelled while the archive says nothing: no report comes.
+    silent = true;
+    start();
+    testsupport::spin(200);
+    fetch.cancel();
+    testsupport::spin(300);
+    EXPECT_FALSE(ended.has_value());
 }
 
 TEST(RipTasks, EachAnswerOfTheDatabaseGivesItsVerdict) {
