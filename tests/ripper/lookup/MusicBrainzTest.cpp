@@ -333,7 +333,7 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
         EXPECT_EQ(outcome.failureTitle, "No titles found");
         EXPECT_EQ(
             outcome.failureText.rfind("MusicBrainz does not know this disc. The freedb server could not be reached: "
-                                      "\u201c",
+                                      "nothing answers at its address (\u201c",
                                       0),
             0u)
             << outcome.failureText;

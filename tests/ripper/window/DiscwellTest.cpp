@@ -1101,7 +1101,8 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
             return cells;
         };
         EXPECT_EQ(row(0), (QStringList{"The Album", "The Artist", "1999-05-01", "GB", "CD", "3", "A Label", "CAT-GB"}));
-        EXPECT_EQ(row(1), (QStringList{"The Album (Remaster)", "The Artist", "2010", "US", "CD", "3", "A Label", "CAT-US"}));
+        EXPECT_EQ(row(1),
+                  (QStringList{"The Album (Remaster)", "The Artist", "2010", "US", "CD", "3", "A Label", "CAT-US"}));
         // The highlighted release's tracks, with a track's own artist.
         ASSERT_EQ(chooser->trackList()->count(), 3);
         EXPECT_EQ(chooser->trackList()->item(1)->text(), QString::fromUtf8("2. Two/Too \u2014 The Artist feat. Guest"));
