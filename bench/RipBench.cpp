@@ -7,10 +7,13 @@
 //   against that reading alone;
 // - formats: the session writing FLAC, Opus and MP3 over the same folder, each against its
 //   encoder run track after track in a shell loop, and with ReplayGain on against off (the
-//   median ratio of pairs of jobs run back to back).
+//   median ratio of pairs of jobs run back to back);
+// - CTDB: the CUETools database's checksums of a full CD's PCM with the search over every offset
+//   of ±5 sectors, in bytes a second.
 // Each prints its wall times and ratios with their goals. `--quick` makes 2 tracks of 4 s and
 // runs each case once: the test command runs it so that the benchmark cannot silently break.
 #include "ripper/app/RipSession.h"
+#include "ripper/lookup/CtdbChecksums.h"
 #include "tests/support/DiscImage.h"
 #include "tests/support/HttpServer.h"
 
@@ -312,6 +315,37 @@ int main(int argc, char** argv) {
                     label.c_str(), without / encoderLoop, label.c_str(), gainsRatio, ratios.size(),
                     processor[1] / processor[0]);
         std::fflush(stdout);
+    }
+
+    // --- CTDB: the CUETools database's checksums of a full CD's PCM (74 minutes in 16 tracks; the
+    // quick run's small disc), with the search over every offset of ±5 sectors, on their own (no
+    // files): bytes of PCM a second.
+    {
+        const std::size_t discTracks = quick ? 2 : 16;
+        const auto framesEach = static_cast<std::int64_t>(quick ? 4 * 44100 : 74 * 60 * 44100 / 16);
+        std::vector<std::int64_t> trackFrames(discTracks, framesEach);
+        std::vector<std::uint8_t> pcm(static_cast<std::size_t>(framesEach) * 4 * discTracks);
+        std::uint32_t state = 12345;
+        for (auto& byte : pcm)
+            byte = static_cast<std::uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+        std::uint32_t seen = 0; // what the search found, so that it is not optimised away
+        QElapsedTimer timer;
+        timer.start();
+        ripper::CtdbChecksums sums(trackFrames);
+        for (std::size_t at = 0; at < pcm.size(); at += 4 * 16384)
+            sums.add(pcm.data() + at, std::min<std::size_t>(16384, (pcm.size() - at) / 4));
+        const double taken = seconds(timer);
+        for (int offset = -static_cast<int>(ripper::CtdbChecksums::maxOffset);
+             offset <= static_cast<int>(ripper::CtdbChecksums::maxOffset); ++offset) {
+            seen ^= sums.discCrc(offset);
+            for (const std::uint32_t crc : sums.trackCrcs(offset))
+                seen ^= crc;
+        }
+        const double searched = seconds(timer);
+        std::printf("CTDB checksums: %.0f MB of PCM taken in %.3f s, with every offset of \u00b15 sectors %.3f s: "
+                    "%.2f GB/s (goal: at least 1 GB/s) [%08x]\n",
+                    static_cast<double>(pcm.size()) / 1e6, taken, searched,
+                    static_cast<double>(pcm.size()) / searched / 1e9, seen);
     }
     fs::remove_all(root);
 }
