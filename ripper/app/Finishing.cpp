@@ -52,6 +52,13 @@ std::vector<JobNote> writeRipDocuments(std::vector<RipDocuments>& documents, con
 
 } // namespace
 
+std::string playlistText(const Playlist& playlist) {
+    std::string text = "#EXTM3U\n";
+    for (const auto& entry : playlist.entries)
+        text += "#EXTINF:" + std::to_string(entry.seconds) + "," + entry.title + "\n" + entry.file + "\n";
+    return text;
+}
+
 std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
     std::vector<RipDocuments> all;
     if (!input.toc || !input.job)
@@ -138,6 +145,9 @@ void Finishing::start(FinishingWork work,
                 if (!platform::fileExists(copy) && !platform::copyFile(work.cover, copy))
                     problems.push_back({FileProblem::Kind::CoverNotSaved, copy, {}});
             const std::vector<JobNote> warnings = writeRipDocuments(work.documents, work.cdFolder, problems);
+            for (const auto& playlist : work.playlists)
+                if (!platform::writeFileAtomically(playlist.path, playlistText(playlist)))
+                    problems.push_back({FileProblem::Kind::PlaylistNotWritten, playlist.path, {}});
             for (const auto& edit : work.edits) {
                 if (*cancel)
                     return;

@@ -45,6 +45,19 @@ struct RipDocumentsInput {
 // One per album folder that has files of the disc's tracks.
 std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input);
 
+// An album folder's playlist: its files in track order, with their lengths and titles.
+struct Playlist {
+    struct Entry {
+        long seconds = 0;
+        std::string title; // "Artist - Title"
+        std::string file;  // beside the playlist
+    };
+    std::string path;
+    std::vector<Entry> entries;
+};
+// The playlist's text (UTF-8, extended M3U).
+std::string playlistText(const Playlist& playlist);
+
 struct FinishingWork {
     struct Edit {
         std::string path;
@@ -55,6 +68,7 @@ struct FinishingWork {
     std::string cover;                    // the cover image, copied to each of `coverCopies`
     std::vector<std::string> coverCopies; // where it goes beside the files
     std::vector<RipDocuments> documents;
+    std::vector<Playlist> playlists;
     std::string cdFolder;              // whose reading record the logs tell
     std::vector<FileProblem> problems; // known before it starts (the tracks the analysis could not read)
 };

@@ -308,7 +308,8 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     documents_ = preferences_.cueSheetAndLog && toc_ && toc_->firstSessionTracks > 0;
     albumYear_ = album ? album->year : std::string();
     albumGenre_ = album ? album->genre : std::string();
-    afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt)) || documents_;
+    afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt)) || documents_ ||
+                     preferences_.playlist;
     request.singleTrack = preferences_.ripAsSingleTrack;
     request.nestedFolders = preferences_.createSeparateArtistAlbumDirs;
     request.cdPath = cdFolder_;
@@ -449,6 +450,8 @@ void RipSession::startFinishing() {
         input.genre = albumGenre_;
         work.documents = ripDocuments(input);
     }
+    if (preferences_.playlist)
+        work.playlists = playlists();
     work.cdFolder = cdFolder_;
     finishing_->start(std::move(work),
                       [this](const std::vector<FileProblem>& problems, const std::vector<JobNote>& warnings) {
@@ -463,6 +466,31 @@ void RipSession::startFinishing() {
                           }
                           end(State::Done, JobEnd::Done);
                       });
+}
+
+// Each album folder's playlist: the tracks whose files were kept there, in the job's order (a
+// gapless run's one folder has none).
+std::vector<Playlist> RipSession::playlists() const {
+    std::vector<Playlist> lists;
+    const std::string artist = job_.artist.value_or("Unknown Artist");
+    for (const auto& folder : job_.outputFolders) {
+        Playlist playlist;
+        playlist.path = platform::joinPath(folder, platform::lastPathComponent(folder) + ".m3u8");
+        for (std::size_t run = 0; run < job_.runs.size(); ++run) {
+            const RipRun& r = job_.runs[run];
+            const std::string kept = runner_->keptFile(run);
+            if (r.workingDirectory != folder || r.source.empty() || kept.empty())
+                continue;
+            // 16-bit stereo at 44.1 kHz: 176,400 bytes a second after the file's header.
+            const auto size = static_cast<std::int64_t>(platform::fileSize(r.source));
+            const auto bytes = std::max<std::int64_t>(0, size - 54);
+            playlist.entries.push_back({static_cast<long>((bytes + 88200) / 176400), artist + " - " + r.displayedName,
+                                        platform::lastPathComponent(kept)});
+        }
+        if (!playlist.entries.empty())
+            lists.push_back(std::move(playlist));
+    }
+    return lists;
 }
 
 // While the disc is still being read, a run waits for its track files; otherwise it starts, and

@@ -224,6 +224,7 @@ private:
     // goes on to put what came after the encoders into the files.
     void finishWhenReady();
     void startFinishing();
+    std::vector<Playlist> playlists() const;
     TrackVerdict verdict(const std::string& track) const;
     std::optional<JobNote> verificationNote() const;
     std::string trackOfRun(std::size_t run) const;

@@ -42,6 +42,7 @@ constexpr Key keys[] = {
     {"AccurateRip", Kind::Option},
     {"ReadTwice", Kind::Option},
     {"CueSheetAndLog", Kind::Option},
+    {"Playlist", Kind::Option},
     {"HiddenTrack", Kind::Text},
     {"AccurateRipServer", Kind::Text},
     {"ReadOffset", Kind::Count, -RipperPreferences::maximumReadOffset, RipperPreferences::maximumReadOffset},
@@ -169,6 +170,7 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     readOffset = count("ReadOffset", 0);
     readTwice = option(values, "ReadTwice");
     cueSheetAndLog = option(values, "CueSheetAndLog");
+    playlist = option(values, "Playlist");
     hiddenTrack = hiddenTrackNamed(text(values, "HiddenTrack")).value_or(HiddenTrack::Track);
     return unreadable;
 }
@@ -205,6 +207,7 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"ReadOffset", std::int64_t{readOffset}},
         {"ReadTwice", flag(readTwice)},
         {"CueSheetAndLog", flag(cueSheetAndLog)},
+        {"Playlist", flag(playlist)},
         {"HiddenTrack", hiddenTrackModeName(hiddenTrack)},
     };
 }

@@ -51,6 +51,7 @@ struct RipperPreferences {
     int readOffset = 0;
     bool readTwice = false;                       // each track read twice, re-read until two readings agree
     bool cueSheetAndLog = false;                  // a disc's rip gets a cue sheet and a log beside its files
+    bool playlist = false;                        // each album folder gets an .m3u8 playlist of its files
     HiddenTrack hiddenTrack = HiddenTrack::Track; // audio before track 1
 
     // gnudb asks clients to use CDDB over HTTP.

@@ -25,6 +25,7 @@ struct FileProblem {
         CoverNotSaved,      // the cover could not be copied to `path`
         CueSheetNotWritten, // nor the cue sheet
         LogNotWritten,      // nor the log
+        PlaylistNotWritten, // nor the playlist
         TrackNotRead,       // the track `path` could not be read for its loudness (`detail`: why)
     };
     Kind kind = Kind::NotWritten;

@@ -343,8 +343,10 @@ QTabWidget* AppController::preferenceTabs(QWidget* parent) {
         rowOf(ui_->formatQualityLayout, {ui_->flacLabel, ui_->flacCompression, ui_->opusLabel, ui_->opusBitrate}));
     files->addWidget(ui_->basicConfigMatrix);
     files->addLayout(rowOf(options, {ui_->encoderJobsLabel, ui_->encoderJobs}));
-    detach(options, ui_->soundAlertWhenFinished);
-    files->addWidget(ui_->soundAlertWhenFinished);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->playlist, ui_->soundAlertWhenFinished}) {
+        detach(options, w);
+        files->addWidget(w);
+    }
     files->addStretch(1);
 
     QVBoxLayout* titles = page(tr("Titles and Tags"));

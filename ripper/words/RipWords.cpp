@@ -156,6 +156,8 @@ QString RipWords::fileProblem(const FileProblem& problem) {
         return tr("the cue sheet could not be written as \u201c%1\u201d").arg(path);
     case Kind::LogNotWritten:
         return tr("the log could not be written as \u201c%1\u201d").arg(path);
+    case Kind::PlaylistNotWritten:
+        return tr("the playlist could not be written as \u201c%1\u201d").arg(path);
     case Kind::TrackNotRead:
         return tr("\u201c%1\u201d could not be read: %2").arg(QFileInfo(path).fileName(), text(problem.detail));
     }

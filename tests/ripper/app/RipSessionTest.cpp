@@ -292,6 +292,26 @@ double fieldValue(const std::string& tags, const std::string& field) {
 // The gains measured from the ripped PCM while encoding, written in each format's way. A 1 kHz
 // sine of amplitude 12000 on both channels is 20·log10(12000/32768) = -8.73 LUFS: ReplayGain
 // (against -18 LUFS) -9.27 dB, Opus's R128 (against -23 LUFS, Q7.8) -3654.
+// Each format's album folder gets a playlist of the files kept there, in track order, with their
+// lengths and titles.
+TEST(RipSession, EachAlbumFolderGetsAPlaylistOfItsFiles) {
+    Session s;
+    s.prefs.playlist = true;
+    s.prefs.formats = {AudioFormat::Flac, AudioFormat::Mp3};
+    ASSERT_TRUE(s.session.readDisc(testsupport::makeDiscImage(s.home.path(), {330, 440, 550}, 3.0)));
+    ASSERT_TRUE(s.session.start(s.prefs, {"1 Audio Track.aiff", "3 Audio Track.aiff"}));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    for (const std::string format : {"FLAC", "MP3"}) {
+        const std::string folder = s.home.file("Music/Audio CD (" + format + ")");
+        const std::string extension = format == "FLAC" ? ".flac" : ".mp3";
+        EXPECT_EQ(testsupport::readFile(folder + "/Audio CD (" + format + ").m3u8"),
+                  "#EXTM3U\n#EXTINF:3,Unknown Artist - 1 Audio Track\n1 Audio Track" + extension +
+                      "\n#EXTINF:3,Unknown Artist - 3 Audio Track\n3 Audio Track" + extension + "\n")
+            << format;
+    }
+}
+
 TEST(RipSession, ReplayGainInEveryFormat) {
     Session s;
     s.prefs.formats = {AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Mp3};

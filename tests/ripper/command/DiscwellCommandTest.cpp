@@ -48,7 +48,8 @@ struct Home {
         prefs.encoderJobs = 2;
         prefs.soundAlertWhenFinished = false;
         prefs.verifyAccurateRip = false; // the tests that verify give a loopback database
-        prefs.cueSheetAndLog = false;    // and those that read the log ask for it
+        prefs.cueSheetAndLog = false;
+        prefs.playlist = false; // and those that read the log ask for it
         change(prefs);
         platform::createDirectory(home.file(".config"));
         platform::createDirectory(home.file(".config/Discwell"));

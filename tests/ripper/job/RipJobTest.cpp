@@ -109,8 +109,9 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_FALSE(prefs.readTwice)
         << "cdparanoia's checks are enough for most discs, and reading twice takes twice as long";
     EXPECT_TRUE(prefs.cueSheetAndLog) << "a rip that can be checked says how it was made";
+    EXPECT_TRUE(prefs.playlist) << "players open an album by its playlist";
     EXPECT_EQ(prefs.hiddenTrack, HiddenTrack::Track) << "a hidden song is kept, and its own track is easy to find";
-    EXPECT_EQ(prefs.dictionary().size(), 30u);
+    EXPECT_EQ(prefs.dictionary().size(), 31u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {

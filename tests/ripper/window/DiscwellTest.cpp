@@ -133,6 +133,8 @@ struct Discwell {
             ui().verifyAccurateRip->setChecked(false);
         if (!stored.count("CueSheetAndLog"))
             ui().cueSheetAndLog->setChecked(false);
+        if (!stored.count("Playlist"))
+            ui().playlist->setChecked(false);
     }
     Ui::MainWindow& ui() { return controller->ui(); }
     void useServer(const CddbServer& server) {
@@ -566,6 +568,8 @@ TEST(Discwell, PreferencesRoundTrip) {
         first.ui().flacCompression->setValue(8);
         first.ui().opusBitrate->setValue(96);
         first.ui().replayGain->setChecked(false);
+        EXPECT_TRUE(first.ui().playlist->isChecked()) << "a playlist on a first start";
+        first.ui().playlist->setChecked(false);
         first.ui().coverArt->setCurrentIndex(2); // as cover.jpg only
         first.ui().coverArtSize->setCurrentIndex(2);
         first.ui().readOffset->setValue(667);
@@ -576,7 +580,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 30u);
+    EXPECT_EQ(stored->size(), 31u);
     EXPECT_EQ(*stored->at("HiddenTrack").string(), "merge");
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
@@ -588,6 +592,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(*stored->at("FLACCompression").integer(), 8);
     EXPECT_EQ(*stored->at("OpusBitrate").integer(), 96);
     EXPECT_EQ(*stored->at("ReplayGain").integer(), 0);
+    EXPECT_EQ(*stored->at("Playlist").integer(), 0);
     EXPECT_EQ(*stored->at("CoverArt").string(), "file");
     EXPECT_EQ(*stored->at("CoverArtSize").integer(), 1200);
     EXPECT_EQ(*stored->at("ReadOffset").integer(), 667);
@@ -605,6 +610,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     EXPECT_EQ(second.ui().expertConfigOption->text(), "-V 2");
     EXPECT_TRUE(second.ui().formatFlac->isChecked() && second.ui().formatOpus->isChecked());
     EXPECT_EQ(second.ui().opusBitrate->value(), 96);
+    EXPECT_FALSE(second.ui().playlist->isChecked());
     EXPECT_EQ(second.ui().coverArt->currentIndex(), 2);
     EXPECT_FALSE(second.ui().replayGain->isChecked());
     EXPECT_EQ(second.ui().readOffset->value(), 667);
