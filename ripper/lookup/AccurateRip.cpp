@@ -113,15 +113,9 @@ std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::
 
 AccurateRipLookup fetchAccurateRip(const AccurateRipSettings& settings, const AccurateRipIds& ids) {
     AccurateRipLookup lookup;
-    platform::HttpRequest request;
-    request.url = accurateRipUrl(settings.server, ids);
-    request.userAgent = settings.userAgent;
-    request.limits.connectTimeout = settings.timeout;
-    request.limits.totalTimeout = settings.timeout;
     // A disc's file is a few kilobytes: a response for each pressing and drive offset seen.
-    request.limits.maxBytes = 1u << 20;
-    request.cancelled = settings.cancelled;
-    const auto response = platform::fetch(request);
+    const auto response = platform::fetch(serviceRequest(accurateRipUrl(settings.server, ids), settings.userAgent,
+                                                         settings.timeout, 1u << 20, settings.cancelled));
     if (response.cancelled) {
         lookup.status = AccurateRipLookup::Status::Cancelled;
     } else if (!response.answered) {

@@ -31,14 +31,8 @@ CoverArt fetchFrontCover(const CoverArtSettings& settings, const std::string& re
         art.problem = "The release has no MusicBrainz id to find its cover by.";
         return art;
     }
-    platform::HttpRequest request;
-    request.url = coverArtAddress(settings, releaseId);
-    request.userAgent = settings.userAgent;
-    request.limits.connectTimeout = settings.timeout;
-    request.limits.totalTimeout = settings.timeout;
-    request.limits.maxBytes = maxCoverBytes;
-    request.cancelled = settings.cancelled;
-    const auto response = platform::fetch(request);
+    const auto response = platform::fetch(serviceRequest(coverArtAddress(settings, releaseId), settings.userAgent,
+                                                         settings.timeout, maxCoverBytes, settings.cancelled));
     if (response.cancelled) {
         art.cancelled = true;
         return art;

@@ -78,14 +78,9 @@ std::optional<std::vector<CtdbEntry>> parseCtdbAnswer(const std::string& xml, st
 
 CtdbLookup fetchCtdb(const CtdbSettings& settings, const TableOfContents& toc) {
     CtdbLookup lookup;
-    platform::HttpRequest request;
-    request.url = ctdbLookupUrl(settings.server, toc);
-    request.userAgent = settings.userAgent;
-    request.limits.connectTimeout = settings.timeout;
-    request.limits.totalTimeout = settings.timeout;
-    request.limits.maxBytes = 4u << 20; // a few entries with their syndromes
-    request.cancelled = settings.cancelled;
-    const auto response = platform::fetch(request);
+    // A few entries with their syndromes.
+    const auto response = platform::fetch(serviceRequest(ctdbLookupUrl(settings.server, toc), settings.userAgent,
+                                                         settings.timeout, 4u << 20, settings.cancelled));
     if (response.cancelled) {
         lookup.status = CtdbLookup::Status::Cancelled;
     } else if (!response.answered) {

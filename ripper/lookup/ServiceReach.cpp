@@ -2,6 +2,18 @@
 
 namespace ripper {
 
+platform::HttpRequest serviceRequest(std::string url, std::string userAgent, std::chrono::milliseconds timeout,
+                                     std::size_t maxBytes, std::function<bool()> cancelled) {
+    platform::HttpRequest request;
+    request.url = std::move(url);
+    request.userAgent = std::move(userAgent);
+    request.limits.connectTimeout = timeout;
+    request.limits.totalTimeout = timeout;
+    request.limits.maxBytes = maxBytes;
+    request.cancelled = std::move(cancelled);
+    return request;
+}
+
 std::string unreachedService(const std::string& service, const net::SocketError& error) {
     using Kind = net::SocketError::Kind;
     const char* why = "the connection failed";
