@@ -197,7 +197,8 @@ private:
     void startLookup(const TableOfContents& toc);
     void lookupEnded(const DiscLookupOutcome& outcome);
     void titlesResolved(std::optional<AlbumEntry> album);
-    AlbumEntry withTypedFields(AlbumEntry album) const;
+    // The album with what the user typed over it: the titles in the list, the album's fields.
+    AlbumEntry withTyped(AlbumEntry album) const;
     void forgetTitles();
     CoverArtSettings coverSettings() const;
     void fetchCoverEarly(const std::string& release);

@@ -127,10 +127,7 @@ void RipSession::titlesResolved(std::optional<AlbumEntry> album) {
     found_ = std::move(album);
     emit lookupStateChanged();
     if (found_) {
-        AlbumEntry shown = withTypedFields(*found_);
-        for (const auto& [number, title] : typedTitles_) // the titles typed in the list stand
-            if (number >= 1 && static_cast<std::size_t>(number) + 1 < shown.info.size())
-                shown.info[static_cast<std::size_t>(number) + 1] = title;
+        const AlbumEntry shown = withTyped(*found_);
         emit titlesKnown(shown.info);
         emit albumChanged(shown);
         if (!isRunning())
@@ -160,9 +157,12 @@ void RipSession::setAlbumFields(const AlbumFields& typed) {
     typedAlbum_ = typed;
 }
 
-AlbumEntry RipSession::withTypedFields(AlbumEntry album) const {
+AlbumEntry RipSession::withTyped(AlbumEntry album) const {
     if (album.info.size() < 2)
         album.info.resize(2);
+    for (const auto& [number, title] : typedTitles_) // the titles typed in the list
+        if (number >= 1 && static_cast<std::size_t>(number) + 1 < album.info.size())
+            album.info[static_cast<std::size_t>(number) + 1] = title;
     if (!typedAlbum_.artist.empty())
         album.info[0] = typedAlbum_.artist;
     if (!typedAlbum_.album.empty())
@@ -188,10 +188,7 @@ void RipSession::albumKnown(std::optional<AlbumEntry> album) {
                 if (name != hiddenTrackName) // track 0 has no place among the titles
                     album->info.push_back(platform::withoutExtension(name));
         }
-        for (const auto& [number, title] : typedTitles_)
-            if (number >= 1 && static_cast<std::size_t>(number) + 1 < album->info.size())
-                album->info[static_cast<std::size_t>(number) + 1] = title;
-        album = withTypedFields(std::move(*album));
+        album = withTyped(std::move(*album));
         if (!preferences_.editTrackInformation) {
             if (album->info[0].empty())
                 album->info[0] = "Unknown Artist";
