@@ -17,13 +17,27 @@ namespace {
 // Which station records into which folder of the download folder, among the stations of this
 // program: two stations never share one, even when their servers give them one name.
 struct FolderClaims {
+    // A folder's path: the recording that claimed it, and its station's id. Another recording of
+    // the same station (one started while the last one's worker has not ended) is no other owner.
+    struct Owner {
+        const void* recording;
+        std::string station;
+    };
     std::mutex mutex;
-    std::map<std::string, const void*> owners; // a folder's path: its station
+    std::map<std::string, Owner> owners;
 };
 
 FolderClaims& folderClaims() {
     static auto* claims = new FolderClaims; // never destroyed: a station's worker may end after main
     return *claims;
+}
+
+std::string stationIdOf(const StationDescriptor& descriptor) {
+    return descriptor.objectForKey("stationId").value_or("");
+}
+
+bool sameStation(const FolderClaims::Owner& owner, const void* recording, const std::string& station) {
+    return owner.recording == recording || (!station.empty() && owner.station == station);
 }
 
 std::string folderOf(const std::string& path) {
@@ -70,14 +84,15 @@ SongWriter::SongWriter(std::shared_ptr<StationDescriptor> descriptor, std::strin
     // A station that recorded before keeps its folder, whatever its name is now.
     if (const auto folder = descriptor_->objectForKey("folder")) {
         std::lock_guard lock(folderClaims().mutex);
-        folderClaims().owners.try_emplace(platform::joinPath(downloadPath_, *folder), descriptor_.get());
+        folderClaims().owners.try_emplace(platform::joinPath(downloadPath_, *folder),
+                                          FolderClaims::Owner{descriptor_.get(), stationIdOf(*descriptor_)});
     }
 }
 
 SongWriter::~SongWriter() {
     std::lock_guard lock(folderClaims().mutex);
     for (auto at = folderClaims().owners.begin(); at != folderClaims().owners.end();)
-        at = at->second == descriptor_.get() ? folderClaims().owners.erase(at) : std::next(at);
+        at = at->second.recording == descriptor_.get() ? folderClaims().owners.erase(at) : std::next(at);
 }
 
 void SongWriter::setDownloadPath(std::string downloadPath) {
@@ -121,7 +136,7 @@ std::string SongWriter::stationFolder(const std::string& downloadPath, const std
     auto& owners = folderClaims().owners;
     const auto ownedByAnother = [&](const std::string& folder) {
         const auto owner = owners.find(platform::joinPath(downloadPath, folder));
-        return owner != owners.end() && owner->second != descriptor_.get();
+        return owner != owners.end() && !sameStation(owner->second, descriptor_.get(), stationIdOf(*descriptor_));
     };
     std::string folder = descriptor_->objectForKey("folder").value_or("");
     if (folder.empty() || ownedByAnother(folder)) {
@@ -132,7 +147,7 @@ std::string SongWriter::stationFolder(const std::string& downloadPath, const std
             folder = base + " (" + std::to_string(n) + ")";
         descriptor_->setObject("folder", folder);
     }
-    owners[platform::joinPath(downloadPath, folder)] = descriptor_.get();
+    owners[platform::joinPath(downloadPath, folder)] = {descriptor_.get(), stationIdOf(*descriptor_)};
     return folder;
 }
 
@@ -177,7 +192,8 @@ void SongWriter::listExistingSongs() {
     {
         std::lock_guard lock(folderClaims().mutex);
         const auto owner = folderClaims().owners.find(platform::joinPath(downloadPath, folder));
-        if (owner != folderClaims().owners.end() && owner->second != descriptor_.get())
+        if (owner != folderClaims().owners.end() &&
+            !sameStation(owner->second, descriptor_.get(), stationIdOf(*descriptor_)))
             return;
     }
     folder = platform::joinPath(downloadPath, folder);
