@@ -219,12 +219,17 @@ int main(int argc, char** argv) {
     });
 
     // --- verification: the image's job (read into a fresh cache, encoded) with each track held
-    // against AccurateRip (a loopback database knowing the disc) and without, in pairs run back to
-    // back as for ReplayGain below.
+    // against AccurateRip and the CUETools database (one loopback server knowing the disc in both,
+    // so the CTDB search over every offset runs) and without, in pairs run back to back as for
+    // ReplayGain below.
     session.setReadLimit(0);
     const int verifyPairs = quick ? 1 : 7;
     testsupport::HttpServer database(
         [](const std::string& target) {
+            if (target.rfind("/lookup2.php", 0) == 0)
+                return testsupport::HttpServer::Reply{
+                    200, "<ctdb xmlns=\"http://db.cuetools.net/ns/mmd-1.0#\"><entry id=\"1\" crc32=\"1234abcd\" "
+                         "confidence=\"5\" trackcrcs=\"0 1 2 3 4 5 6 7 8 9 a b c d e f\" /></ctdb>"};
             const auto at = target.find("dBAR-");
             if (at == std::string::npos)
                 return testsupport::HttpServer::Reply{404};
@@ -237,8 +242,9 @@ int main(int argc, char** argv) {
             file.append(9 * static_cast<std::size_t>(static_cast<unsigned char>(file[0])), '\x05');
             return testsupport::HttpServer::Reply{200, file};
         },
-        verifyPairs);
+        2 * verifyPairs);
     prefs.accurateRipServer = database.base();
+    prefs.ctdbServer = database.base();
     std::vector<double> verifyRatios;
     for (int pair = 0; pair < verifyPairs; ++pair) {
         double took[2] = {};
@@ -265,7 +271,7 @@ int main(int argc, char** argv) {
                 image / xargs);
     std::printf("drive pace (10 MB/s): the job %.2f s, the reading alone %.2f s\n", paced, readAlone);
     std::printf("paced job / reading alone %.3f (goal: at most 1.1)\n", paced / readAlone);
-    std::printf("image job with AccurateRip on / off %.3f, the median of %zu pairs (goal: at most 1.05)\n",
+    std::printf("image job with AccurateRip and CTDB on / off %.3f, the median of %zu pairs (goal: at most 1.05)\n",
                 verifyRatios[verifyRatios.size() / 2], verifyRatios.size());
     std::fflush(stdout);
 

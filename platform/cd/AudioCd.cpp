@@ -6,17 +6,23 @@
 #include <cdio/cd_types.h>
 #include <cdio/cdtext.h>
 #include <cdio/logging.h>
+#include <cdio/mmc_ll_cmds.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 #include <zlib.h>
 
+#include "platform/cd/SubChannel.h"
+#include "platform/core/Files.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +143,42 @@ std::mutex& libcdioState() {
     return state;
 }
 
+// A cue sheet's indexes after INDEX 01 (libcdio reads INDEX 00 and 01 only), as blocks of the
+// disc: for a sheet of one FILE, whose times count from the disc's first track's start.
+std::map<int, std::vector<std::int64_t>> laterIndexes(const std::string& cuePath) {
+    std::map<int, std::vector<std::int64_t>> indexes;
+    if (cuePath.size() < 4 || cuePath.substr(cuePath.size() - 4) != ".cue")
+        return indexes;
+    const std::string text = readFileStart(cuePath, 1 << 20);
+    static const std::regex fileLine(R"(^\s*FILE\s)", std::regex::icase);
+    static const std::regex trackLine(R"(^\s*TRACK\s+(\d+))", std::regex::icase);
+    static const std::regex indexLine(R"(^\s*INDEX\s+(\d+)\s+(\d+):(\d+):(\d+))", std::regex::icase);
+    std::istringstream lines(text);
+    std::string line;
+    int files = 0, track = 0;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (std::regex_search(line, fileLine))
+            ++files;
+        else if (std::regex_search(line, m, trackLine))
+            track = std::stoi(m[1]);
+        else if (std::regex_search(line, m, indexLine) && std::stoi(m[1]) >= 2 && track > 0)
+            indexes[track].push_back(150 + (std::stoll(m[2]) * 60 + std::stoll(m[3])) * 75 + std::stoll(m[4]));
+    }
+    if (files != 1)
+        indexes.clear();
+    return indexes;
+}
+
+// The Q sub-channel of the sector at `block`, as the drive gives it formatted.
+std::optional<SubChannelQ> readQ(CdIo_t* cdio, std::int64_t block) {
+    std::uint8_t sector[CDIO_CD_FRAMESIZE_RAW + 16];
+    if (mmc_read_cd(cdio, sector, static_cast<lsn_t>(block - 150), 0, false, false, 0, true, false, 0, 2, sizeof sector,
+                    1) != DRIVER_OP_SUCCESS)
+        return std::nullopt;
+    return parseSubChannelQ(sector + CDIO_CD_FRAMESIZE_RAW);
+}
+
 } // namespace
 
 std::vector<std::string> AudioCd::audioCdDrives() {
@@ -183,7 +225,28 @@ std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::st
         if (pregap != CDIO_INVALID_LBA && pregap < start)
             track.pregapBlock = pregap;
         track.isrc = printable(taken(cdio_get_track_isrc(handles->cdio, t)), 12);
+        track.preEmphasis = cdio_get_track_preemphasis(handles->cdio, t) == CDIO_TRACK_FLAG_TRUE;
+        track.copyPermitted = cdio_get_track_copy_permit(handles->cdio, t) == CDIO_TRACK_FLAG_TRUE;
         toc.tracks.push_back(track);
+    }
+    if (handles->image) {
+        for (auto& [number, blocks] : laterIndexes(deviceOrImage))
+            for (auto& track : toc.tracks)
+                if (track.number == number)
+                    for (const std::int64_t block : blocks)
+                        if (block > track.startBlock)
+                            track.indexBlocks.push_back(block);
+    } else {
+        // A drive's table of contents has no pre-gaps: each audio track's is where the Q
+        // sub-channel of the sectors before it first names it.
+        for (std::size_t t = 1; t < toc.tracks.size(); ++t) {
+            Track& track = toc.tracks[t];
+            if (track.pregapBlock >= 0 || !track.audio || !toc.tracks[t - 1].audio)
+                continue;
+            if (const auto pregap = findPregap(toc.tracks[t - 1].startBlock + 1, track.startBlock, track.number,
+                                               [&](std::int64_t block) { return readQ(handles->cdio, block); }))
+                track.pregapBlock = *pregap;
+        }
     }
     toc.mcn = printable(taken(cdio_get_mcn(handles->cdio)), 13);
     // CD-Text: block 0 is the album's, block t the track's.

@@ -21,9 +21,12 @@ public:
         int number = 0;
         std::int64_t startBlock = 0; // INDEX 01
         bool audio = true;
-        std::int64_t pregapBlock = -1; // INDEX 00, where the disc has one before INDEX 01
-        std::string isrc;              // the recording's code, where the disc holds one
-        std::string title, performer;  // its CD-Text
+        std::int64_t pregapBlock = -1;         // INDEX 00, where the disc has one before INDEX 01
+        std::vector<std::int64_t> indexBlocks; // INDEX 02, 03, …, where the track has them
+        bool preEmphasis = false;              // its audio was recorded with 50/15 µs pre-emphasis
+        bool copyPermitted = false;            // its flags permit digital copies
+        std::string isrc;                      // the recording's code, where the disc holds one
+        std::string title, performer;          // its CD-Text
     };
     struct Toc {
         std::vector<Track> tracks;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 namespace ripper {
 namespace {
@@ -70,9 +71,21 @@ std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
     const AccurateRipIds arIds = accurateRipIds(toc);
     char arId[64];
     std::snprintf(arId, sizeof arId, "%03d-%08x-%08x-%08x", arIds.tracks, arIds.id1, arIds.id2, arIds.freedb);
+    const std::string imageFolder =
+        job.image.empty() ? std::string() : std::filesystem::path(job.image).parent_path().string();
+    // The image holds the disc from the first block with audio that was kept: the hidden audio's,
+    // when it is in the job (a track of its own, or merged into track 1's file).
+    const bool hiddenKept = toc.hiddenFrames > 0 &&
+                            (toc.hiddenMerged || std::find(input.tracks.begin(), input.tracks.end(), hiddenTrackName) !=
+                                                     input.tracks.end());
     for (const auto& folder : job.outputFolders) {
         RipDocuments documents;
         documents.folder = folder;
+        const bool image = folder == imageFolder;
+        if (image) {
+            documents.sheet.file = platform::lastPathComponent(job.image);
+            documents.sheet.fileStart = hiddenKept || toc.trackOffsets.empty() ? 150 : toc.trackOffsets.front();
+        }
         CueSheet& sheet = documents.sheet;
         RipLogInput& log = documents.log;
         sheet.performer = log.artist = job.artist.value_or("Unknown Artist");
@@ -91,12 +104,15 @@ std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
         if (!input.musicBrainzDiscId.empty())
             log.discIds.emplace_back("MusicBrainz", input.musicBrainzDiscId);
         log.accurateRip = input.accurateRip;
+        log.ctdb = input.ctdb;
+        log.ctdbToc = input.ctdbToc;
         for (const auto& track : input.tracks) {
             const bool hiddenTrack = track == hiddenTrackName;
             const int number = hiddenTrack ? 0 : trackNumberOfName(track);
             if ((number < 1 && !hiddenTrack) || number > toc.firstSessionTracks)
                 continue;
-            std::string file, title = platform::withoutExtension(track);
+            std::string file,
+                title = job.titles.count(number) ? job.titles.at(number) : platform::withoutExtension(track);
             for (std::size_t run = 0; run < job.runs.size(); ++run) {
                 const RipRun& r = job.runs[run];
                 const std::string kept = input.kept(run);
@@ -109,13 +125,29 @@ std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
                     title = r.displayedName;
                 }
             }
+            if (image)
+                file = documents.sheet.file;
             if (file.empty())
                 continue;
             if (hiddenTrack) { // its file holds track 1's pre-gap, from the end of the lead-in
-                sheet.tracks.push_back({0, file, title, {}, {}, 150, -1});
+                CueTrack hidden;
+                hidden.number = 0;
+                hidden.file = file;
+                hidden.title = title;
+                hidden.start = 150;
+                sheet.tracks.push_back(hidden);
             } else {
                 const auto at = static_cast<std::size_t>(number - 1);
-                CueTrack entry{number, file, title, {}, toc.isrcOf(at), toc.trackOffsets[at], toc.pregapOf(at)};
+                CueTrack entry;
+                entry.number = number;
+                entry.file = file;
+                entry.title = title;
+                entry.isrc = toc.isrcOf(at);
+                entry.start = toc.trackOffsets[at];
+                entry.pregap = toc.pregapOf(at);
+                entry.indexes = toc.indexesOf(at);
+                entry.preEmphasis = toc.preEmphasisOf(at);
+                entry.copyPermitted = toc.copyPermittedOf(at);
                 if (number == 1 && toc.hiddenFrames > 0) {
                     entry.pregap = 150; // the hidden audio is track 1's pre-gap
                     if (toc.hiddenMerged)
@@ -128,6 +160,16 @@ std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
             entry.title = title;
             entry.files = {file};
             entry.accurateRip = input.verdict(track);
+            if (input.sums)
+                entry.sums = input.sums(track);
+            if (number >= 1) {
+                const auto at = static_cast<std::size_t>(number - 1);
+                entry.pregap = toc.pregapOf(at) >= 0 ? toc.trackOffsets[at] - toc.pregapOf(at) : 0;
+                entry.preEmphasis = toc.preEmphasisOf(at);
+                entry.copyPermitted = toc.copyPermittedOf(at);
+            }
+            if (number >= 1 && static_cast<std::size_t>(number) <= input.ctdbCrcs.size())
+                entry.ctdbCrc = input.ctdbCrcs[static_cast<std::size_t>(number - 1)];
             log.tracks.push_back(entry);
         }
         if (!sheet.tracks.empty())

@@ -39,7 +39,11 @@ struct RipDocumentsInput {
     std::vector<std::string> tracks;                  // the job's, by their names in the CD folder
     std::function<std::string(std::size_t run)> kept; // where a run's output was kept ("" when it was not)
     std::function<TrackVerdict(const std::string& track)> verdict;
-    std::optional<AccurateRipLookup> accurateRip; // none: verification is off
+    std::function<std::optional<AccurateRipSums>(const std::string& track)> sums; // its AccurateRip checksums
+    std::optional<AccurateRipLookup> accurateRip;                                 // none: verification is off
+    std::optional<CtdbLookup> ctdb;                                               // none: not asked
+    std::string ctdbToc;
+    std::vector<std::uint32_t> ctdbCrcs; // each of the disc's tracks' CTDB CRC, when the whole disc was read
     std::string musicBrainzDiscId, year, genre;
 };
 // One per album folder that has files of the disc's tracks.

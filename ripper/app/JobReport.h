@@ -39,7 +39,7 @@ struct TrackState {
     double encoded = 0;              // 0 to 1: how far its encoder runs are (1 once kept)
     bool inJob = false;              // among the tracks the running job rips
     bool encoding = false;           // an encoder run of it is going
-    TrackVerdict verified;           // what AccurateRip says of it
+    TrackVerdict verified;           // what AccurateRip and the CUETools database say of it
     TrackEnd ended = TrackEnd::None; // once the job it was in ended
     std::string failure;             // when it failed: the encoder's last words
 };
@@ -59,6 +59,8 @@ enum class JobEnd {
     EncoderMissing,        // `format`'s encoder could not be started (`detail`: the program)
     EncoderFailed,         // the encoder failed on `failedTracks`; the others are kept
     ReadingBrokeOff,       // the reading ended before every track was read; those read are kept
+    ImageNeedsWholeDisc,   // a disc image was asked of a job without every track of a disc: nothing made
+    ImageNotWritten,       // the disc image could not be written (`detail`: why); other formats' files are kept
 };
 
 // What a job went on without, or found, told after its end.
@@ -73,6 +75,10 @@ struct JobNote {
         AccurateRipUnreadable, // `detail`: why
         AllAccurate,           // every one of `count` tracks checked is accurate
         NotAllAccurate,        // `number` of `count` tracks checked are not accurate
+        DiscInNeitherDatabase, // neither AccurateRip nor the CUETools database knows the disc
+        CtdbUnreadable,        // the CUETools database could not be asked (`detail`: why)
+        CtdbAllAccurate,       // the CUETools database: every one of `count` tracks checked is accurate
+        CtdbNotAllAccurate,    // the CUETools database: `number` of `count` tracks are not accurate
     };
     JobNote(Kind kind, std::string detail = {}, int number = 0, int count = 0)
         : kind(kind), detail(std::move(detail)), number(number), count(count) {}
@@ -98,7 +104,7 @@ struct JobReport {
     std::vector<std::string> keptFiles;
     std::vector<std::string> failedTracks;              // each with the encoder's last words
     std::vector<JobNote> notes;                         // in the order they came
-    std::vector<std::pair<int, TrackVerdict>> verified; // each track's number and what AccurateRip said
+    std::vector<std::pair<int, TrackVerdict>> verified; // each track's number and what the databases said
 };
 
 } // namespace ripper

@@ -191,12 +191,16 @@ void JobRunner::stop() {
     finish(false);
 }
 
+void removeEmptyFolders(const std::vector<std::string>& folders) {
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        if (platform::isDirectory(*it) && platform::listDirectory(*it).empty())
+            ::rmdir(it->c_str());
+}
+
 void JobRunner::finish(bool naturally) {
     active_ = false;
     // Folders the job made and left empty go again, the album folder first.
-    for (auto it = job_.createdFolders.rbegin(); it != job_.createdFolders.rend(); ++it)
-        if (platform::isDirectory(*it) && platform::listDirectory(*it).empty())
-            ::rmdir(it->c_str());
+    removeEmptyFolders(job_.createdFolders);
     emit finished(naturally);
 }
 

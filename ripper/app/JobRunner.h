@@ -15,6 +15,10 @@
 
 namespace ripper {
 
+// The folders of `folders` that are empty, removed, the last first (an album folder, then the
+// artist folder it was made in).
+void removeEmptyFolders(const std::vector<std::string>& folders);
+
 class EncoderProcess;
 
 // The album information's part of a job: titles, year, genre, each track's artist, the disc of a set.

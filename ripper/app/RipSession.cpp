@@ -10,6 +10,7 @@
 #include "ripper/source/CdSource.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace ripper {
@@ -17,12 +18,13 @@ RipSession::RipSession(QObject* parent)
     : QObject(parent), encoderPath_(JobRunner::defaultEncoderPath()), mailbox_(new platform::Mailbox(this)),
       reading_(std::make_unique<DiscReading>(*mailbox_)), lookup_(std::make_unique<TitleLookup>(*mailbox_)),
       coverFetch_(std::make_unique<CoverFetch>(*mailbox_)), verification_(std::make_unique<Verification>(*mailbox_)),
-      finishing_(std::make_unique<Finishing>(*mailbox_)) {}
+      finishing_(std::make_unique<Finishing>(*mailbox_)), imageWriting_(std::make_unique<ImageWriting>(*mailbox_)) {}
 
 RipSession::~RipSession() {
     coverFetch_.reset();
     forgetFoundCover();
     finishing_.reset();
+    imageWriting_.reset();
     analysis_.reset();
     verification_.reset();
     if (runner_) {
@@ -131,6 +133,8 @@ void RipSession::readingDone(bool ok, bool cancelled, const std::string& error) 
         *stillReading_ = false;
     if (!ok)
         dropUnreadTracks();
+    else if (imageStage_ == ImageStage::Waiting)
+        startImage();
     const QString why = ok || cancelled ? QString() : QString::fromStdString(error);
     emit readingEnded(ok, why);
     if (state_ == State::ReadingDisc) { // the table of contents never came
@@ -260,7 +264,15 @@ void RipSession::begin() {
         settings.server = preferences_.accurateRipServer;
         settings.userAgent = musicBrainzUserAgent(preferences_.emailAddress);
         settings.timeout = std::min<std::chrono::milliseconds>(lookupTimeout_, std::chrono::seconds(15));
-        verification_->start(*toc, settings, [this] {
+        // The CUETools database beside it (not asked when no server is set).
+        std::optional<CtdbSettings> ctdb;
+        if (!preferences_.ctdbServer.empty()) {
+            ctdb.emplace();
+            ctdb->server = preferences_.ctdbServer;
+            ctdb->userAgent = settings.userAgent;
+            ctdb->timeout = settings.timeout;
+        }
+        verification_->start(*toc, settings, ctdb, [this] {
             emit progressed();
             finishWhenReady();
         });
@@ -305,7 +317,9 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     if (cover_ && preferences_.addID3Tags && coverEmbedded(preferences_.coverArt))
         request.picture = cover_->path;
     // A disc's rip gets a cue sheet and a log beside its files once every track is verified.
-    documents_ = preferences_.cueSheetAndLog && toc_ && toc_->firstSessionTracks > 0;
+    const bool image = std::find(preferences_.formats.begin(), preferences_.formats.end(), AudioFormat::Image) !=
+                       preferences_.formats.end();
+    documents_ = (preferences_.cueSheetAndLog || image) && toc_ && toc_->firstSessionTracks > 0;
     albumYear_ = album ? album->year : std::string();
     albumGenre_ = album ? album->genre : std::string();
     afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt)) || documents_ ||
@@ -317,6 +331,7 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     setAlbum(request, album);
     if (toc_) {
         request.isrcs = toc_->isrcs;
+        request.preEmphasis = toc_->preEmphasis;
         request.mcn = toc_->mcn;
     }
     request.outputDirectoryField = preferences_.outputDirectory;
@@ -325,13 +340,29 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
         end(State::Failed, JobEnd::NotPlanned, job_.problem);
         return;
     }
-    if (job_.runs.empty()) {
+    imageStage_ = job_.image.empty() ? ImageStage::None : ImageStage::Waiting;
+    if (imageStage_ != ImageStage::None) {
+        // The image is the disc: every one of its audio tracks, as the table of contents has them.
+        int inOrder = 0;
+        for (const auto& track : jobTracks_)
+            inOrder += trackNumberOfName(track) == inOrder + 1;
+        if (!toc_ || toc_->firstSessionTracks <= 0 || inOrder != toc_->firstSessionTracks) {
+            end(State::Failed, JobEnd::ImageNeedsWholeDisc);
+            return;
+        }
+    }
+    if (job_.runs.empty() && imageStage_ == ImageStage::None) {
         end(State::Failed, JobEnd::NothingToRip, cdFolder_);
         return;
     }
     setState(State::Encoding);
+    // The image's folder is the image task's: it is left to the end of the job, not the runner's.
+    RipJob runs = job_;
+    if (!job_.image.empty())
+        runs.createdFolders.clear();
     runner_ = new JobRunner(
-        encoderPath_, job_, encoderJobs(preferences_), [this](const RipRun& run) { return sourcesReady(run); }, this);
+        encoderPath_, std::move(runs), encoderJobs(preferences_),
+        [this](const RipRun& run) { return sourcesReady(run); }, this);
     connect(runner_, &JobRunner::progressed, this, &RipSession::progressed);
     connect(runner_, &JobRunner::runStarted, this, &RipSession::runStarted);
     connect(runner_, &JobRunner::runFinished, this, [this](std::size_t run, bool kept) {
@@ -344,6 +375,38 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
         startAnalysis(gains);
     emit progressed();
     runner_->startRuns();
+    if (imageStage_ == ImageStage::Waiting && !isReading())
+        startImage();
+}
+
+void RipSession::startImage() {
+    if (state_ != State::Encoding)
+        return;
+    imageStage_ = ImageStage::Writing;
+    DiscImageInput input;
+    std::vector<std::string> tracks = jobTracks_;
+    std::stable_sort(tracks.begin(), tracks.end(), [](const std::string& a, const std::string& b) {
+        return (a == hiddenTrackName ? 0 : trackNumberOfName(a)) < (b == hiddenTrackName ? 0 : trackNumberOfName(b));
+    });
+    for (const auto& track : tracks)
+        input.parts.push_back(platform::joinPath(cdFolder_, track));
+    const std::string folder = std::filesystem::path(job_.image).parent_path().string();
+    for (auto& documents : ripDocuments(documentsInput()))
+        if (documents.folder == folder)
+            input.sheet = std::move(documents.sheet);
+    for (const auto& [name, value] : {std::pair<const char*, std::string>{"ARTIST", job_.artist.value_or("")},
+                                      {"ALBUM", job_.album.value_or("")},
+                                      {"DATE", albumYear_},
+                                      {"GENRE", albumGenre_}})
+        if (!value.empty())
+            input.comments.emplace_back(name, value);
+    input.compression = preferences_.quality.flacCompression;
+    imageWriting_->start(std::move(input), job_.image, [this](bool ok, const std::string& error) {
+        imageStage_ = ok ? ImageStage::Written : ImageStage::Failed;
+        imageError_ = error;
+        emit progressed();
+        finishWhenReady();
+    });
 }
 
 void RipSession::runnerEnded(bool naturally) {
@@ -373,9 +436,21 @@ void RipSession::startAnalysis(bool gains) {
         tracks.push_back({platform::joinPath(cdFolder_, track), onDisc, onDisc && number == 1,
                           onDisc && number == verification_->discTracks(), hidden});
     }
+    // The CUETools database's checksums are of the whole disc: taken when the job reads every track of it.
+    std::vector<std::int64_t> discFrames;
+    const int discTracks = verification_->discTracks();
+    int inOrder = 0;
+    for (const auto& track : jobTracks_)
+        inOrder += trackNumberOfName(track) == inOrder + 1 && inOrder < discTracks;
+    if (toc_ && verification_->ctdbAsked() && discTracks > 0 && inOrder == discTracks)
+        for (int t = 0; t < discTracks; ++t) {
+            const std::int64_t end =
+                t + 1 < discTracks ? toc_->trackOffsets[static_cast<std::size_t>(t + 1)] : toc_->firstSessionLeadout;
+            discFrames.push_back((end - toc_->trackOffsets[static_cast<std::size_t>(t)]) * 588);
+        }
     stillReading_ = std::make_shared<std::atomic<bool>>(isReading());
     analysis_ = std::make_unique<TrackAnalysis>(
-        tracks, gains, [reading = stillReading_] { return reading->load(); },
+        tracks, gains, std::move(discFrames), [reading = stillReading_] { return reading->load(); },
         [this] {
             mailbox_->post([this] {
                 emit progressed();
@@ -398,10 +473,42 @@ void RipSession::finishWhenReady() {
         return;
     if ((analysis_ && !analysis_->done()) || (verification_->asked() && !verification_->answered()))
         return;
+    if (verification_->ctdbToCheck())
+        verification_->checkCtdb(analysis_ ? analysis_->ctdbChecksums() : nullptr, [this] {
+            emit progressed();
+            finishWhenReady();
+        });
+    if (!verification_->ctdbSettled() || imageStage_ == ImageStage::Waiting || imageStage_ == ImageStage::Writing)
+        return;
+    if (imageStage_ == ImageStage::Failed) {
+        end(State::Failed, JobEnd::ImageNotWritten, imageError_);
+        return;
+    }
     if (afterEncoding_)
         startFinishing();
     else
         end(State::Done, JobEnd::Done);
+}
+
+RipDocumentsInput RipSession::documentsInput() const {
+    RipDocumentsInput input;
+    input.toc = &*toc_;
+    input.job = &job_;
+    input.tracks = jobTracks_;
+    input.kept = [this](std::size_t run) { return runner_->keptFile(run); };
+    input.verdict = [this](const std::string& track) { return verdict(track); };
+    input.sums = [this](const std::string& track) {
+        return analysis_ ? analysis_->checksums(platform::joinPath(cdFolder_, track)) : std::nullopt;
+    };
+    input.accurateRip = verification_->answer();
+    input.ctdb = verification_->ctdbAnswer();
+    input.ctdbToc = ctdbToc(*toc_);
+    if (const auto sums = analysis_ ? analysis_->ctdbChecksums() : nullptr)
+        input.ctdbCrcs = sums->trackCrcs();
+    input.musicBrainzDiscId = discId_;
+    input.year = albumYear_;
+    input.genre = albumGenre_;
+    return input;
 }
 
 void RipSession::startFinishing() {
@@ -438,17 +545,16 @@ void RipSession::startFinishing() {
                 work.coverCopies.push_back(platform::joinPath(folder, coverFileName(cover_->kind)));
     }
     if (documents_) {
-        RipDocumentsInput input;
-        input.toc = &*toc_;
-        input.job = &job_;
-        input.tracks = jobTracks_;
-        input.kept = [this](std::size_t run) { return runner_->keptFile(run); };
-        input.verdict = [this](const std::string& track) { return verdict(track); };
-        input.accurateRip = verification_->answer();
-        input.musicBrainzDiscId = discId_;
-        input.year = albumYear_;
-        input.genre = albumGenre_;
-        work.documents = ripDocuments(input);
+        work.documents = ripDocuments(documentsInput());
+        // Without the setting, only the image's own cue sheet and log.
+        if (!preferences_.cueSheetAndLog)
+            work.documents.erase(std::remove_if(work.documents.begin(), work.documents.end(),
+                                                [this](const RipDocuments& d) {
+                                                    return job_.image.empty() ||
+                                                           d.folder !=
+                                                               std::filesystem::path(job_.image).parent_path().string();
+                                                }),
+                                 work.documents.end());
     }
     if (preferences_.playlist)
         work.playlists = playlists();

@@ -3,6 +3,7 @@
 #include "ripper/app/CoverFetch.h"
 #include "ripper/app/DiscReading.h"
 #include "ripper/app/Finishing.h"
+#include "ripper/app/ImageWriting.h"
 #include "ripper/app/JobReport.h"
 #include "ripper/app/RipperPreferences.h"
 #include "ripper/app/TitleLookup.h"
@@ -225,9 +226,12 @@ private:
     // goes on to put what came after the encoders into the files.
     void finishWhenReady();
     void startFinishing();
+    // The disc image, once every track is read.
+    void startImage();
+    RipDocumentsInput documentsInput() const;
     std::vector<Playlist> playlists() const;
     TrackVerdict verdict(const std::string& track) const;
-    std::optional<JobNote> verificationNote() const;
+    std::vector<JobNote> verificationNotes() const;
     std::string trackOfRun(std::size_t run) const;
 
     std::string cacheFolder_;
@@ -256,6 +260,10 @@ private:
     std::unique_ptr<TrackAnalysis> analysis_; // the gains and the checksums, beside the encoders
     JobRunner* runner_ = nullptr;
     std::unique_ptr<Finishing> finishing_;
+    std::unique_ptr<ImageWriting> imageWriting_;
+    enum class ImageStage { None, Waiting, Writing, Written, Failed };
+    ImageStage imageStage_ = ImageStage::None;
+    std::string imageError_;
 
     // The job.
     State state_ = State::Idle;

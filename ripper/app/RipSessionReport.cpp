@@ -8,6 +8,7 @@
 #include "ripper/app/TrackAnalysis.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace ripper {
 
@@ -17,30 +18,37 @@ TrackVerdict RipSession::verdict(const std::string& track) const {
                                   analysis_ && analysis_->done());
 }
 
-// AccurateRip's word on the job's tracks, said once after its end.
-std::optional<JobNote> RipSession::verificationNote() const {
+// The databases' word on the job's tracks, said once after its end: how many tracks each found
+// accurate, or why one could not say.
+std::vector<JobNote> RipSession::verificationNotes() const {
+    std::vector<JobNote> notes;
     const auto& answer = verification_->answer();
+    const auto& ctdb = verification_->ctdbAnswer();
     if (!answer)
-        return std::nullopt;
-    if (answer->status == AccurateRipLookup::Status::UnknownDisc)
-        return JobNote{JobNote::Kind::DiscNotInAccurateRip, {}};
-    if (answer->status == AccurateRipLookup::Status::Unreadable)
-        return JobNote{JobNote::Kind::AccurateRipUnreadable, answer->problem};
-    if (answer->status != AccurateRipLookup::Status::Found)
-        return std::nullopt;
-    int checked = 0, accurate = 0;
+        return notes;
+    int checked = 0, accurate = 0, ctdbChecked = 0, ctdbAccurate = 0;
     for (const auto& track : jobTracks_) {
         const TrackVerdict said = verdict(track);
-        if (said.kind == TrackVerdict::Kind::Unknown)
-            continue;
-        ++checked;
+        checked += answer->status == AccurateRipLookup::Status::Found && said.kind != TrackVerdict::Kind::Unknown;
         accurate += said.kind == TrackVerdict::Kind::Accurate;
+        ctdbChecked += said.ctdbChecked();
+        ctdbAccurate += said.ctdb.kind == TrackVerdict::Ctdb::Kind::Accurate;
     }
-    if (checked == 0)
-        return std::nullopt;
-    if (accurate == checked)
-        return JobNote{JobNote::Kind::AllAccurate, {}, 0, checked};
-    return JobNote{JobNote::Kind::NotAllAccurate, {}, checked - accurate, checked};
+    const bool ctdbUnknown = ctdb && ctdb->status == CtdbLookup::Status::UnknownDisc;
+    if (answer->status == AccurateRipLookup::Status::UnknownDisc && (!ctdb || ctdbUnknown))
+        notes.push_back({ctdb ? JobNote::Kind::DiscInNeitherDatabase : JobNote::Kind::DiscNotInAccurateRip});
+    else if (answer->status == AccurateRipLookup::Status::Unreadable)
+        notes.push_back({JobNote::Kind::AccurateRipUnreadable, answer->problem});
+    if (checked > 0)
+        notes.push_back(accurate == checked ? JobNote{JobNote::Kind::AllAccurate, {}, 0, checked}
+                                            : JobNote{JobNote::Kind::NotAllAccurate, {}, checked - accurate, checked});
+    if (ctdb && ctdb->status == CtdbLookup::Status::Unreadable)
+        notes.push_back({JobNote::Kind::CtdbUnreadable, ctdb->problem});
+    if (ctdbChecked > 0)
+        notes.push_back(ctdbAccurate == ctdbChecked
+                            ? JobNote{JobNote::Kind::CtdbAllAccurate, {}, 0, ctdbChecked}
+                            : JobNote{JobNote::Kind::CtdbNotAllAccurate, {}, ctdbChecked - ctdbAccurate, ctdbChecked});
+    return notes;
 }
 
 void RipSession::end(State state, JobEnd how, std::string detail) {
@@ -52,6 +60,8 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
     for (const auto& run : job_.runs)
         if (std::find(report.formats.begin(), report.formats.end(), run.format) == report.formats.end())
             report.formats.push_back(run.format);
+    if (!job_.image.empty())
+        report.formats.push_back(AudioFormat::Image);
     if (runner_) {
         report.format = runner_->formatNotStarted();
         tally(report);
@@ -60,10 +70,10 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
         runner_ = nullptr;
     }
     if (state == State::Done)
-        if (const auto note = verificationNote())
-            notes_.push_back(*note);
+        for (const JobNote& note : verificationNotes())
+            notes_.push_back(note);
     for (const auto& track : jobTracks_)
-        if (const TrackVerdict said = verdict(track); said.kind != TrackVerdict::Kind::Unknown) {
+        if (const TrackVerdict said = verdict(track); !said.unknown()) {
             report.verified.emplace_back(trackNumberOfName(track), said);
             ended_[track].verified = said;
         }
@@ -77,6 +87,10 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
     cover_.reset();
     stopping_ = false;
     encodersDone_ = false;
+    imageWriting_->stop(); // a half-written image is removed by its worker
+    if (imageStage_ != ImageStage::None)
+        removeEmptyFolders(job_.createdFolders);
+    imageStage_ = ImageStage::None;
     analysis_.reset(); // its worker ends with it
     verification_->reset();
     pendingChoice_ = nullptr;
@@ -106,6 +120,8 @@ void RipSession::tally(JobReport& report) {
             if (ofTrack(run))
                 ends.push_back(runner_->runEnd(run));
         const bool whole = std::all_of(report.formats.begin(), report.formats.end(), [&](AudioFormat format) {
+            if (format == AudioFormat::Image)
+                return imageStage_ == ImageStage::Written;
             for (std::size_t run = 0; run < job_.runs.size(); ++run)
                 if (job_.runs[run].format == format && ofTrack(run) && runner_->runEnd(run) == End::Kept)
                     return true;
@@ -132,12 +148,17 @@ void RipSession::tally(JobReport& report) {
         for (std::size_t run = 0; run < job_.runs.size(); ++run)
             if (job_.runs[run].workingDirectory == job_.outputFolders[f] && !runner_->keptFile(run).empty())
                 kept += job_.runs[run].source.empty() ? static_cast<int>(jobTracks_.size()) : 1;
+        if (imageStage_ == ImageStage::Written && !job_.image.empty() &&
+            std::filesystem::path(job_.image).parent_path().string() == job_.outputFolders[f])
+            kept = static_cast<int>(jobTracks_.size());
         if (kept > 0)
             report.folders.emplace_back(job_.outputFolders[f], kept);
     }
     for (const QString& failed : runner_->failedTracks())
         report.failedTracks.push_back(failed.toStdString());
     report.keptFiles = runner_->keptFiles();
+    if (imageStage_ == ImageStage::Written)
+        report.keptFiles.push_back(job_.image);
     if (report.tracksFinished > 0)
         report.albumFolder = job_.outputFolder;
 }

@@ -45,6 +45,8 @@ constexpr Key keys[] = {
     {"Playlist", Kind::Option},
     {"HiddenTrack", Kind::Text},
     {"AccurateRipServer", Kind::Text},
+    {"CTDBServer", Kind::Text},
+    {"DeEmphasis", Kind::Option},
     {"ReadOffset", Kind::Count, -RipperPreferences::maximumReadOffset, RipperPreferences::maximumReadOffset},
 };
 
@@ -167,6 +169,9 @@ std::vector<std::string> RipperPreferences::load(const platform::PlistDict& stor
     verifyAccurateRip = option(values, "AccurateRip");
     const std::string accurateRip = text(values, "AccurateRipServer");
     accurateRipServer = accurateRip.empty() ? defaultAccurateRipServer : accurateRip;
+    const std::string ctdb = text(values, "CTDBServer");
+    ctdbServer = ctdb.empty() ? defaultCtdbServer : ctdb;
+    deEmphasis = option(values, "DeEmphasis");
     readOffset = count("ReadOffset", 0);
     readTwice = option(values, "ReadTwice");
     cueSheetAndLog = option(values, "CueSheetAndLog");
@@ -204,6 +209,8 @@ platform::PlistDict RipperPreferences::dictionary() const {
         {"OpusBitrate", std::int64_t{quality.opusBitrate}},
         {"AccurateRip", flag(verifyAccurateRip)},
         {"AccurateRipServer", accurateRipServer},
+        {"CTDBServer", ctdbServer},
+        {"DeEmphasis", flag(deEmphasis)},
         {"ReadOffset", std::int64_t{readOffset}},
         {"ReadTwice", flag(readTwice)},
         {"CueSheetAndLog", flag(cueSheetAndLog)},

@@ -47,18 +47,21 @@ struct RipperPreferences {
     FormatQuality quality;                              // FLAC's compression level, Opus's bit rate
     bool verifyAccurateRip = false;                     // each track's checksums held against AccurateRip's
     std::string accurateRipServer;
+    std::string ctdbServer; // the CUETools database, asked beside AccurateRip ("": not asked)
     // The drive's read offset in samples: what it gives as sample k + offset is the disc's sample k.
     int readOffset = 0;
     bool readTwice = false;                       // each track read twice, re-read until two readings agree
     bool cueSheetAndLog = false;                  // a disc's rip gets a cue sheet and a log beside its files
     bool playlist = false;                        // each album folder gets an .m3u8 playlist of its files
     HiddenTrack hiddenTrack = HiddenTrack::Track; // audio before track 1
+    bool deEmphasis = false; // a pre-emphasised track's audio decoded (50/15 µs) before it is encoded
 
     // gnudb asks clients to use CDDB over HTTP.
     static inline const char* defaultFreedbServer = "http://gnudb.gnudb.org/~cddb/cddb.cgi";
     static inline const char* defaultMusicBrainzServer = "https://musicbrainz.org";
     static inline const char* defaultCoverArtServer = "https://coverartarchive.org";
     static inline const char* defaultAccurateRipServer = "http://www.accuraterip.com";
+    static inline const char* defaultCtdbServer = "http://db.cuetools.net";
     // Drives' offsets lie within some hundreds of samples; ten sectors' worth is far beyond any.
     static constexpr int maximumReadOffset = 5880;
 

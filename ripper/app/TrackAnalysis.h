@@ -3,6 +3,7 @@
 #include "ripper/job/Loudness.h"
 #include "ripper/job/TagEditing.h"
 #include "ripper/lookup/AccurateRip.h"
+#include "ripper/lookup/CtdbChecksums.h"
 
 #include <atomic>
 #include <functional>
@@ -27,10 +28,12 @@ public:
         bool firstOnDisc = false, lastOnDisc = false;
         std::uint64_t leadIn = 0; // frames at the file's start that are no part of the disc's track
     };
-    // `measure`: the tracks' loudness. `stillReading` says whether missing tracks may yet come;
-    // `analysed` is told (on the worker) after each track.
-    TrackAnalysis(std::vector<Track> tracks, bool measure, std::function<bool()> stillReading,
-                  std::function<void()> analysed);
+    // `measure`: the tracks' loudness. `discFrames`: each of the disc's audio tracks' length in
+    // frames, when the tracks with `checksums` are the whole disc in order: their CUETools database
+    // checksums are taken too. `stillReading` says whether missing tracks may yet come; `analysed`
+    // is told (on the worker) after each track.
+    TrackAnalysis(std::vector<Track> tracks, bool measure, std::vector<std::int64_t> discFrames,
+                  std::function<bool()> stillReading, std::function<void()> analysed);
     // Cancels and waits for the worker (it ends within one block of reading).
     ~TrackAnalysis();
     TrackAnalysis(const TrackAnalysis&) = delete;
@@ -44,6 +47,9 @@ public:
     Gain albumGain() const;
     // The track's AccurateRip checksums, once it was read whole.
     std::optional<AccurateRipSums> checksums(const std::string& trackPath) const;
+    // Once done: the whole disc's CUETools database checksums; none when they were not asked, a
+    // track could not be read, or a track's file is not as long as the disc says.
+    std::shared_ptr<const CtdbChecksums> ctdbChecksums() const;
 
 private:
     struct Result {
@@ -55,6 +61,7 @@ private:
     std::vector<Track> tracks_;
     std::vector<Result> results_;
     std::vector<FileProblem> problems_;
+    std::shared_ptr<CtdbChecksums> ctdb_; // dropped once a track does not fit it
     mutable std::mutex mutex_;
     std::atomic<bool> cancelled_{false}, done_{false};
     std::thread worker_;

@@ -1,4 +1,5 @@
 #include "ripper/command/DiscwellCommand.h"
+#include "ripper/job/ImageCheck.h"
 #include "ripper/job/RipLog.h"
 
 #include "platform/app/TerminationSignals.h"
@@ -71,6 +72,13 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
         if (arguments.size() > 1)
             return usage("\"discwell drives\" takes no arguments");
         command.kind = DiscwellCommand::Kind::Drives;
+        return command;
+    }
+    if (first == "verify-image") {
+        if (arguments.size() != 2 || arguments[1].empty())
+            return usage("\"discwell verify-image\" takes one disc image's cue sheet");
+        command.kind = DiscwellCommand::Kind::VerifyImage;
+        command.imageCue = arguments[1];
         return command;
     }
     if (first == "verify-log") {
@@ -211,7 +219,9 @@ std::string discwellHelp(const std::string& topic) {
         "                         (discwell rip --preset extreme /dev/sr0)\n"
         "      --expert OPTIONS   lame's own options instead of a preset\n"
         "                         (discwell rip --expert \"-V 0 -q 0\" /dev/sr0)\n"
-        "      --format LIST      mp3, flac or opus, or several: each into its own album folder\n"
+        "      --format LIST      mp3, flac, opus or image, or several: each into its own album\n"
+        "                         folder; image is the whole disc as one FLAC file with its cue\n"
+        "                         sheet, from which the disc can be burned again\n"
         "                         (discwell rip --format flac,opus /dev/sr0)\n"
         "      --flac-level N     FLAC's compression, 0 (fastest) to 8 (smallest); 5 by default\n"
         "      --opus-bitrate N   Opus's bit rate in kbit/s, 6 to 256; 160 by default\n"
@@ -257,6 +267,9 @@ std::string discwellHelp(const std::string& topic) {
            "  verify-log FILE\n"
            "           check that a rip's log is as Discwell wrote it (its last line holds\n"
            "           the SHA-256 of the lines above)\n"
+           "  verify-image FILE.cue\n"
+           "           check that a disc image (--format image) holds the disc as it was\n"
+           "           read: its tracks' AccurateRip and CTDB checksums against its log\n"
            "  offset [DRIVE] [--save]\n"
            "           find the drive's read offset from a disc AccurateRip knows (the first\n"
            "           drive with an audio CD unless one is named); --save keeps it in the\n"
@@ -521,6 +534,44 @@ int RipCommand::run() {
 
 } // namespace
 
+// `discwell verify-image`: the image's tracks held to the checksums its log wrote down.
+static int verifyImage(const std::string& cue, std::ostream& out, std::ostream& err) {
+    const ImageCheck check = checkDiscImage(cue);
+    switch (check.result) {
+    case ImageCheck::Result::NotReadable:
+        err << "discwell: " << check.problem << "\n";
+        return 2;
+    case ImageCheck::Result::NoLog:
+        err << "discwell: There is no rip log with checksums beside \u201c" << cue
+            << "\u201d, so the image cannot be checked.\n";
+        return 2;
+    case ImageCheck::Result::LogAltered:
+        err << "discwell: The log beside \u201c" << cue
+            << "\u201d was changed after Discwell wrote it, so it proves nothing.\n";
+        return 1;
+    case ImageCheck::Result::Equal:
+    case ImageCheck::Result::Differs:
+        break;
+    }
+    int equal = 0;
+    for (const auto& track : check.tracks) {
+        equal += track.equal();
+        const auto word = [](bool checked, bool same) {
+            return !checked ? "not logged" : same ? "equal" : "DIFFERENT";
+        };
+        out << "Track " << track.number << ": AccurateRip " << word(track.accurateRipChecked, track.accurateRipEqual)
+            << ", CTDB " << word(track.ctdbChecked, track.ctdbEqual) << "\n";
+    }
+    if (check.result == ImageCheck::Result::Equal) {
+        out << "\u201c" << check.image << "\u201d holds the disc as it was read: all " << equal
+            << " tracks have the checksums of its log.\n";
+        return 0;
+    }
+    out << "\u201c" << check.image << "\u201d differs from the disc as it was read: " << check.tracks.size() - equal
+        << " of " << check.tracks.size() << " tracks do not have the checksums of its log.\n";
+    return 1;
+}
+
 // `discwell offset`: the drive's read offset from a disc AccurateRip knows; kept in the
 // settings with --save.
 static int findOffset(const DiscwellCommand& command, std::ostream& out, std::ostream& err) {
@@ -606,6 +657,8 @@ int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::os
     }
     case DiscwellCommand::Kind::Offset:
         return findOffset(command, out, err);
+    case DiscwellCommand::Kind::VerifyImage:
+        return verifyImage(command.imageCue, out, err);
     case DiscwellCommand::Kind::Rip:
         break;
     }

@@ -28,12 +28,13 @@ struct RipOptions {
 
 // Discwell's command line: no arguments (or Qt's own single-dash options) start the window.
 struct DiscwellCommand {
-    enum class Kind { Window, Rip, Drives, VerifyLog, Offset, Version, Help, Usage };
+    enum class Kind { Window, Rip, Drives, VerifyLog, VerifyImage, Offset, Version, Help, Usage };
     Kind kind = Kind::Window;
     RipOptions rip;
     std::string topic;
     std::string message;      // Usage: what is wrong
     std::string logPath;      // VerifyLog: the log to check
+    std::string imageCue;     // VerifyImage: the image's cue sheet
     std::string offsetSource; // Offset: the drive or image ("" for the first drive with an audio CD)
     bool saveOffset = false;  // Offset: keep what was found in the settings
 };

@@ -6,7 +6,7 @@
 namespace ripper {
 namespace {
 
-constexpr AudioFormat allFormats[] = {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Opus};
+constexpr AudioFormat allFormats[] = {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Opus, AudioFormat::Image};
 
 std::string trimmedLower(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -26,6 +26,8 @@ std::string formatWord(AudioFormat format) {
         return "flac";
     case AudioFormat::Opus:
         return "opus";
+    case AudioFormat::Image:
+        return "image";
     default:
         return "mp3";
     }
@@ -37,16 +39,21 @@ std::string formatLabel(AudioFormat format) {
         return "FLAC";
     case AudioFormat::Opus:
         return "Opus";
+    case AudioFormat::Image:
+        return "Image";
     default:
         return "MP3";
     }
 }
 
-std::string formatExtension(AudioFormat format) { return "." + formatWord(format); }
+std::string formatExtension(AudioFormat format) {
+    return format == AudioFormat::Image ? ".flac" : "." + formatWord(format);
+}
 
 std::string formatProgram(AudioFormat format) {
     switch (format) {
     case AudioFormat::Flac:
+    case AudioFormat::Image:
         return "flac";
     case AudioFormat::Opus:
         return "opusenc";
@@ -58,6 +65,7 @@ std::string formatProgram(AudioFormat format) {
 std::string formatPackage(AudioFormat format) {
     switch (format) {
     case AudioFormat::Flac:
+    case AudioFormat::Image:
         return "flac";
     case AudioFormat::Opus:
         return "opus-tools";
@@ -77,8 +85,8 @@ std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, st
                                          [&](AudioFormat f) { return formatWord(f) == word; });
         if (found == std::end(allFormats)) {
             if (error)
-                *error = word.empty() ? "Name a format: mp3, flac or opus, or several such as \"flac,opus\""
-                                      : "There is no format \"" + word + "\": use mp3, flac or opus";
+                *error = word.empty() ? "Name a format: mp3, flac, opus or image, or several such as \"flac,opus\""
+                                      : "There is no format \"" + word + "\": use mp3, flac, opus or image";
             return std::nullopt;
         }
         if (std::find(formats.begin(), formats.end(), *found) == formats.end())

@@ -9,13 +9,15 @@
 
 namespace ripper {
 
-enum class AudioFormat { Mp3, Flac, Opus };
+// Image: the whole disc as one FLAC file with its cue sheet (written by Discwell itself, not by an
+// encoder run).
+enum class AudioFormat { Mp3, Flac, Opus, Image };
 
-// "mp3", "flac", "opus": the words of the command line and the preferences.
+// "mp3", "flac", "opus", "image": the words of the command line and the preferences.
 std::string formatWord(AudioFormat format);
-// "MP3", "FLAC", "Opus": what the window shows and what names a format's album folder.
+// "MP3", "FLAC", "Opus", "Image": what the window shows and what names a format's album folder.
 std::string formatLabel(AudioFormat format);
-// ".mp3", ".flac", ".opus".
+// ".mp3", ".flac", ".opus"; an image is ".flac".
 std::string formatExtension(AudioFormat format);
 // The program that encodes the format: "lame", "flac", "opusenc".
 std::string formatProgram(AudioFormat format);

@@ -158,6 +158,10 @@ RipJob planRipJob(const RipJobRequest& request) {
         job.createdFolders.push_back(*folder);
     }
     job.outputFolder = job.outputFolders.front();
+    if (const auto image = std::find(formats.begin(), formats.end(), AudioFormat::Image); image != formats.end()) {
+        const std::string& folder = job.outputFolders[static_cast<std::size_t>(image - formats.begin())];
+        job.image = platform::joinPath(folder, platform::lastPathComponent(folder) + ".flac");
+    }
     AlbumTagExtras extras;
     extras.tracksHaveOwnArtists = std::any_of(request.trackArtists.begin(), request.trackArtists.end(),
                                               [](const std::string& a) { return !a.empty(); });
@@ -210,6 +214,7 @@ RipJob planRipJob(const RipJobRequest& request) {
                                     [&](const PlannedTrack& t) { return t.fileName == track.fileName; });
              ++k)
             track.fileName = plain + " (" + std::to_string(k) + ")";
+        job.titles[track.number] = track.title;
         tracks.push_back(std::move(track));
     }
     // The album information counts the disc's tracks.
@@ -221,7 +226,7 @@ RipJob planRipJob(const RipJobRequest& request) {
     for (std::size_t k = 0; k < tracks.size(); ++k)
         for (std::size_t f = 0; f < formats.size(); ++f) {
             const AudioFormat format = formats[f];
-            if (format == AudioFormat::Mp3 && request.singleTrack)
+            if ((format == AudioFormat::Mp3 && request.singleTrack) || format == AudioFormat::Image)
                 continue;
             const std::string& folder = job.outputFolders[f];
             const std::string destination = platform::joinPath(folder, tracks[k].fileName + formatExtension(format));
@@ -234,6 +239,8 @@ RipJob planRipJob(const RipJobRequest& request) {
                                                    : nullptr;
             const std::string isrc =
                 tracks[k].number > 0 && n <= request.isrcs.size() ? request.isrcs[n - 1] : std::string();
+            const bool preEmphasis =
+                tracks[k].number > 0 && n <= request.preEmphasis.size() && request.preEmphasis[n - 1];
             if (format == AudioFormat::Mp3) {
                 auto tags = loadID3TrackTagArgumentsforCurrentTrack(request.options, {tracks[k].source, destination},
                                                                     trackNames, static_cast<std::int32_t>(k + 1), total,
@@ -249,6 +256,8 @@ RipJob planRipJob(const RipJobRequest& request) {
                     tags.insert(tags.end(), frames.begin(), frames.end());
                     if (!isrc.empty())
                         tags.insert(tags.end(), {"--tv", "TSRC=" + isrc});
+                    if (preEmphasis)
+                        tags.insert(tags.end(), {"--tv", "TXXX=PREEMPHASIS=1"});
                     if (ids)
                         run.recordingId = ids->recording;
                 }
@@ -275,6 +284,8 @@ RipJob planRipJob(const RipJobRequest& request) {
                     tags->extra.insert(tags->extra.end(), trackIds.begin(), trackIds.end());
                     if (!isrc.empty())
                         tags->extra.emplace_back("ISRC", isrc);
+                    if (preEmphasis)
+                        tags->extra.emplace_back("PREEMPHASIS", "1");
                 }
                 run.arguments = formatRunArguments(format, request.quality, tracks[k].source, temporary, tags,
                                                    tags ? request.picture : std::string());

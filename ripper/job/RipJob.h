@@ -4,6 +4,7 @@
 #include "ripper/job/EncoderArguments.h"
 #include "ripper/lookup/AlbumEntry.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct RipJob {
     std::optional<std::string> album;
     std::string outputFolder;               // the first format's album folder
     std::vector<std::string> outputFolders; // one album folder per format, in the job's order
+    // The disc image, when the job writes one: in its format's album folder, named after it
+    // ("" when none).
+    std::string image;
+    std::map<int, std::string> titles; // each track's, by its number (0: the hidden track)
     // Folders this job made (the album folder last); removed at the end when left empty.
     std::vector<std::string> createdFolders;
     // Why the job cannot run (a name style that names every track alike, a folder that cannot
@@ -56,6 +61,9 @@ struct RipJobRequest {
     // catalogue number (the barcode, where MusicBrainz gave none).
     std::vector<std::string> isrcs;
     std::string mcn;
+    // Tracks (by number, from 1) recorded with pre-emphasis, their audio as the disc holds it:
+    // tagged PREEMPHASIS=1 so that a player can undo it.
+    std::vector<bool> preEmphasis;
     std::string outputDirectoryField;
 };
 

@@ -1,8 +1,10 @@
 #include "ripper/job/RipLog.h"
 
 #include "platform/core/Digest.h"
+#include "ripper/job/CueSheet.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ripper {
 namespace {
@@ -56,6 +58,49 @@ std::string verdictText(const TrackVerdict& verdict) {
     return {};
 }
 
+std::string ctdbVerdictText(const TrackVerdict::Ctdb& verdict) {
+    using Kind = TrackVerdict::Ctdb::Kind;
+    switch (verdict.kind) {
+    case Kind::Accurate:
+        return "Accurate (confidence " + std::to_string(verdict.confidence) +
+               (verdict.offset == 0
+                    ? std::string()
+                    : std::string(", offset ") + (verdict.offset > 0 ? "+" : "") + std::to_string(verdict.offset)) +
+               ")";
+    case Kind::NotAccurate:
+        return "Not accurate";
+    case Kind::DiscNotInDatabase:
+        return "Disc not in CTDB";
+    case Kind::DatabaseUnreadable:
+        return "CTDB could not be read";
+    case Kind::NotChecked:
+        return "Not checked: the whole disc was not read";
+    case Kind::Unknown:
+        break;
+    }
+    return {};
+}
+
+std::string hex(std::uint32_t value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+std::string ctdbText(const std::optional<CtdbLookup>& answer) {
+    if (!answer)
+        return "not asked (verification is off)";
+    switch (answer->status) {
+    case CtdbLookup::Status::Found:
+        return "the disc is known (" + std::to_string(answer->entries.size()) +
+               (answer->entries.size() == 1 ? " entry)" : " entries)");
+    case CtdbLookup::Status::UnknownDisc:
+        return "the disc is not known";
+    default:
+        return "could not be read: " + answer->problem;
+    }
+}
+
 std::string databaseText(const std::optional<AccurateRipLookup>& answer) {
     if (!answer)
         return "not asked (verification is off)";
@@ -86,7 +131,14 @@ std::string ripLogText(const RipLogInput& rip) {
     for (const auto& [service, id] : rip.discIds)
         field(service + " id", id);
     field("AccurateRip", databaseText(rip.accurateRip));
-    int accurate = 0, checked = 0, disagreed = 0;
+    if (rip.ctdb) {
+        field("CTDB", ctdbText(rip.ctdb));
+        field("CTDB TOC", rip.ctdbToc);
+        for (const CtdbEntry& entry : rip.ctdb->entries)
+            field("CTDB entry",
+                  entry.id + ": disc CRC " + hex(entry.crc32) + ", confidence " + std::to_string(entry.confidence));
+    }
+    int accurate = 0, checked = 0, disagreed = 0, ctdbAccurate = 0, ctdbChecked = 0;
     long corrected = 0;
     for (const RipLogTrack& track : rip.tracks) {
         text += "\nTrack " + std::to_string(track.number) + (track.title.empty() ? "" : "  " + track.title) + "\n";
@@ -100,8 +152,23 @@ std::string ripLogText(const RipLogInput& rip) {
         field("CRC32", crcs.empty() ? "not known (read at an earlier time)" : crcs, "  ");
         if (track.corrections >= 0)
             field("Corrections", std::to_string(track.corrections), "  ");
+        if (track.pregap > 0)
+            field("Pre-gap", cueTime(track.pregap), "  ");
+        if (track.preEmphasis || track.copyPermitted)
+            field("Flags",
+                  std::string(track.copyPermitted ? "DCP" : "") +
+                      (track.preEmphasis && track.copyPermitted ? " " : "") + (track.preEmphasis ? "PRE" : ""),
+                  "  ");
+        if (track.sums)
+            field("AR checksums", "v1 " + hex(track.sums->v1) + ", v2 " + hex(track.sums->v2), "  ");
         if (track.accurateRip.kind != TrackVerdict::Kind::Unknown)
             field("AccurateRip", verdictText(track.accurateRip), "  ");
+        if (track.ctdbCrc)
+            field("CTDB CRC", hex(*track.ctdbCrc), "  ");
+        if (track.accurateRip.ctdb.kind != TrackVerdict::Ctdb::Kind::Unknown)
+            field("CTDB", ctdbVerdictText(track.accurateRip.ctdb), "  ");
+        ctdbAccurate += track.accurateRip.ctdb.kind == TrackVerdict::Ctdb::Kind::Accurate;
+        ctdbChecked += track.accurateRip.ctdbChecked();
         accurate += track.accurateRip.kind == TrackVerdict::Kind::Accurate;
         checked += track.accurateRip.checked();
         disagreed += track.readTwice && !track.agreed;
@@ -110,6 +177,8 @@ std::string ripLogText(const RipLogInput& rip) {
     text += "\n";
     if (checked > 0)
         text += std::to_string(accurate) + " of " + std::to_string(checked) + " tracks accurate in AccurateRip.\n";
+    if (ctdbChecked > 0)
+        text += std::to_string(ctdbAccurate) + " of " + std::to_string(ctdbChecked) + " tracks accurate in CTDB.\n";
     if (disagreed > 0)
         text += std::to_string(disagreed) + " tracks never read alike twice: they may hold errors.\n";
     text += corrected == 0 ? "No read errors were corrected.\n"

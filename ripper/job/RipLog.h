@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ripper/lookup/AccurateRip.h"
+#include "ripper/lookup/Ctdb.h"
 
 #include <optional>
 #include <string>
@@ -26,12 +27,16 @@ LogCheck checkLog(const std::string& text);
 struct RipLogTrack {
     int number = 0;
     std::string title;
-    std::vector<std::string> files; // each format's file of it, as named in the album folder
-    std::vector<std::string> crcs;  // each reading's CRC32, in order ("" when not known)
-    bool readTwice = false;         // the readings were compared
-    bool agreed = false;            // and two of them agreed
-    long corrections = -1;          // the read errors cdparanoia corrected; -1 when not known
-    TrackVerdict accurateRip;       // what AccurateRip said of it
+    std::vector<std::string> files;       // each format's file of it, as named in the album folder
+    std::vector<std::string> crcs;        // each reading's CRC32, in order ("" when not known)
+    bool readTwice = false;               // the readings were compared
+    bool agreed = false;                  // and two of them agreed
+    long corrections = -1;                // the read errors cdparanoia corrected; -1 when not known
+    TrackVerdict accurateRip;             // what AccurateRip (and the CUETools database, in `ctdb`) said of it
+    std::optional<std::uint32_t> ctdbCrc; // its CUETools database CRC as read, when the whole disc was
+    std::optional<AccurateRipSums> sums;  // its AccurateRip checksums as read
+    std::int64_t pregap = 0;              // its pre-gap's length in blocks
+    bool preEmphasis = false, copyPermitted = false;
 };
 
 // What a rip's log tells of the whole.
@@ -44,6 +49,9 @@ struct RipLogInput {
     std::vector<std::pair<std::string, std::string>> discIds; // "freedb", "0a000603", ...
     // What the database said of the disc: nothing when it was not asked (verification is off).
     std::optional<AccurateRipLookup> accurateRip;
+    // What the CUETools database said, and the disc's name there: nothing when it was not asked.
+    std::optional<CtdbLookup> ctdb;
+    std::string ctdbToc;
     std::vector<RipLogTrack> tracks;
 };
 

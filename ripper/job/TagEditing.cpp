@@ -140,6 +140,7 @@ std::optional<FileProblem> writeFinishingTags(const std::string& path, AudioForm
     const Picture* cover = tags.cover ? &*tags.cover : nullptr;
     switch (format) {
     case AudioFormat::Flac:
+    case AudioFormat::Image:
         return fields.empty() && !cover ? std::nullopt : setFlacComments(path, fields, cover);
     case AudioFormat::Opus:
         return fields.empty() && !cover ? std::nullopt : setOpusComments(path, fields, cover);

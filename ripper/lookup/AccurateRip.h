@@ -117,12 +117,36 @@ struct TrackVerdict {
         DatabaseUnreadable, // its answer could not be had or read
         NotChecked,         // the track's audio could not be read for its checksums
     };
+    TrackVerdict(Kind kind = Kind::Unknown, int confidence = 0) : kind(kind), confidence(confidence) {}
     Kind kind = Kind::Unknown;
     int confidence = 0;
-    // Held against the database: accurate, or not.
+    // What the CUETools database says of it, when it was asked as well: a checksum of the whole
+    // disc's audio, so known only once every track of the disc was read.
+    struct Ctdb {
+        enum class Kind {
+            Unknown,            // not asked, or still to come
+            Accurate,           // an entry has the track's CRC (`confidence`) at `offset` frames
+            NotAccurate,        // the database knows the disc, with other CRCs for the track
+            DiscNotInDatabase,  // the database does not know the disc
+            DatabaseUnreadable, // its answer could not be had or read
+            NotChecked,         // the job did not read every track of the disc, or one could not be read
+        };
+        Ctdb(Kind kind = Kind::Unknown, int confidence = 0, int offset = 0)
+            : kind(kind), confidence(confidence), offset(offset) {}
+        Kind kind = Kind::Unknown;
+        int confidence = 0, offset = 0;
+        bool operator==(const Ctdb&) const = default;
+    } ctdb;
+    // Held against AccurateRip: accurate, or not.
     bool checked() const {
         return kind == Kind::Accurate || kind == Kind::NotAccurate || kind == Kind::TrackNotInDatabase;
     }
+    // Held against the CUETools database: accurate, or not.
+    bool ctdbChecked() const { return ctdb.kind == Ctdb::Kind::Accurate || ctdb.kind == Ctdb::Kind::NotAccurate; }
+    // Either database has the track as it was read.
+    bool accurate() const { return kind == Kind::Accurate || ctdb.kind == Ctdb::Kind::Accurate; }
+    // Nothing is known yet from either.
+    bool unknown() const { return kind == Kind::Unknown && ctdb.kind == Ctdb::Kind::Unknown; }
     bool operator==(const TrackVerdict&) const = default;
 };
 // The verdict for a track (0-based) whose checksums are `sums` (none: its audio could not be read),

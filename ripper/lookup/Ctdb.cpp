@@ -98,4 +98,26 @@ CtdbLookup fetchCtdb(const CtdbSettings& settings, const TableOfContents& toc) {
     return lookup;
 }
 
+std::vector<CtdbTrackMatch> matchCtdb(const CtdbChecksums& sums, const std::vector<CtdbEntry>& entries,
+                                      const std::function<bool()>& cancelled) {
+    std::vector<CtdbTrackMatch> matches(sums.tracks());
+    if (!sums.complete())
+        return matches;
+    const int most = static_cast<int>(CtdbChecksums::maxOffset);
+    for (int step = 0; step <= 2 * most; ++step) {
+        const int offset = step % 2 == 0 ? step / 2 : -(step + 1) / 2;
+        if (cancelled && step % 64 == 0 && cancelled())
+            break;
+        const std::vector<std::uint32_t> crcs = sums.trackCrcs(offset);
+        for (const CtdbEntry& entry : entries)
+            for (std::size_t t = 0; t < crcs.size() && t < entry.trackCrcs.size(); ++t) {
+                CtdbTrackMatch& match = matches[t];
+                if (crcs[t] != entry.trackCrcs[t] || (match.accurate && match.confidence >= entry.confidence))
+                    continue;
+                match = {true, entry.confidence, offset};
+            }
+    }
+    return matches;
+}
+
 } // namespace ripper

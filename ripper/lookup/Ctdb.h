@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ripper/lookup/CtdbChecksums.h"
 #include "ripper/lookup/TableOfContents.h"
 
 #include <chrono>
@@ -48,5 +49,18 @@ struct CtdbLookup {
 };
 // No entries, or a 404: the database does not know the disc.
 CtdbLookup fetchCtdb(const CtdbSettings& settings, const TableOfContents& toc);
+
+// What the database says of one track of a rip.
+struct CtdbTrackMatch {
+    bool accurate = false;
+    int confidence = 0; // of the entry that matched, the highest when several did
+    int offset = 0;     // the frames by which that pressing is shifted against this reading
+    bool operator==(const CtdbTrackMatch&) const = default;
+};
+// Each track of the rip whose checksums are `sums` held against every entry at every offset of
+// ±5 sectors; an entry holds its tracks' CRCs in disc order. Offset 0 is tried first, then
+// ±1, ±2, …, so a track matching at several takes the nearest.
+std::vector<CtdbTrackMatch> matchCtdb(const CtdbChecksums& sums, const std::vector<CtdbEntry>& entries,
+                                      const std::function<bool()>& cancelled = {});
 
 } // namespace ripper

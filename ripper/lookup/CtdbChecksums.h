@@ -26,6 +26,7 @@ public:
     explicit CtdbChecksums(std::vector<std::int64_t> trackFrames);
     // The next frames of the disc's audio, in order (`count` frames, 4 bytes each, as on the disc).
     void add(const std::uint8_t* pcm, std::size_t count);
+    std::size_t tracks() const { return starts_.size() - 1; }
     // Every frame came.
     bool complete() const { return taken_ == total_; }
 

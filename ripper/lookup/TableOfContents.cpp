@@ -29,6 +29,11 @@ std::string textFor(const platform::PlistDict& dict, const char* key) {
     return found != dict.end() && found->second.string() ? *found->second.string() : std::string();
 }
 
+bool flagFor(const platform::PlistDict& fields, const char* key) {
+    const auto found = fields.find(key);
+    return found != fields.end() && found->second.boolean() && *found->second.boolean();
+}
+
 bool isDataTrack(const platform::PlistDict& track) {
     const auto found = track.find("Data");
     if (found == track.end())
@@ -75,6 +80,14 @@ std::optional<TableOfContents> readTableOfContents(const std::string& volumePath
                 const std::int64_t pregap = fields.count("Pre-gap Block") ? integerFor(fields, "Pre-gap Block") : -1;
                 toc.pregaps.push_back(pregap >= 0 && pregap < start ? pregap : -1);
                 toc.isrcs.push_back(textFor(fields, "ISRC"));
+                std::vector<std::int64_t> indexes;
+                if (const auto found = fields.find("Index Blocks"); found != fields.end() && found->second.array())
+                    for (const auto& block : *found->second.array())
+                        if (block.integer() && *block.integer() > start)
+                            indexes.push_back(*block.integer());
+                toc.indexes.push_back(std::move(indexes));
+                toc.preEmphasis.push_back(flagFor(fields, "Pre-emphasis"));
+                toc.copyPermitted.push_back(flagFor(fields, "Digital Copy Permitted"));
                 toc.cdText.titles.push_back(textFor(fields, "CD-Text Title"));
                 toc.cdText.performers.push_back(textFor(fields, "CD-Text Performer"));
                 if (first && dataStart < 0 && track.dict() && isDataTrack(*track.dict()))

@@ -22,9 +22,11 @@ struct TableOfContents {
     // The last session's lead-out: the disc's end (AccurateRip counts an enhanced CD to it).
     std::int64_t discLeadout = 0;
     // What the disc itself says, where it says it; one entry for each of `trackOffsets`.
-    std::vector<std::int64_t> pregaps; // the block of INDEX 00, -1 where the track has no pre-gap
-    std::vector<std::string> isrcs;    // "" where the disc holds no ISRC
-    std::string mcn;                   // the catalogue number (barcode)
+    std::vector<std::int64_t> pregaps;              // the block of INDEX 00, -1 where the track has no pre-gap
+    std::vector<std::string> isrcs;                 // "" where the disc holds no ISRC
+    std::vector<std::vector<std::int64_t>> indexes; // the blocks of INDEX 02, 03, … (mostly none)
+    std::vector<bool> preEmphasis, copyPermitted;   // the tracks' flags
+    std::string mcn;                                // the catalogue number (barcode)
     // Audio the disc hides before track 1, as it was read: so many frames, in a track of its own
     // ("0 Audio Track.aiff") or at the start of track 1's file (merged).
     std::int64_t hiddenFrames = 0;
@@ -40,6 +42,11 @@ struct TableOfContents {
     // The track's pre-gap block, ISRC and CD-Text title (0-based `track`); -1 or "" where none.
     std::int64_t pregapOf(std::size_t track) const { return track < pregaps.size() ? pregaps[track] : -1; }
     std::string isrcOf(std::size_t track) const { return track < isrcs.size() ? isrcs[track] : std::string(); }
+    std::vector<std::int64_t> indexesOf(std::size_t track) const {
+        return track < indexes.size() ? indexes[track] : std::vector<std::int64_t>();
+    }
+    bool preEmphasisOf(std::size_t track) const { return track < preEmphasis.size() && preEmphasis[track]; }
+    bool copyPermittedOf(std::size_t track) const { return track < copyPermitted.size() && copyPermitted[track]; }
 };
 
 // Reads "<volumePath>/.TOC.plist"; none when it is missing or no property list. Entries that

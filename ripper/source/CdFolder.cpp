@@ -18,6 +18,9 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
     for (const auto& track : toc.tracks) {
         identity.trackOffsets.push_back(track.startBlock);
         identity.pregaps.push_back(track.pregapBlock);
+        identity.indexes.push_back(track.indexBlocks);
+        identity.preEmphasis.push_back(track.preEmphasis);
+        identity.copyPermitted.push_back(track.copyPermitted);
         identity.isrcs.push_back(track.isrc);
         identity.cdText.titles.push_back(track.title);
         identity.cdText.performers.push_back(track.performer);
@@ -26,6 +29,16 @@ TableOfContents tableOfContentsOf(const platform::AudioCd::Toc& toc, platform::P
         platform::PlistDict entry{{"Start Block", track.startBlock}, {"Point", track.number}, {"Data", !track.audio}};
         if (track.pregapBlock >= 0)
             entry["Pre-gap Block"] = track.pregapBlock;
+        if (!track.indexBlocks.empty()) {
+            platform::PlistArray blocks;
+            for (const std::int64_t block : track.indexBlocks)
+                blocks.push_back(block);
+            entry["Index Blocks"] = blocks;
+        }
+        if (track.preEmphasis)
+            entry["Pre-emphasis"] = true;
+        if (track.copyPermitted)
+            entry["Digital Copy Permitted"] = true;
         for (const auto& [key, value] : {std::pair<const char*, const std::string*>{"ISRC", &track.isrc},
                                          {"CD-Text Title", &track.title},
                                          {"CD-Text Performer", &track.performer}})

@@ -54,8 +54,9 @@ void AppController::arrangeWindow(QWidget* central) {
     ui_->layout->insertWidget(0, albumPanel_);
     ui_->outputLabel->setText(tr("Save in:"));
     ui_->formatLabel->setText(tr("Formats:"));
-    QHBoxLayout* output = rowOf(root, {ui_->outputLabel, ui_->chosenOutputDirectory, ui_->selectOutputButton,
-                                       ui_->formatLabel, ui_->formatMp3, ui_->formatFlac, ui_->formatOpus});
+    QHBoxLayout* output =
+        rowOf(root, {ui_->outputLabel, ui_->chosenOutputDirectory, ui_->selectOutputButton, ui_->formatLabel,
+                     ui_->formatMp3, ui_->formatFlac, ui_->formatOpus, ui_->formatImage});
     output->setStretch(1, 1);
     ui_->layout->insertLayout(ui_->layout->indexOf(ui_->trackList) + 1, output);
     // What moves to Preferences is taken out now; the groups it leaves are empty.

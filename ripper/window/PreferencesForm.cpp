@@ -56,17 +56,17 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
     for (QLineEdit* field :
          {ui_.nameStyleTextField, ui_.expertConfigOption, ui_.freedbServerField, ui_.emailAddressField})
         connect(field, &QLineEdit::textChanged, this, changed);
-    for (QCheckBox* box :
-         {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster, ui_.addID3Tags,
-          ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished, ui_.replayGain, ui_.formatMp3,
-          ui_.formatFlac, ui_.formatOpus, ui_.verifyAccurateRip, ui_.readTwice, ui_.cueSheetAndLog, ui_.playlist})
+    for (QCheckBox* box : {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster,
+                           ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished,
+                           ui_.replayGain, ui_.formatMp3, ui_.formatFlac, ui_.formatOpus, ui_.formatImage,
+                           ui_.verifyAccurateRip, ui_.readTwice, ui_.cueSheetAndLog, ui_.playlist})
         connect(box, &QCheckBox::toggled, this, changed);
     for (QComboBox* box : {ui_.lookupOrder, ui_.coverArt, ui_.coverArtSize, ui_.hiddenTrack})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     for (QSpinBox* box : {ui_.encoderJobs, ui_.flacCompression, ui_.opusBitrate, ui_.readOffset})
         connect(box, &QSpinBox::valueChanged, this, changed);
     // A job writes at least one format: the last one checked stays checked.
-    for (QCheckBox* box : {ui_.formatMp3, ui_.formatFlac, ui_.formatOpus})
+    for (QCheckBox* box : {ui_.formatMp3, ui_.formatFlac, ui_.formatOpus, ui_.formatImage})
         connect(box, &QCheckBox::toggled, this, [this] { showFormats(); });
 }
 
@@ -117,6 +117,7 @@ void PreferencesForm::show(const RipperPreferences& prefs) {
     ui_.formatMp3->setChecked(has(AudioFormat::Mp3));
     ui_.formatFlac->setChecked(has(AudioFormat::Flac));
     ui_.formatOpus->setChecked(has(AudioFormat::Opus));
+    ui_.formatImage->setChecked(has(AudioFormat::Image));
     ui_.flacCompression->setValue(prefs.quality.flacCompression);
     ui_.opusBitrate->setValue(prefs.quality.opusBitrate);
     ui_.replayGain->setChecked(prefs.replayGain);
@@ -151,7 +152,7 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
     prefs.encoderJobs = ui_.encoderJobs->value();
     prefs.emailAddress = ui_.emailAddressField->text().trimmed().toStdString();
     prefs.lookupOrder = lookupOrderName(static_cast<LookupOrder>(ui_.lookupOrder->currentIndex()));
-    // Formats in the order MP3, FLAC, Opus: the order of their album folders in the message.
+    // Formats in the order MP3, FLAC, Opus, image: the order of their album folders in the message.
     std::vector<AudioFormat> formats;
     if (ui_.formatMp3->isChecked())
         formats.push_back(AudioFormat::Mp3);
@@ -159,6 +160,8 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
         formats.push_back(AudioFormat::Flac);
     if (ui_.formatOpus->isChecked())
         formats.push_back(AudioFormat::Opus);
+    if (ui_.formatImage->isChecked())
+        formats.push_back(AudioFormat::Image);
     if (!formats.empty())
         prefs.formats = formats;
     prefs.quality.flacCompression = ui_.flacCompression->value();
@@ -180,19 +183,21 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
 // last format checked cannot be unchecked. While a job runs, everything that shapes its files
 // (formats, quality, names) is locked alike: the job keeps what it started with.
 void PreferencesForm::showFormats() {
-    const bool mp3 = ui_.formatMp3->isChecked(), flac = ui_.formatFlac->isChecked(), opus = ui_.formatOpus->isChecked();
+    const bool mp3 = ui_.formatMp3->isChecked(), flac = ui_.formatFlac->isChecked(), opus = ui_.formatOpus->isChecked(),
+               image = ui_.formatImage->isChecked();
     const bool free = !jobRunning_;
     for (QAbstractButton* row : presets_->buttons())
         row->setEnabled(mp3 && free);
     ui_.makeAltPresetFaster->setEnabled(mp3 && free);
     ui_.expertConfigOption->setEnabled(mp3 && free);
-    ui_.flacCompression->setEnabled(flac && free);
-    ui_.flacLabel->setEnabled(flac);
+    ui_.flacCompression->setEnabled((flac || image) && free);
+    ui_.flacLabel->setEnabled(flac || image);
     ui_.opusBitrate->setEnabled(opus && free);
     ui_.opusLabel->setEnabled(opus);
-    ui_.formatMp3->setEnabled((!mp3 || flac || opus) && free);
-    ui_.formatFlac->setEnabled((!flac || mp3 || opus) && free);
-    ui_.formatOpus->setEnabled((!opus || mp3 || flac) && free);
+    ui_.formatMp3->setEnabled((!mp3 || flac || opus || image) && free);
+    ui_.formatFlac->setEnabled((!flac || mp3 || opus || image) && free);
+    ui_.formatOpus->setEnabled((!opus || mp3 || flac || image) && free);
+    ui_.formatImage->setEnabled((!image || mp3 || flac || opus) && free);
     ui_.nameStyleTextField->setEnabled(free);
 }
 

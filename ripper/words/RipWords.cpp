@@ -81,6 +81,13 @@ QString RipWords::end(const JobReport& report) {
             .arg(tracks(static_cast<int>(report.failedTracks.size())));
     case JobEnd::ReadingBrokeOff:
         return tr("The disc could not be read to its end; the tracks read are kept.");
+    case JobEnd::ImageNeedsWholeDisc:
+        return tr("A disc image holds the whole disc: choose every track of a disc (or image) to make one.");
+    case JobEnd::ImageNotWritten:
+        return report.formats.size() > 1
+                   ? tr("The disc image could not be written: %1. The other formats' files are kept.")
+                         .arg(text(report.detail))
+                   : tr("The disc image could not be written: %1.").arg(text(report.detail));
     }
     return {};
 }
@@ -110,6 +117,15 @@ QString RipWords::note(const JobNote& note) {
                                : tr("AccurateRip: all %1 tracks are accurate.").arg(note.count);
     case Kind::NotAllAccurate:
         return tr("AccurateRip: %1 of %2 not accurate.").arg(note.number).arg(tracks(note.count));
+    case Kind::DiscInNeitherDatabase:
+        return tr("The disc is in neither AccurateRip nor the CUETools database: the rip could not be verified.");
+    case Kind::CtdbUnreadable:
+        return tr("The CUETools database could not be asked: %1").arg(text(note.detail));
+    case Kind::CtdbAllAccurate:
+        return note.count == 1 ? tr("CTDB: the track is accurate.")
+                               : tr("CTDB: all %1 tracks are accurate.").arg(note.count);
+    case Kind::CtdbNotAllAccurate:
+        return tr("CTDB: %1 of %2 not accurate.").arg(note.number).arg(tracks(note.count));
     }
     return {};
 }
@@ -123,23 +139,37 @@ QString RipWords::report(const JobReport& report) {
 
 QString RipWords::verdict(const TrackVerdict& verdict) {
     using Kind = TrackVerdict::Kind;
+    using Ctdb = TrackVerdict::Ctdb::Kind;
+    if (verdict.ctdb.kind == Ctdb::Accurate) {
+        const QString ctdb = verdict.ctdb.offset == 0 ? tr("CTDB %1").arg(verdict.ctdb.confidence)
+                                                      : tr("CTDB %1 at offset %2")
+                                                            .arg(verdict.ctdb.confidence)
+                                                            .arg(QString::asprintf("%+d", verdict.ctdb.offset));
+        return verdict.kind == Kind::Accurate ? tr("Accurate (AccurateRip %1, %2)").arg(verdict.confidence).arg(ctdb)
+                                              : tr("Accurate (%1)").arg(ctdb);
+    }
+    const bool ctdbAsked = verdict.ctdb.kind != Ctdb::Unknown;
     switch (verdict.kind) {
     case Kind::Accurate:
-        return tr("Accurate (confidence %1)").arg(verdict.confidence);
+        return ctdbAsked ? tr("Accurate (AccurateRip %1)").arg(verdict.confidence)
+                         : tr("Accurate (confidence %1)").arg(verdict.confidence);
     case Kind::NotAccurate:
         return tr("Not accurate");
     case Kind::TrackNotInDatabase:
-        return tr("Not in AccurateRip");
+        return verdict.ctdb.kind == Ctdb::NotAccurate ? tr("Not accurate") : tr("Not in AccurateRip");
     case Kind::DiscNotInDatabase:
-        return tr("Disc not in AccurateRip");
+        if (verdict.ctdb.kind == Ctdb::NotAccurate)
+            return tr("Not accurate");
+        return verdict.ctdb.kind == Ctdb::DiscNotInDatabase ? tr("Disc in neither database")
+                                                            : tr("Disc not in AccurateRip");
     case Kind::DatabaseUnreadable:
-        return tr("AccurateRip could not be read");
+        return verdict.ctdb.kind == Ctdb::NotAccurate ? tr("Not accurate") : tr("AccurateRip could not be read");
     case Kind::NotChecked:
         return tr("Not checked: the track could not be read");
     case Kind::Unknown:
         break;
     }
-    return {};
+    return verdict.ctdb.kind == Ctdb::NotAccurate ? tr("Not accurate") : QString();
 }
 
 QString RipWords::fileProblem(const FileProblem& problem) {

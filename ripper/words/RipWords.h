@@ -1,7 +1,7 @@
 #pragma once
 
 // The words the window and `discwell rip` both say of a job: how it ended, what it went on
-// without, what AccurateRip says of a track. Each view makes its own words besides; these are
+// without, what AccurateRip and the CUETools database say of a track. Each view makes its own words besides; these are
 // the ones they must say alike. Every one goes through tr() as a whole sentence.
 
 #include "ripper/app/JobReport.h"
@@ -21,7 +21,9 @@ public:
     static QString note(const JobNote& note);
     // The end, then each note.
     static QString report(const JobReport& report);
-    // A track's verdict in a few words ("Accurate (confidence 12)", "Not accurate"); "" while unknown.
+    // A track's verdict in a few words: "Accurate (AccurateRip 14, CTDB 52)", "Accurate (CTDB 52 at
+    // offset +30)" when only the CUETools database has it, "Accurate (confidence 12)" when that
+    // database was not asked, "Not accurate" when neither agrees; "" while unknown.
     static QString verdict(const TrackVerdict& verdict);
     // A file that could not be finished ("“…” could not be written").
     static QString fileProblem(const FileProblem& problem);

@@ -1,4 +1,5 @@
 #include "platform/cd/AudioCd.h"
+#include "platform/cd/SubChannel.h"
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
 #include "ripper/lookup/TableOfContents.h"
@@ -10,11 +11,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 using testsupport::TempDir;
 
@@ -407,3 +411,74 @@ TEST(AudioCd, BrokenImagesGiveAClearError) {
 }
 
 } // namespace
+
+namespace {
+
+// A sector's Q as a disc holds it: control and ADR, track, index, the relative and absolute times
+// in BCD, and the CRC-16 (CCITT) of those ten bytes, inverted.
+std::array<std::uint8_t, 12> qOf(int adr, int control, int track, int index, std::int64_t block) {
+    const auto bcd = [](std::int64_t v) { return static_cast<std::uint8_t>((v / 10) << 4 | (v % 10)); };
+    std::array<std::uint8_t, 12> q{};
+    q[0] = static_cast<std::uint8_t>(control << 4 | adr);
+    q[1] = bcd(track);
+    q[2] = bcd(index);
+    q[7] = bcd(block / 75 / 60);
+    q[8] = bcd(block / 75 % 60);
+    q[9] = bcd(block % 75);
+    std::uint16_t crc = 0;
+    for (int i = 0; i < 10; ++i) {
+        crc ^= static_cast<std::uint16_t>(q[static_cast<std::size_t>(i)] << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+    crc = static_cast<std::uint16_t>(~crc);
+    q[10] = static_cast<std::uint8_t>(crc >> 8);
+    q[11] = static_cast<std::uint8_t>(crc & 0xff);
+    return q;
+}
+
+} // namespace
+
+// A drive's table of contents has no pre-gaps: they are found in the Q sub-channel, by halving,
+// past the sectors whose Q holds an ISRC instead of the position, and none where a track has none.
+TEST(SubChannel, APregapIsFoundWhereTheQSubChannelFirstNamesItsTrack) {
+    const auto q = qOf(1, 1, 3, 0, 4 * 60 * 75 + 12);
+    const auto read = platform::parseSubChannelQ(q.data());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->track, 3);
+    EXPECT_EQ(read->index, 0);
+    EXPECT_EQ(read->control, 1) << "pre-emphasis";
+    EXPECT_EQ(read->block, 4 * 60 * 75 + 12);
+    auto damaged = q;
+    damaged[9] ^= 1;
+    EXPECT_FALSE(platform::parseSubChannelQ(damaged.data())) << "a CRC that does not agree";
+    auto noCrc = q;
+    noCrc[10] = noCrc[11] = 0;
+    EXPECT_TRUE(platform::parseSubChannelQ(noCrc.data())) << "a drive that gives no CRC";
+    EXPECT_FALSE(platform::parseSubChannelQ(qOf(3, 0, 3, 0, 100).data())) << "an ISRC's Q";
+
+    // Tracks 2 (pre-gap 2 s), 3 (none) and 4 (one sector).
+    const std::vector<std::pair<int, std::int64_t>> starts = {{1, 150}, {2, 20000}, {3, 30000}, {4, 45000}};
+    const std::map<int, std::int64_t> pregaps = {{2, 20000 - 150}, {4, 44999}};
+    int reads = 0;
+    const auto disc = [&](std::int64_t block) -> std::optional<platform::SubChannelQ> {
+        ++reads;
+        if (block % 97 == 0) // about one sector in a hundred says the ISRC
+            return platform::parseSubChannelQ(qOf(3, 0, 0, 0, 0).data());
+        int track = 1;
+        for (const auto& [number, start] : starts)
+            if (block >= start || (pregaps.count(number) && block >= pregaps.at(number)))
+                track = number;
+        const bool inPregap = pregaps.count(track) && block < starts[static_cast<std::size_t>(track - 1)].second;
+        return platform::parseSubChannelQ(qOf(1, 0, track, inPregap ? 0 : 1, block).data());
+    };
+    for (const auto& [track, from, to, expected] :
+         {std::tuple<int, std::int64_t, std::int64_t, std::optional<std::int64_t>>{2, 151, 20000, 19850},
+          {3, 20001, 30000, std::nullopt},
+          {4, 30001, 45000, 44999}}) {
+        SCOPED_TRACE(track);
+        reads = 0;
+        EXPECT_EQ(platform::findPregap(from, to, track, disc), expected);
+        EXPECT_LT(reads, 60) << "halving reads a few sectors, not the track";
+    }
+}

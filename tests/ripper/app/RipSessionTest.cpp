@@ -2,6 +2,8 @@
 // encodes, lookups on loopback, and the ends a job can have.
 #include "ripper/app/RipSession.h"
 #include "platform/core/Files.h"
+#include "ripper/job/DiscImage.h"
+#include "ripper/job/ImageCheck.h"
 #include "ripper/words/RipWords.h"
 #include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
@@ -701,6 +703,271 @@ TEST(RipSession, EachTrackIsVerifiedAgainstAccurateRip) {
             shown.push_back(RipWords::verdict(track.verified).toStdString());
         EXPECT_EQ(shown, c.verdicts) << "the list keeps what was found";
     }
+}
+
+// The CUETools database beside AccurateRip, both on loopback, their answers built by the test from
+// the image's own audio: the disc as ripped, a pressing whose audio starts 30 frames later, one
+// track another pressing has otherwise, a disc the database does not know, and a database that
+// cannot be reached. A mismatch never fails the job; the log tells the database's part.
+TEST(RipSession, EachTrackIsVerifiedAgainstTheCuetoolsDatabaseToo) {
+    std::vector<std::string> pcm;
+    testsupport::TempDir images;
+    const std::string cue = testsupport::makeDiscImage(images.path(), {330, 440, 550}, 5.0, &pcm);
+    using Tracks = std::vector<AccurateRipResponse::Track>;
+    Tracks accurateRip;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        accurateRip.push_back({14, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1, 0});
+    const testsupport::CtdbDefinition asRipped = testsupport::ctdbDefinition(pcm),
+                                      shifted = testsupport::ctdbDefinition(pcm, 30);
+    testsupport::CtdbDefinition otherTrack = asRipped;
+    otherTrack.tracks[1] ^= 0x100;
+    ASSERT_NE(shifted.disc, asRipped.disc) << "the shift changes what the database holds";
+    const struct Case {
+        const char* what;
+        bool inAccurateRip;
+        std::optional<std::vector<CtdbEntry>> entries; // none: the database cannot be reached
+        std::vector<std::string> verdicts;
+        std::vector<std::string> notes;
+        std::string logTrack2; // the log's CTDB line of track 2
+    } cases[] = {
+        {"as ripped",
+         true,
+         std::vector<CtdbEntry>{testsupport::ctdbEntry(asRipped, 52), testsupport::ctdbEntry(shifted, 3)},
+         {"Accurate (AccurateRip 14, CTDB 52)", "Accurate (AccurateRip 14, CTDB 52)",
+          "Accurate (AccurateRip 14, CTDB 52)"},
+         {"AccurateRip: all 3 tracks are accurate.", "CTDB: all 3 tracks are accurate."},
+         "  CTDB:         Accurate (confidence 52)"},
+        {"a pressing 30 frames later, not in AccurateRip",
+         false,
+         std::vector<CtdbEntry>{testsupport::ctdbEntry(shifted, 5)},
+         {"Accurate (CTDB 5 at offset +30)", "Accurate (CTDB 5 at offset +30)", "Accurate (CTDB 5 at offset +30)"},
+         {"CTDB: all 3 tracks are accurate."},
+         "  CTDB:         Accurate (confidence 5, offset +30)"},
+        {"track 2 otherwise",
+         false,
+         std::vector<CtdbEntry>{testsupport::ctdbEntry(otherTrack, 8)},
+         {"Accurate (CTDB 8)", "Not accurate", "Accurate (CTDB 8)"},
+         {"CTDB: 1 of 3 tracks not accurate."},
+         "  CTDB:         Not accurate"},
+        {"in AccurateRip only",
+         true,
+         std::vector<CtdbEntry>{},
+         {"Accurate (AccurateRip 14)", "Accurate (AccurateRip 14)", "Accurate (AccurateRip 14)"},
+         {"AccurateRip: all 3 tracks are accurate."},
+         "  CTDB:         Disc not in CTDB"},
+        {"in neither",
+         false,
+         std::vector<CtdbEntry>{},
+         {"Disc in neither database", "Disc in neither database", "Disc in neither database"},
+         {"The disc is in neither AccurateRip nor the CUETools database: the rip could not be verified."},
+         "  CTDB:         Disc not in CTDB"},
+        {"the database unreachable",
+         true,
+         std::nullopt,
+         {"Accurate (AccurateRip 14)", "Accurate (AccurateRip 14)", "Accurate (AccurateRip 14)"},
+         {"AccurateRip: all 3 tracks are accurate.", "The CUETools database could not be asked: "},
+         "  CTDB:         CTDB could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpServer accurateRipServer(
+            [&](const std::string& target) {
+                return c.inAccurateRip ? testsupport::accurateRipReply(target, accurateRip) : HttpServer::Reply{404};
+            },
+            1);
+        HttpServer ctdbServer(
+            [&](const std::string&) {
+                return HttpServer::Reply{200, testsupport::ctdbAnswer(c.entries.value_or(std::vector<CtdbEntry>{}))};
+            },
+            1);
+        if (!c.entries)
+            ctdbServer.stopAccepting();
+        Session s;
+        s.prefs.verifyAccurateRip = true;
+        s.prefs.accurateRipServer = accurateRipServer.base();
+        s.prefs.ctdbServer = ctdbServer.base();
+        s.prefs.cueSheetAndLog = true;
+        ASSERT_TRUE(s.session.readDisc(cue));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        EXPECT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+        EXPECT_EQ(s.report->tracksFinished, 3);
+        if (c.entries) {
+            ASSERT_EQ(ctdbServer.requests().size(), 1u);
+            EXPECT_EQ(ctdbServer.requests()[0].rfind(
+                          "GET /lookup2.php?version=3&ctdb=1&metadata=none&fuzzy=1&toc=0:375:750:1125 ", 0),
+                      0u)
+                << ctdbServer.requests()[0];
+        }
+        std::vector<std::pair<int, std::string>> expected;
+        for (std::size_t i = 0; i < c.verdicts.size(); ++i)
+            expected.emplace_back(static_cast<int>(i + 1), c.verdicts[i]);
+        EXPECT_EQ(verdictWords(*s.report), expected);
+        const auto notes = noteWords(*s.report);
+        for (const auto& note : c.notes)
+            EXPECT_TRUE(
+                std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.rfind(note, 0) == 0; }))
+                << note << " in " << said(*s.report);
+        std::string log;
+        for (const auto& file : s.filesMade())
+            if (file.size() > 4 && file.substr(file.size() - 4) == ".log")
+                log = testsupport::readFile(s.home.file("Music/" + file));
+        ASSERT_FALSE(log.empty());
+        const std::string track2 = log.substr(log.find("\nTrack 2"));
+        EXPECT_NE(track2.find(c.logTrack2 + "\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("CTDB TOC:       0:375:750:1125\n"), std::string::npos) << log;
+        if (c.entries && !c.entries->empty()) {
+            char crc[16];
+            std::snprintf(crc, sizeof crc, "%08x", asRipped.tracks[1]);
+            EXPECT_NE(track2.find(std::string("  CTDB CRC:     ") + crc + "\n"), std::string::npos) << log;
+        }
+        EXPECT_EQ(checkLog(log), LogCheck::Intact);
+    }
+}
+
+namespace {
+
+// A disc image of four 5-second tracks whose sheet gives track 3 a pre-gap of 2 sectors and the
+// flags PRE and DCP, track 4 a pre-gap of 150 sectors, an ISRC and an INDEX 02; track 2 has none.
+std::string pregapImage(const std::string& folder, std::vector<std::string>* pcm) {
+    testsupport::makeDiscImage(folder, {330, 440, 550, 660}, 5.0, pcm);
+    testsupport::writeFile(folder + "/disc.cue", "FILE \"disc.bin\" BINARY\n"
+                                                 "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                                 "  TRACK 02 AUDIO\n    INDEX 01 00:05:00\n"
+                                                 "  TRACK 03 AUDIO\n    FLAGS DCP PRE\n"
+                                                 "    INDEX 00 00:09:73\n    INDEX 01 00:10:00\n"
+                                                 "  TRACK 04 AUDIO\n    ISRC USRC17607839\n"
+                                                 "    INDEX 00 00:13:00\n    INDEX 01 00:15:00\n"
+                                                 "    INDEX 02 00:17:30\n");
+    return folder + "/disc.cue";
+}
+
+// The files a cue sheet names, in its order.
+std::vector<std::string> filesOfSheet(const std::string& sheet) {
+    std::vector<std::string> files;
+    for (std::size_t at = sheet.find("FILE \""); at != std::string::npos; at = sheet.find("FILE \"", at + 1))
+        files.push_back(sheet.substr(at + 6, sheet.find('"', at + 6) - at - 6));
+    return files;
+}
+
+} // namespace
+
+// Every track's pre-gap where the disc has one, the flags and the later indexes: the cue sheet
+// puts each pre-gap at the end of the file before it, and a burner laying the files out by it
+// makes the disc's audio again, byte for byte. A pre-emphasised track says so in its tags.
+TEST(RipSession, EveryPregapAndFlagIsInTheCueSheetAndTheFilesMakeTheDiscAgain) {
+    testsupport::TempDir images;
+    std::vector<std::string> pcm;
+    const std::string cue = pregapImage(images.path(), &pcm);
+    Session s;
+    s.prefs.formats = {AudioFormat::Flac};
+    s.prefs.cueSheetAndLog = true;
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    std::string sheet, log, folder;
+    for (const auto& file : s.filesMade())
+        if (file.size() > 4 && file.substr(file.size() - 4) == ".cue") {
+            sheet = testsupport::readFile(s.home.file("Music/" + file));
+            folder = s.home.file("Music/" + std::filesystem::path(file).parent_path().string());
+        } else if (file.size() > 4 && file.substr(file.size() - 4) == ".log") {
+            log = testsupport::readFile(s.home.file("Music/" + file));
+        }
+    ASSERT_FALSE(sheet.empty());
+    // Track 3's pre-gap ends track 2's file (375 − 2 blocks in), track 4's ends track 3's (375 − 150).
+    for (const char* line : {"  TRACK 03 AUDIO\r\n    FLAGS DCP PRE\r\n", "    INDEX 00 00:04:73\r\n",
+                             "    INDEX 00 00:03:00\r\n", "    ISRC USRC17607839\r\n", "    INDEX 02 00:02:30\r\n"})
+        EXPECT_NE(sheet.find(line), std::string::npos) << line << " in\n" << sheet;
+    EXPECT_EQ(sheet.find("TRACK 02 AUDIO\r\n    INDEX 00"), std::string::npos) << "track 2 has no pre-gap\n" << sheet;
+    EXPECT_NE(log.find("  Pre-gap:      00:02:00\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("  Flags:        DCP PRE\n"), std::string::npos) << log;
+    const auto files = filesOfSheet(sheet);
+    ASSERT_EQ(files.size(), 4u) << sheet;
+    std::string laidOut;
+    for (std::size_t t = 0; t < files.size(); ++t) {
+        const std::string audio = decodedPcm(folder + "/" + files[t]);
+        EXPECT_EQ(audio.size(), 375u * 2352) << files[t] << ": each file runs to the next track's INDEX 01";
+        laidOut += audio;
+    }
+    EXPECT_TRUE(laidOut == testsupport::readFile(images.file("disc.bin"))) << "the burned disc is not the source";
+    EXPECT_NE(tagsOf(folder + "/" + files[2]).find("PREEMPHASIS=\"1\""), std::string::npos)
+        << tagsOf(folder + "/" + files[2]);
+    EXPECT_EQ(tagsOf(folder + "/" + files[1]).find("PREEMPHASIS"), std::string::npos);
+}
+
+// The whole disc as one FLAC file, its cue sheet beside it and inside it (with the lead-out and the
+// ISRC), pre-gaps included; with both databases asked, its log holds each track's checksums, and
+// the image is held to them offline: equal, then no longer once one sample is changed.
+TEST(RipSession, ADiscImageBurnsBackAndIsHeldToItsLog) {
+    testsupport::TempDir images;
+    std::vector<std::string> pcm;
+    const std::string cue = pregapImage(images.path(), &pcm);
+    std::vector<AccurateRipResponse::Track> tracks;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        tracks.push_back({6, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1, 0});
+    HttpServer accurateRip([&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 1);
+    HttpServer ctdb(
+        [&](const std::string&) {
+            return HttpServer::Reply{
+                200, testsupport::ctdbAnswer({testsupport::ctdbEntry(testsupport::ctdbDefinition(pcm), 9)})};
+        },
+        1);
+    Session s;
+    s.prefs.formats = {AudioFormat::Image};
+    s.prefs.verifyAccurateRip = true;
+    s.prefs.accurateRipServer = accurateRip.base();
+    s.prefs.ctdbServer = ctdb.base();
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    EXPECT_EQ(s.report->tracksFinished, 4);
+    EXPECT_EQ(s.filesMade(),
+              (std::vector<std::string>{"Audio CD/Audio CD.cue", "Audio CD/Audio CD.flac", "Audio CD/Audio CD.log"}));
+    const std::string image = s.home.file("Music/Audio CD/Audio CD.flac");
+    const std::string sheetPath = s.home.file("Music/Audio CD/Audio CD.cue");
+    const std::string sheet = testsupport::readFile(sheetPath);
+    EXPECT_EQ(filesOfSheet(sheet), std::vector<std::string>{"Audio CD.flac"});
+    for (const char* line : {"    FLAGS DCP PRE\r\n", "    INDEX 00 00:09:73\r\n    INDEX 01 00:10:00\r\n",
+                             "    INDEX 00 00:13:00\r\n    INDEX 01 00:15:00\r\n    INDEX 02 00:17:30\r\n"})
+        EXPECT_NE(sheet.find(line), std::string::npos) << line << " in\n" << sheet;
+
+    std::string why;
+    const auto audio = decodeDiscImage(image, &why);
+    ASSERT_TRUE(audio) << why;
+    EXPECT_TRUE(*audio == testsupport::readFile(images.file("disc.bin"))) << "the image is not the disc";
+    const auto embedded = readEmbeddedCueSheet(image);
+    ASSERT_TRUE(embedded);
+    EXPECT_TRUE(embedded->cdda);
+    EXPECT_EQ(embedded->trackStarts,
+              (std::vector<std::pair<int, std::int64_t>>{{1, 0}, {2, 375 * 588}, {3, 750 * 588}, {4, 1125 * 588}}));
+    EXPECT_EQ(embedded->leadOut, 1500 * 588);
+    ASSERT_EQ(embedded->isrcs.size(), 4u);
+    EXPECT_EQ(embedded->isrcs[3], "USRC17607839");
+
+    const ImageCheck equal = checkDiscImage(sheetPath);
+    EXPECT_EQ(equal.result, ImageCheck::Result::Equal) << equal.problem;
+    ASSERT_EQ(equal.tracks.size(), 4u);
+    for (const auto& track : equal.tracks)
+        EXPECT_TRUE(track.accurateRipChecked && track.ctdbChecked) << track.number;
+
+    // One sample of track 2 changed, the image encoded again under its name.
+    std::string changed = *audio;
+    changed[(375 * 588 + 1000) * 4] ^= 1;
+    testsupport::writeFile(images.file("changed.raw"), changed);
+    const auto encoded = testsupport::runProcess({"/usr/bin/flac", "-s", "-f", "--force-raw-format", "--endian=little",
+                                                  "--sign=signed", "--channels=2", "--bps=16", "--sample-rate=44100",
+                                                  "-o", image, images.file("changed.raw")},
+                                                 {});
+    ASSERT_EQ(encoded.status, 0) << encoded.err;
+    const ImageCheck differs = checkDiscImage(sheetPath);
+    EXPECT_EQ(differs.result, ImageCheck::Result::Differs);
+    std::vector<int> unequal;
+    for (const auto& track : differs.tracks)
+        if (!track.equal())
+            unequal.push_back(track.number);
+    EXPECT_EQ(unequal, std::vector<int>{2});
 }
 
 // A drive that reads 48 frames late, as an image of what it gave: AccurateRip's checksums (of

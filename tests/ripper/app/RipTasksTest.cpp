@@ -292,7 +292,7 @@ TEST(RipTasks, EachAnswerOfTheDatabaseGivesItsVerdict) {
     bool answered = false;
     AccurateRipSettings settings;
     settings.server = database.base();
-    ASSERT_TRUE(verification.start(disc.toc(), settings, [&] { answered = true; }));
+    ASSERT_TRUE(verification.start(disc.toc(), settings, std::nullopt, [&] { answered = true; }));
     EXPECT_EQ(verification.verdict(1, std::nullopt, false), TrackVerdict{});
     ASSERT_TRUE(waitUntil([&] { return answered; }));
     EXPECT_EQ(verification.discTracks(), 3);

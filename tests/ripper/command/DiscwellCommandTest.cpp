@@ -326,21 +326,31 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
         tracks.push_back({9, testsupport::accurateRipDefinition(pcm[i], i == 0, i + 1 == pcm.size()).v1 + (i == 1), 0});
     testsupport::HttpServer database(
         [&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 1);
+    testsupport::CtdbDefinition pressing = testsupport::ctdbDefinition(pcm);
+    const std::uint32_t track2 = pressing.tracks[1];
+    pressing.tracks[1] ^= 1;
+    testsupport::HttpServer ctdb(
+        [&](const std::string&) {
+            return testsupport::HttpServer::Reply{200, testsupport::ctdbAnswer({testsupport::ctdbEntry(pressing, 7)})};
+        },
+        1);
     home.save([&](RipperPreferences& prefs) {
         prefs.freedbServer = "127.0.0.1:1";
         prefs.lookupOrder = "freedb";
         prefs.verifyAccurateRip = true;
         prefs.accurateRipServer = database.base();
+        prefs.ctdbServer = ctdb.base();
         prefs.cueSheetAndLog = true;
     });
     const auto result = runProcess({discwell, "rip", cue}, home.environment());
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.err.find("discwell: track 1: Accurate (confidence 9)\n"
+    EXPECT_NE(result.err.find("discwell: track 1: Accurate (AccurateRip 9, CTDB 7)\n"
                               "discwell: track 2: Not accurate\n"
-                              "discwell: track 3: Accurate (confidence 9)\n"),
+                              "discwell: track 3: Accurate (AccurateRip 9, CTDB 7)\n"),
               std::string::npos)
         << result.err;
     EXPECT_NE(result.err.find("discwell: AccurateRip: 1 of 3 tracks not accurate.\n"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("discwell: CTDB: 1 of 3 tracks not accurate.\n"), std::string::npos) << result.err;
     const std::string folder = home.home.file("Music/Audio CD");
     EXPECT_EQ(names(folder), (std::vector<std::string>{"1 Audio Track.mp3", "2 Audio Track.mp3", "3 Audio Track.mp3",
                                                        "Audio CD.cue", "Audio CD.log"}));
@@ -353,10 +363,21 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
     char crc[16];
     std::snprintf(crc, sizeof crc, "%08lX",
                   crc32(0, reinterpret_cast<const Bytef*>(pcm[0].data()), static_cast<uInt>(pcm[0].size())));
+    const AccurateRipSums sums = testsupport::accurateRipDefinition(pcm[0], true, false);
+    char checksums[64], ctdbCrc[16];
+    std::snprintf(checksums, sizeof checksums, "v1 %08x, v2 %08x", sums.v1, sums.v2);
+    std::snprintf(ctdbCrc, sizeof ctdbCrc, "%08x", pressing.tracks[0]);
     EXPECT_NE(log.find("Track 1  1 Audio Track\n  File:         1 Audio Track.mp3\n  CRC32:        " +
-                       std::string(crc) + "\n  Corrections:  0\n  AccurateRip:  Accurate (confidence 9)\n"),
+                       std::string(crc) + "\n  Corrections:  0\n  AR checksums: " + checksums +
+                       "\n  AccurateRip:  Accurate (confidence 9)\n  CTDB CRC:     " + ctdbCrc +
+                       "\n  CTDB:         Accurate (confidence 7)\n"),
               std::string::npos)
         << log;
+    std::snprintf(ctdbCrc, sizeof ctdbCrc, "%08x", track2);
+    EXPECT_NE(log.find(std::string("  CTDB CRC:     ") + ctdbCrc + "\n  CTDB:         Not accurate\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("CTDB:           the disc is known (1 entry)\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Read mode:      disc image, read as it is\n"), std::string::npos) << log;
     EXPECT_NE(log.find("  AccurateRip:  Not accurate\n"), std::string::npos) << log;
     EXPECT_NE(log.find("2 of 3 tracks accurate in AccurateRip."), std::string::npos) << log;
@@ -487,7 +508,8 @@ TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {
         {{"rip", "--style"}, "The option --style needs a value"},
         {{"rip", "--style", "same.mp3", home.cue}, "The file names would collide"},
         {{"rip", "--gapless=yes", "x"}, "The option --gapless takes no value"},
-        {{"rip", "--format", "wav", "x"}, "The option --format: There is no format \"wav\": use mp3, flac or opus"},
+        {{"rip", "--format", "wav", "x"},
+         "The option --format: There is no format \"wav\": use mp3, flac, opus or image"},
         {{"rip", "--flac-level", "9", "x"}, "The option --flac-level takes a number from 0 to 8, not \"9\""},
         {{"rip", "--opus-bitrate", "5", "x"}, "The option --opus-bitrate takes kbit/s from 6 to 256, not \"5\""},
         {{"rip", "--format", "flac", "--style", "same.flac", home.cue}, "The file names would collide"},

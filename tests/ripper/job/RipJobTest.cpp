@@ -57,6 +57,7 @@ TEST(AudioFormats, ParsedFromTheCommandLineAndTheSettings) {
         {"mp3", std::vector{AudioFormat::Mp3}},
         {"FLAC, opus", std::vector{AudioFormat::Flac, AudioFormat::Opus}},
         {"opus,flac,opus", std::vector{AudioFormat::Opus, AudioFormat::Flac}},
+        {"image, flac", std::vector{AudioFormat::Image, AudioFormat::Flac}},
         {"wav", std::nullopt},
         {"", std::nullopt},
         {"flac,", std::nullopt},
@@ -71,7 +72,7 @@ TEST(AudioFormats, ParsedFromTheCommandLineAndTheSettings) {
     }
     std::string error;
     parseFormats("flac,wav", &error);
-    EXPECT_EQ(error, "There is no format \"wav\": use mp3, flac or opus");
+    EXPECT_EQ(error, "There is no format \"wav\": use mp3, flac, opus or image");
 }
 
 // What a fresh install has: the defaults resource the program ships.
@@ -105,13 +106,15 @@ TEST(RipperPreferences, NoFileGivesTheFreshInstall) {
     EXPECT_EQ(prefs.coverArtServer, "https://coverartarchive.org");
     EXPECT_TRUE(prefs.verifyAccurateRip) << "a rip is proven accurate where the database can";
     EXPECT_EQ(prefs.accurateRipServer, "http://www.accuraterip.com");
+    EXPECT_EQ(prefs.ctdbServer, "http://db.cuetools.net");
+    EXPECT_FALSE(prefs.deEmphasis) << "the stored audio stays what the disc holds";
     EXPECT_EQ(prefs.readOffset, 0) << "a disc image is read as it is";
     EXPECT_FALSE(prefs.readTwice)
         << "cdparanoia's checks are enough for most discs, and reading twice takes twice as long";
     EXPECT_TRUE(prefs.cueSheetAndLog) << "a rip that can be checked says how it was made";
     EXPECT_TRUE(prefs.playlist) << "players open an album by its playlist";
     EXPECT_EQ(prefs.hiddenTrack, HiddenTrack::Track) << "a hidden song is kept, and its own track is easy to find";
-    EXPECT_EQ(prefs.dictionary().size(), 31u);
+    EXPECT_EQ(prefs.dictionary().size(), 33u);
 }
 
 TEST(RipperPreferences, StoredOptionsAreWhatTheyShowOnAndOff) {

@@ -3,6 +3,10 @@
 #include "platform/core/Files.h"
 #include "tests/support/TempDir.h"
 
+#include <zlib.h>
+
+#include <cstdio>
+
 namespace testsupport {
 
 ripper::AccurateRipSums accurateRipDefinition(const std::vector<std::uint32_t>& frames, bool first, bool last) {
@@ -54,6 +58,58 @@ HttpServer::Reply accurateRipReply(const std::string& target,
     };
     const ripper::AccurateRipIds ids{std::stoi(target.substr(at + 5, 3)), hex(9), hex(18), hex(27)};
     return HttpServer::Reply{200, accurateRipResponse(ids, tracks)};
+}
+
+CtdbDefinition ctdbDefinition(const std::vector<std::string>& trackPcm, int shift) {
+    std::string disc;
+    std::vector<std::size_t> starts;
+    for (const auto& pcm : trackPcm) {
+        starts.push_back(disc.size() / 4);
+        disc += pcm;
+    }
+    const std::size_t total = disc.size() / 4;
+    if (shift > 0)
+        disc =
+            disc.substr(static_cast<std::size_t>(shift) * 4) + std::string(static_cast<std::size_t>(shift) * 4, '\0');
+    else if (shift < 0)
+        disc = std::string(static_cast<std::size_t>(-shift) * 4, '\0') +
+               disc.substr(0, disc.size() + static_cast<std::size_t>(shift) * 4);
+    const auto crcOf = [&](std::size_t from, std::size_t to) {
+        return static_cast<std::uint32_t>(
+            crc32(0L, reinterpret_cast<const Bytef*>(disc.data()) + from * 4, static_cast<uInt>((to - from) * 4)));
+    };
+    const std::size_t unit = 5880, covered = (total / unit - 2) * unit, end = unit + covered;
+    CtdbDefinition definition;
+    definition.disc = crcOf(unit, end);
+    for (std::size_t t = 0; t < starts.size(); ++t)
+        definition.tracks.push_back(crcOf(t == 0 ? unit : starts[t], t + 1 == starts.size() ? end : starts[t + 1]));
+    return definition;
+}
+
+std::string ctdbAnswer(const std::vector<ripper::CtdbEntry>& entries) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<ctdb xmlns=\"http://db.cuetools.net/ns/mmd-1.0#\" xmlns:ext=\"http://musicbrainz.org/ns/ext#-2.0\">\n";
+    const auto hex = [](std::uint32_t value) {
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", value);
+        return std::string(text);
+    };
+    for (const auto& entry : entries) {
+        std::string crcs;
+        for (const auto crc : entry.trackCrcs)
+            crcs += (crcs.empty() ? "" : " ") + hex(crc);
+        xml += "  <entry confidence=\"" + std::to_string(entry.confidence) + "\" crc32=\"" + hex(entry.crc32) +
+               "\" hasparity=\"http://db.cuetools.net/parity/" + entry.id + "\" id=\"" + entry.id +
+               "\" npar=\"8\" stride=\"5880\" syndrome=\"AAAAAAAA\" toc=\"" + entry.toc + "\" trackcrcs=\"" + crcs +
+               "\" />\n";
+    }
+    return xml + "</ctdb>\n";
+}
+
+ripper::CtdbEntry ctdbEntry(const CtdbDefinition& definition, int confidence) {
+    static int id = 1000;
+    return {std::to_string(++id), definition.disc, confidence, definition.tracks, {}};
 }
 
 std::string lateDriveImage(const std::string& folder, const std::string& into, int offset) {

@@ -215,27 +215,42 @@ TEST(Discwell, APerTrackJobWithTags) {
 // differently says so with a hint, and the job is still done.
 TEST(Discwell, TheTrackListShowsWhatAccurateRipSays) {
     std::vector<ripper::AccurateRipResponse::Track> tracks;
+    std::vector<std::string> discPcm;
     for (int t = 1; t <= 3; ++t) {
         const auto samples = testsupport::synthesise({{2.0, 220.0 * t}});
         const std::string pcm(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
         tracks.push_back({4, testsupport::accurateRipDefinition(pcm, t == 1, t == 3).v1 + (t == 2), 0});
+        discPcm.push_back(pcm);
     }
     testsupport::HttpServer database(
         [&](const std::string& target) { return testsupport::accurateRipReply(target, tracks); }, 1);
-    Discwell discwell({{"AccurateRip", 1}, {"AccurateRipServer", database.base()}, {"FreedbServer", "127.0.0.1:1"}});
+    // The CUETools database has the disc too, track 2 otherwise.
+    testsupport::CtdbDefinition pressing = testsupport::ctdbDefinition(discPcm);
+    pressing.tracks[1] ^= 1;
+    testsupport::HttpServer ctdb(
+        [&](const std::string&) {
+            return testsupport::HttpServer::Reply{200, testsupport::ctdbAnswer({testsupport::ctdbEntry(pressing, 3)})};
+        },
+        1);
+    Discwell discwell({{"AccurateRip", 1},
+                       {"AccurateRipServer", database.base()},
+                       {"CTDBServer", ctdb.base()},
+                       {"FreedbServer", "127.0.0.1:1"}});
     ASSERT_TRUE(discwell.ui().verifyAccurateRip->isChecked());
     ASSERT_TRUE(discwell.runJob());
     QTreeWidget* list = discwell.ui().trackList;
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->headerItem()->text(TrackList::Verified), "Verified");
-    EXPECT_EQ(list->topLevelItem(0)->text(TrackList::Verified), "Accurate (confidence 4)");
+    EXPECT_EQ(list->topLevelItem(0)->text(TrackList::Verified), "Accurate (AccurateRip 4, CTDB 3)");
     EXPECT_EQ(list->topLevelItem(1)->text(TrackList::Verified), "Not accurate");
-    EXPECT_EQ(list->topLevelItem(2)->text(TrackList::Verified), "Accurate (confidence 4)");
+    EXPECT_EQ(list->topLevelItem(2)->text(TrackList::Verified), "Accurate (AccurateRip 4, CTDB 3)");
     EXPECT_TRUE(list->topLevelItem(1)->toolTip(TrackList::Verified).contains("read offset"));
     EXPECT_TRUE(list->topLevelItem(0)->toolTip(TrackList::Verified).isEmpty());
     const QString said = discwell.ui().ptl->text();
     EXPECT_TRUE(said.startsWith("Done: 3 tracks")) << said.toStdString();
-    EXPECT_TRUE(said.section('\n', 0, 0).endsWith("AccurateRip: 1 of 3 tracks not accurate.")) << said.toStdString();
+    EXPECT_TRUE(
+        said.section('\n', 0, 0).endsWith("AccurateRip: 1 of 3 tracks not accurate. CTDB: 1 of 3 tracks not accurate."))
+        << said.toStdString();
 }
 
 // Find… in the preferences: the offset of the drive (here an image of what a drive reading 48
@@ -580,7 +595,7 @@ TEST(Discwell, PreferencesRoundTrip) {
     }
     const auto stored = platform::readPropertyList(path.toStdString());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), 31u);
+    EXPECT_EQ(stored->size(), 33u);
     EXPECT_EQ(*stored->at("HiddenTrack").string(), "merge");
     EXPECT_EQ(*stored->at("LookupOrder").string(), "MusicBrainz");
     EXPECT_EQ(*stored->at("EmailAddress").string(), "jane@example.org");
