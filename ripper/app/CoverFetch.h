@@ -23,8 +23,12 @@ struct CoverImage {
     bool fetched = false; // kept in the cache for the job only
 };
 
+// Where a set's cover is kept in the cache for its other discs: the release's, in the size asked.
+std::string setCoverPath(const std::string& cacheFolder, const std::string& release, int size);
+
 class CoverFetch {
 public:
+    // A cover kept for the release's set (see setCoverPath) is taken from there, not fetched.
     explicit CoverFetch(platform::Mailbox& mailbox) : thread_(mailbox) {}
 
     void start(const CoverArtSettings& settings, const std::string& release, const std::string& cacheFolder,

@@ -40,7 +40,7 @@ std::vector<JobNote> writeRipDocuments(std::vector<RipDocuments>& documents, con
                 warnings.push_back(
                     {JobNote::Kind::ReadsDisagreed, {}, track.number, static_cast<int>(read.crcs.size())});
         }
-        const std::string name = platform::lastPathComponent(document.folder);
+        const std::string name = document.name.empty() ? platform::lastPathComponent(document.folder) : document.name;
         const std::string cue = platform::joinPath(document.folder, name + ".cue");
         const std::string logFile = platform::joinPath(document.folder, name + ".log");
         if (!platform::writeFileAtomically(cue, writeCueSheet(document.sheet)))
@@ -81,6 +81,7 @@ std::vector<RipDocuments> ripDocuments(const RipDocumentsInput& input) {
     for (const auto& folder : job.outputFolders) {
         RipDocuments documents;
         documents.folder = folder;
+        documents.name = job.documentName(folder);
         const bool image = folder == imageFolder;
         if (image) {
             documents.sheet.file = platform::lastPathComponent(job.image);

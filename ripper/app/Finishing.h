@@ -28,6 +28,7 @@ namespace ripper {
 // is the CD folder's, read on the worker that writes them.
 struct RipDocuments {
     std::string folder;
+    std::string name; // of the sheet and the log, without their extensions
     CueSheet sheet;
     RipLogInput log;
 };

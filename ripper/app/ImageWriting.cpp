@@ -4,13 +4,22 @@
 
 namespace ripper {
 
-void ImageWriting::start(DiscImageInput input, std::string path, std::function<void(bool, const std::string&)> ended) {
+void ImageWriting::start(DiscImageInput input, std::string path, std::function<void(bool, const std::string&)> ended,
+                         std::function<void()> progressed) {
     share_ = 0;
-    thread_.start([this, input = std::move(input), path = std::move(path),
-                   ended = std::move(ended)](const TaskThread::Cancelled& cancelled) {
+    thread_.start([this, input = std::move(input), path = std::move(path), ended = std::move(ended),
+                   progressed = std::move(progressed)](const TaskThread::Cancelled& cancelled) {
         std::string error;
+        int told = 0; // hundredths
+        const auto share = [&](double done) {
+            share_ = done;
+            if (static_cast<int>(done * 100) > told) {
+                told = static_cast<int>(done * 100);
+                thread_.post(cancelled, progressed);
+            }
+        };
         const bool ok = writeDiscImage(
-            input, path, [cancelled] { return cancelled->load(); }, [this](double share) { share_ = share; }, &error);
+            input, path, [cancelled] { return cancelled->load(); }, share, &error);
         if (!ok && !*cancelled)
             platform::log("Discwell: the disc image was not written: " + error);
         thread_.finish(cancelled, [ended, ok, error] { ended(ok, error); });

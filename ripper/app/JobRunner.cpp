@@ -22,6 +22,7 @@ void setAlbum(RipJobRequest& request, const std::optional<AlbumEntry>& album) {
     request.trackArtists = album->trackArtists;
     request.discNumber = album->discNumber;
     request.discTotal = album->discTotal;
+    request.discSubtitle = album->discSubtitle;
     request.ids = album->ids;
 }
 

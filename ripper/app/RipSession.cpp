@@ -322,6 +322,8 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     documents_ = (preferences_.cueSheetAndLog || image) && toc_ && toc_->firstSessionTracks > 0;
     albumYear_ = album ? album->year : std::string();
     albumGenre_ = album ? album->genre : std::string();
+    albumDiscTotal_ = album ? album->discTotal : 0;
+    albumRelease_ = album ? album->ids.release : std::string();
     afterEncoding_ = request.tagsAfterEncoding || (cover_ && coverSavedAsFile(preferences_.coverArt)) || documents_ ||
                      preferences_.playlist;
     request.singleTrack = preferences_.ripAsSingleTrack;
@@ -331,7 +333,9 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     setAlbum(request, album);
     if (toc_) {
         request.isrcs = toc_->isrcs;
-        request.preEmphasis = toc_->preEmphasis;
+        // Pre-emphasised audio is tagged as such, unless the encoders get it de-emphasised.
+        if (!preferences_.deEmphasis)
+            request.preEmphasis = toc_->preEmphasis;
         request.mcn = toc_->mcn;
     }
     request.outputDirectoryField = preferences_.outputDirectory;
@@ -356,6 +360,21 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
         return;
     }
     setState(State::Encoding);
+    // A pre-emphasised track reaches the encoders de-emphasised, from a copy the analysis makes.
+    deEmphasised_.clear();
+    if (preferences_.deEmphasis && toc_)
+        for (RipRun& run : job_.runs) {
+            const int number = trackNumberOfName(platform::lastPathComponent(run.source));
+            if (run.source.empty() || number < 1 || !toc_->preEmphasisOf(static_cast<std::size_t>(number - 1)))
+                continue;
+            const std::string folder = platform::joinPath(cacheFolder_, "de-emphasised");
+            platform::createDirectory(cacheFolder_);
+            platform::createDirectory(folder);
+            const std::string copy = platform::joinPath(
+                folder, platform::withoutExtension(platform::lastPathComponent(run.source)) + ".wav");
+            deEmphasised_[run.source] = copy;
+            std::replace(run.arguments.begin(), run.arguments.end(), run.source, copy);
+        }
     // The image's folder is the image task's: it is left to the end of the job, not the runner's.
     RipJob runs = job_;
     if (!job_.image.empty())
@@ -371,7 +390,7 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     connect(runner_, &JobRunner::finished, this, &RipSession::runnerEnded);
     encodersDone_ = false;
     gains_ = gains;
-    if (gains || verification_->asked())
+    if (gains || verification_->asked() || !deEmphasised_.empty())
         startAnalysis(gains);
     emit progressed();
     runner_->startRuns();
@@ -401,12 +420,15 @@ void RipSession::startImage() {
         if (!value.empty())
             input.comments.emplace_back(name, value);
     input.compression = preferences_.quality.flacCompression;
-    imageWriting_->start(std::move(input), job_.image, [this](bool ok, const std::string& error) {
-        imageStage_ = ok ? ImageStage::Written : ImageStage::Failed;
-        imageError_ = error;
-        emit progressed();
-        finishWhenReady();
-    });
+    imageWriting_->start(
+        std::move(input), job_.image,
+        [this](bool ok, const std::string& error) {
+            imageStage_ = ok ? ImageStage::Written : ImageStage::Failed;
+            imageError_ = error;
+            emit progressed();
+            finishWhenReady();
+        },
+        [this] { emit progressed(); });
 }
 
 void RipSession::runnerEnded(bool naturally) {
@@ -433,8 +455,10 @@ void RipSession::startAnalysis(bool gains) {
         // Audio merged into track 1 from before it is no part of the disc's track 1.
         const std::uint64_t hidden =
             number == 1 && toc_ && toc_->hiddenMerged ? static_cast<std::uint64_t>(toc_->hiddenFrames) : 0;
-        tracks.push_back({platform::joinPath(cdFolder_, track), onDisc, onDisc && number == 1,
-                          onDisc && number == verification_->discTracks(), hidden});
+        const std::string path = platform::joinPath(cdFolder_, track);
+        const auto copy = deEmphasised_.find(path);
+        tracks.push_back({path, onDisc, onDisc && number == 1, onDisc && number == verification_->discTracks(), hidden,
+                          copy == deEmphasised_.end() ? std::string() : copy->second});
     }
     // The CUETools database's checksums are of the whole disc: taken when the job reads every track of it.
     std::vector<std::int64_t> discFrames;
@@ -453,6 +477,8 @@ void RipSession::startAnalysis(bool gains) {
         tracks, gains, std::move(discFrames), [reading = stillReading_] { return reading->load(); },
         [this] {
             mailbox_->post([this] {
+                if (runner_ && runner_->isActive()) // a de-emphasised copy may have come
+                    runner_->startRuns();
                 emit progressed();
                 finishWhenReady();
             });
@@ -581,7 +607,7 @@ std::vector<Playlist> RipSession::playlists() const {
     const std::string artist = job_.artist.value_or("Unknown Artist");
     for (const auto& folder : job_.outputFolders) {
         Playlist playlist;
-        playlist.path = platform::joinPath(folder, platform::lastPathComponent(folder) + ".m3u8");
+        playlist.path = platform::joinPath(folder, job_.documentName(folder) + ".m3u8");
         for (std::size_t run = 0; run < job_.runs.size(); ++run) {
             const RipRun& r = job_.runs[run];
             const std::string kept = runner_->keptFile(run);
@@ -602,6 +628,9 @@ std::vector<Playlist> RipSession::playlists() const {
 // While the disc is still being read, a run waits for its track files; otherwise it starts, and
 // lame says what is wrong with a file that is not there.
 bool RipSession::sourcesReady(const RipRun& run) const {
+    // A de-emphasised copy is made once its track is read (or the analysis gave up on it).
+    if (const auto copy = deEmphasised_.find(run.source); copy != deEmphasised_.end())
+        return platform::fileExists(copy->second) || !analysis_ || analysis_->done();
     if (!isReading())
         return true;
     if (!run.source.empty())

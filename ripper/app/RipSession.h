@@ -155,6 +155,10 @@ public:
     State state() const { return state_; }
     // Every encoder run is done; the gains and the cover are going into the files.
     bool finishing() const { return encodersDone_; }
+    // How far the disc image is written (0 to 1), while it is being written.
+    std::optional<double> imageShare() const {
+        return imageStage_ == ImageStage::Writing ? std::optional<double>(imageWriting_->share()) : std::nullopt;
+    }
     bool isRunning() const;
     const RipJob& job() const { return job_; }
     std::vector<TrackProgress> trackProgress() const;
@@ -264,6 +268,9 @@ private:
     enum class ImageStage { None, Waiting, Writing, Written, Failed };
     ImageStage imageStage_ = ImageStage::None;
     std::string imageError_;
+    int albumDiscTotal_ = 0;                          // the job's album's discs in its set
+    std::map<std::string, std::string> deEmphasised_; // a pre-emphasised track's file, and its copy for the encoders
+    std::string albumRelease_;
 
     // The job.
     State state_ = State::Idle;

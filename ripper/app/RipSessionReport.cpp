@@ -79,7 +79,13 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
         }
     report.notes = lookupNotes_;
     report.notes.insert(report.notes.end(), notes_.begin(), notes_.end());
-    // A cover fetched for the job was kept in the cache only while it ran.
+    // A cover fetched for the job was kept in the cache only while it ran; a set's is kept for its
+    // other discs.
+    if (cover_ && cover_->fetched && albumDiscTotal_ > 1 && !albumRelease_.empty()) {
+        const std::string kept = setCoverPath(cacheFolder_, albumRelease_, preferences_.coverArtSize);
+        if (platform::copyFile(cover_->path, kept))
+            platform::writeFileAtomically(kept + ".kind", cover_->kind);
+    }
     if (cover_ && cover_->fetched)
         platform::removePath(cover_->path);
     if (foundCover_ && cover_ && foundCover_->path == cover_->path)
@@ -88,10 +94,13 @@ void RipSession::end(State state, JobEnd how, std::string detail) {
     stopping_ = false;
     encodersDone_ = false;
     imageWriting_->stop(); // a half-written image is removed by its worker
+    analysis_.reset();     // its worker ends with it
+    for (const auto& [track, copy] : deEmphasised_)
+        platform::removePath(copy);
+    deEmphasised_.clear();
     if (imageStage_ != ImageStage::None)
         removeEmptyFolders(job_.createdFolders);
     imageStage_ = ImageStage::None;
-    analysis_.reset(); // its worker ends with it
     verification_->reset();
     pendingChoice_ = nullptr;
     // The next job looks the titles up again (the preferences may name other services); the

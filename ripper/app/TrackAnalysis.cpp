@@ -1,6 +1,7 @@
 #include "ripper/app/TrackAnalysis.h"
 
 #include "platform/core/Files.h"
+#include "ripper/job/DeEmphasis.h"
 
 #include <algorithm>
 #include <bit>
@@ -83,6 +84,11 @@ TrackAnalysis::TrackAnalysis(std::vector<Track> tracks, bool measure, std::vecto
                 }
                 if (track.checksums && (!read || !summer)) // not read whole, or no CD audio
                     ctdb_.reset();
+            }
+            if (!track.deEmphasisedCopy.empty() && !cancelled() &&
+                !writeDeEmphasised(track.path, track.deEmphasisedCopy, cancelled, &error) && !cancelled()) {
+                std::lock_guard lock(mutex_);
+                problems_.push_back({FileProblem::Kind::NotWritten, track.deEmphasisedCopy, error});
             }
             if (i + 1 == tracks_.size())
                 done_ = true;

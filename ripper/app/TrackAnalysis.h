@@ -18,7 +18,8 @@ namespace ripper {
 
 // What a job learns from its tracks' audio beside the encoders, on a worker thread reading each
 // track file once as soon as it is whole (a disc still being read brings them one by one), in
-// order: their loudness for the gains, and their AccurateRip checksums. A track that never comes
+// order: their loudness for the gains, and their AccurateRip checksums; and a pre-emphasised
+// track's de-emphasised copy, when asked. A track that never comes
 // (the reading ended without it) or cannot be read has neither.
 class TrackAnalysis {
 public:
@@ -27,6 +28,9 @@ public:
         bool checksums = false; // AccurateRip's, of a track of a disc
         bool firstOnDisc = false, lastOnDisc = false;
         std::uint64_t leadIn = 0; // frames at the file's start that are no part of the disc's track
+        // Where its de-emphasised copy goes, for the encoders ("" for none): a pre-emphasised
+        // track's audio with the emphasis undone.
+        std::string deEmphasisedCopy;
     };
     // `measure`: the tracks' loudness. `discFrames`: each of the disc's audio tracks' length in
     // frames, when the tracks with `checksums` are the whole disc in order: their CUETools database

@@ -119,6 +119,8 @@ std::vector<std::string> vorbisComments(const TrackTags& tags) {
     add("TRACKTOTAL", number(tags.total));
     add("DISCNUMBER", number(tags.discNumber));
     add("DISCTOTAL", number(tags.discTotal));
+    add("TOTALDISCS", number(tags.discTotal));
+    add("DISCSUBTITLE", tags.discSubtitle);
     add("DATE", tags.year);
     add("GENRE", tags.genre);
     for (const auto& [field, value] : tags.extra)

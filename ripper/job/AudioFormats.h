@@ -34,7 +34,8 @@ std::string formatsText(const std::vector<AudioFormat>& formats);
 struct TrackTags {
     std::string title, artist, album, albumArtist, year, genre;
     int number = 0, total = 0;         // TRACKNUMBER, TRACKTOTAL (0: not known)
-    int discNumber = 0, discTotal = 0; // DISCNUMBER, DISCTOTAL (0: not known)
+    int discNumber = 0, discTotal = 0; // DISCNUMBER, DISCTOTAL and TOTALDISCS (0: not known)
+    std::string discSubtitle;          // DISCSUBTITLE
     // Further fields by their Vorbis comment names (MusicBrainz's ids, the gains), in order.
     std::vector<std::pair<std::string, std::string>> extra;
 };

@@ -49,6 +49,8 @@ std::vector<std::string> loadCLArguments(const EncoderOptions& options, const st
         if (extras.discNumber > 0 && extras.discTotal > 0)
             arguments.insert(arguments.end(), {"--tv", "TPOS=" + std::to_string(extras.discNumber) + "/" +
                                                            std::to_string(extras.discTotal)});
+        if (!extras.discSubtitle.empty())
+            arguments.insert(arguments.end(), {"--tv", "TSST=" + extras.discSubtitle});
     }
     return arguments;
 }
@@ -83,8 +85,10 @@ std::vector<std::string> loadID3TrackTagArgumentsforCurrentTrack(const EncoderOp
 std::string createOutputFilenameWithFormat(const EncoderOptions& options, const std::string& format,
                                            std::int32_t trackNumber, const std::string& trackName,
                                            const std::optional<std::string>& artist,
-                                           const std::optional<std::string>& album) {
-    const std::string style = format.empty() ? "%d - %t.mp3" : format;
+                                           const std::optional<std::string>& album, int discNumber, int discTotal) {
+    std::string style = format.empty() ? "%d - %t.mp3" : format;
+    if (discTotal > 1 && discNumber > 0 && style.find("%N") == std::string::npos)
+        style = "%N-" + style;
     std::string name;
     for (std::size_t i = 0; i < style.size(); ++i) {
         if (style[i] != '%') {
@@ -105,6 +109,12 @@ std::string createOutputFilenameWithFormat(const EncoderOptions& options, const 
             break;
         case 't':
             name += trackName;
+            break;
+        case 'N':
+            name += std::to_string(discNumber);
+            break;
+        case 'M':
+            name += std::to_string(discTotal);
             break;
         default:
             break;

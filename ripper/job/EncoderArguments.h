@@ -30,6 +30,7 @@ std::vector<std::string> getExpertConfigOption(const EncoderOptions& options);
 struct AlbumTagExtras {
     bool tracksHaveOwnArtists = false; // the album's artist then also goes into TPE2
     int discNumber = 0, discTotal = 0; // TPOS "n/total" when both are known
+    std::string discSubtitle;          // TSST
 };
 
 // The arguments common to every run of a job: the preset (or expert) arguments, "--add-id3v2",
@@ -50,12 +51,16 @@ std::vector<std::string> loadID3TrackTagArgumentsforCurrentTrack(const EncoderOp
                                                                  std::int32_t currentTrack, std::int32_t trackTotal = 0,
                                                                  const std::string& trackArtist = {});
 
-// The output file name from the name style. A "/" in the result (from a title, an artist, an
-// album or the style) becomes "-", so no run writes outside its folder.
+// The output file name from the name style: %d the track number (two digits), %t its title, %a
+// the artist, %l the album, %N the disc's number in its set and %M how many discs the set has.
+// A disc of a set of several whose style has no %N gets its number before the name ("2-01 - …"),
+// so the discs' files share one folder. A "/" in the result (from a title, an artist, an album or
+// the style) becomes "-", so no run writes outside its folder.
 std::string createOutputFilenameWithFormat(const EncoderOptions& options, const std::string& format,
                                            std::int32_t trackNumber, const std::string& trackName,
                                            const std::optional<std::string>& artist,
-                                           const std::optional<std::string>& album);
+                                           const std::optional<std::string>& album, int discNumber = 0,
+                                           int discTotal = 0);
 
 // The whole argument list of one per-track run: the common arguments, the source and
 // destination paths, and the track's tag arguments.

@@ -115,9 +115,34 @@ std::vector<std::string> trackIdFrames(const MusicBrainzIds::Track* track) {
 
 // The album folder of one format: the job's folder as one format names it, with the format's
 // name after it when the job writes several.
+// A set of several discs shares one release folder: a later disc goes into the folder an earlier
+// one made, unless files of this disc are there already (it is being ripped again).
+std::optional<std::string> releaseFolder(const RipJobRequest& request, const RipJob& job, const std::string& label) {
+    if (request.discTotal <= 1 || request.discNumber <= 0 || !job.artist)
+        return std::nullopt;
+    std::string parent = std::filesystem::path(request.outputDirectoryField).parent_path().string();
+    if (parent.empty())
+        parent = ".";
+    const std::string folder =
+        request.nestedFolders
+            ? platform::joinPath(platform::joinPath(parent, platform::safeFileName(*job.artist)),
+                                 platform::safeFileName(*job.album + label))
+            : platform::joinPath(parent, platform::safeFileName(*job.artist + " - " + *job.album + label));
+    if (!platform::isDirectory(folder))
+        return std::nullopt;
+    const std::string ours = std::to_string(request.discNumber) + "-",
+                      image = "(disc " + std::to_string(request.discNumber) + ")";
+    for (const auto& entry : platform::listDirectory(folder))
+        if (entry.rfind(ours, 0) == 0 || entry.find(image) != std::string::npos)
+            return std::nullopt;
+    return folder;
+}
+
 std::optional<std::string> makeAlbumFolder(const RipJobRequest& request, const RipJob& job, AudioFormat format,
                                            bool several, std::string* problem) {
     const std::string label = several ? " (" + formatLabel(format) + ")" : std::string();
+    if (auto shared = releaseFolder(request, job, label))
+        return shared;
     if (!job.artist)
         return createUniqueFolderAtPath(request.outputDirectoryField + label, std::nullopt, problem);
     if (request.nestedFolders)
@@ -126,6 +151,10 @@ std::optional<std::string> makeAlbumFolder(const RipJobRequest& request, const R
 }
 
 } // namespace
+
+std::string RipJob::documentName(const std::string& folder) const {
+    return platform::lastPathComponent(folder) + discSuffix;
+}
 
 RipJob planRipJob(const RipJobRequest& request) {
     RipJob job;
@@ -158,15 +187,18 @@ RipJob planRipJob(const RipJobRequest& request) {
         job.createdFolders.push_back(*folder);
     }
     job.outputFolder = job.outputFolders.front();
+    if (request.discTotal > 1 && request.discNumber > 0)
+        job.discSuffix = " (disc " + std::to_string(request.discNumber) + ")";
     if (const auto image = std::find(formats.begin(), formats.end(), AudioFormat::Image); image != formats.end()) {
         const std::string& folder = job.outputFolders[static_cast<std::size_t>(image - formats.begin())];
-        job.image = platform::joinPath(folder, platform::lastPathComponent(folder) + ".flac");
+        job.image = platform::joinPath(folder, job.documentName(folder) + ".flac");
     }
     AlbumTagExtras extras;
     extras.tracksHaveOwnArtists = std::any_of(request.trackArtists.begin(), request.trackArtists.end(),
                                               [](const std::string& a) { return !a.empty(); });
     extras.discNumber = request.discNumber;
     extras.discTotal = request.discTotal;
+    extras.discSubtitle = request.discSubtitle;
     auto common = loadCLArguments(request.options, job.artist, job.album, request.year, request.genre, extras);
     if (request.tagsAfterEncoding && request.options.addID3Tags)
         common.insert(common.end(), {"--pad-id3v2-size", std::to_string(tagRoomBytes)});
@@ -201,11 +233,10 @@ RipJob planRipJob(const RipJobRequest& request) {
         track.title = hiddenTrack                                              ? std::string(hiddenTrackTitle)
                       : haveAlbum && track.number > 0 && n + 1 < album->size() ? (*album)[n + 1]
                                                                                : platform::withoutExtension(entry);
-        track.fileName =
-            haveAlbum
-                ? platform::withoutExtension(createOutputFilenameWithFormat(
-                      request.options, request.options.nameStyle, track.number, track.title, job.artist, job.album))
-                : platform::withoutExtension(entry);
+        track.fileName = haveAlbum ? platform::withoutExtension(createOutputFilenameWithFormat(
+                                         request.options, request.options.nameStyle, track.number, track.title,
+                                         job.artist, job.album, request.discNumber, request.discTotal))
+                                   : platform::withoutExtension(entry);
         if (haveAlbum && track.number > 0 && n <= request.trackArtists.size())
             track.artist = request.trackArtists[n - 1];
         // Two tracks of one name (two "Intro"s) get numbered names, in track order.
@@ -278,6 +309,7 @@ RipJob planRipJob(const RipJobRequest& request) {
                     if (request.discNumber > 0 && request.discTotal > 0) {
                         tags->discNumber = request.discNumber;
                         tags->discTotal = request.discTotal;
+                        tags->discSubtitle = request.discSubtitle;
                     }
                     tags->extra = albumIdComments(albumIds);
                     const auto trackIds = trackIdComments(ids);

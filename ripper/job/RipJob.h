@@ -34,6 +34,11 @@ struct RipJob {
     // ("" when none).
     std::string image;
     std::map<int, std::string> titles; // each track's, by its number (0: the hidden track)
+    // What the job's own files in an album folder (its cue sheet, log, playlist, image) are named:
+    // the folder's name, and the disc's number for a disc of a set (" (disc 2)"), whose discs
+    // share the folder.
+    std::string documentName(const std::string& folder) const;
+    std::string discSuffix;
     // Folders this job made (the album folder last); removed at the end when left empty.
     std::vector<std::string> createdFolders;
     // Why the job cannot run (a name style that names every track alike, a folder that cannot
@@ -56,7 +61,8 @@ struct RipJobRequest {
     std::string year, genre;                       // for the tags, where known
     std::vector<std::string> trackArtists;         // per track, "" where it is the album's
     int discNumber = 0, discTotal = 0;
-    MusicBrainzIds ids; // the release's and its tracks', when MusicBrainz gave the titles
+    std::string discSubtitle; // the disc's title in its set
+    MusicBrainzIds ids;       // the release's and its tracks', when MusicBrainz gave the titles
     // What the disc says: each track's ISRC (by track number, from 1; "" where none) and its
     // catalogue number (the barcode, where MusicBrainz gave none).
     std::vector<std::string> isrcs;

@@ -34,7 +34,8 @@ struct AlbumEntry {
     std::vector<std::string> trackArtists;
     int discNumber = 0;
     int discTotal = 0;
-    MusicBrainzIds ids; // empty for freedb's entries
+    std::string discSubtitle; // the disc's own title in its set ("" when it has none)
+    MusicBrainzIds ids;       // empty for freedb's entries
 
     bool operator==(const AlbumEntry&) const = default;
 };

@@ -64,6 +64,8 @@ std::optional<AlbumEntry> readEditedTitles(const std::string& cacheRoot, const s
     entry.trackArtists = texts(*dict, "TrackArtists");
     entry.discNumber = number(*dict, "DiscNumber");
     entry.discTotal = number(*dict, "DiscTotal");
+    if (const auto found = dict->find("DiscSubtitle"); found != dict->end() && found->second.string())
+        entry.discSubtitle = *found->second.string();
     // MusicBrainz's ids of the release the titles came from, when they did.
     MusicBrainzIds& ids = entry.ids;
     ids.release = text(*dict, "MusicBrainzRelease");
@@ -121,7 +123,8 @@ bool keepEditedTitles(const std::string& cacheRoot, const std::string& discId, c
                                         {"Genre", entry.genre},
                                         {"TrackArtists", array(entry.trackArtists)},
                                         {"DiscNumber", entry.discNumber},
-                                        {"DiscTotal", entry.discTotal}});
+                                        {"DiscTotal", entry.discTotal},
+                                        {"DiscSubtitle", entry.discSubtitle}});
 }
 
 } // namespace ripper

@@ -107,6 +107,7 @@ Release releaseFrom(const Json& release, const std::string& discId, int trackCou
         media.size() > 1 && position >= 1 && static_cast<std::size_t>(position) <= media.size()) {
         result.entry.discNumber = position;
         result.entry.discTotal = static_cast<int>(media.size());
+        result.entry.discSubtitle = textOf(*medium, "title");
     }
     std::vector<const Json*> tracks;
     for (const Json& track : arrayOf(*medium, "tracks"))

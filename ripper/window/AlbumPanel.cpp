@@ -20,12 +20,13 @@ bool typedIn(const QWidget* field) { return field->property(typedProperty).toBoo
 
 AlbumPanel::AlbumPanel(CoverWell* cover, QWidget* source, QWidget* chooseSource, QWidget* parent)
     : QWidget(parent), album_(new QLineEdit(this)), artist_(new QLineEdit(this)), year_(new QLineEdit(this)),
-      genre_(new QLineEdit(this)), discNumber_(new QSpinBox(this)), discTotal_(new QSpinBox(this)) {
+      genre_(new QLineEdit(this)), discNumber_(new QSpinBox(this)), discTotal_(new QSpinBox(this)),
+      discTitle_(new QLabel(this)), form_(new QFormLayout) {
     setObjectName("albumPanel");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cover, 0, Qt::AlignTop);
-    auto* form = new QFormLayout;
+    auto* form = form_;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(form, 1);
 
@@ -37,6 +38,10 @@ AlbumPanel::AlbumPanel(CoverWell* cover, QWidget* source, QWidget* chooseSource,
     album_->setObjectName("albumField");
     album_->setPlaceholderText(tr("Unknown Album"));
     form->addRow(tr("Album:"), album_);
+    discTitle_->setObjectName("discTitle");
+    discTitle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), discTitle_);
+    form->setRowVisible(discTitle_, false);
     artist_->setObjectName("albumArtistField");
     artist_->setPlaceholderText(tr("Unknown Artist"));
     form->addRow(tr("Album artist:"), artist_);
@@ -97,6 +102,13 @@ void AlbumPanel::showAlbum(const AlbumEntry& album) {
         discNumber_->setValue(album.discNumber);
         discTotal_->setValue(album.discTotal);
     }
+    const bool titled = album.discTotal > 1 && !album.discSubtitle.empty();
+    discTitle_->setText(titled ? tr("Disc %1 of %2: %3")
+                                     .arg(album.discNumber)
+                                     .arg(album.discTotal)
+                                     .arg(QString::fromStdString(album.discSubtitle))
+                               : QString());
+    form_->setRowVisible(discTitle_, titled);
     filling_ = false;
 }
 
@@ -110,6 +122,8 @@ void AlbumPanel::clear() {
         box->setProperty(typedProperty, false);
         box->setValue(0);
     }
+    discTitle_->clear();
+    form_->setRowVisible(discTitle_, false);
     filling_ = false;
 }
 

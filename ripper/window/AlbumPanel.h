@@ -6,6 +6,8 @@
 
 class QLineEdit;
 class QSpinBox;
+class QLabel;
+class QFormLayout;
 
 namespace ripper {
 
@@ -34,6 +36,7 @@ public:
     QLineEdit* genreField() const { return genre_; }
     QSpinBox* discNumberField() const { return discNumber_; }
     QSpinBox* discTotalField() const { return discTotal_; }
+    QLabel* discTitle() const { return discTitle_; }
 
 signals:
     // The user typed in a field.
@@ -48,6 +51,8 @@ private:
     QLineEdit* genre_;
     QSpinBox* discNumber_;
     QSpinBox* discTotal_;
+    QLabel* discTitle_; // "Disc 2 of 3: Live at the Roxy", for a disc of a set that has its own title
+    QFormLayout* form_;
     bool filling_ = false;
 };
 

@@ -430,7 +430,11 @@ void AppController::showProgress() {
             : others == 1
                 ? tr("Saving to %1 and one other folder").arg(QString::fromStdString(job.outputFolder))
                 : tr("Saving to %1 and %2 other folders").arg(QString::fromStdString(job.outputFolder)).arg(others);
-        text += "\n" + (session_->finishing() ? tr("Writing the gains and the cover\u2026") : encoding_);
+        const auto image = session_->imageShare();
+        text += "\n" + (image && session_->finishing()
+                            ? tr("Writing the disc image\u2026 %1%").arg(static_cast<int>(*image * 100))
+                        : session_->finishing() ? tr("Writing the gains and the cover\u2026")
+                                                : encoding_);
         for (const QString* note : {&lookupNote_, &skipNote_})
             if (!note->isEmpty())
                 text += "\n" + *note;

@@ -131,7 +131,7 @@ QTabWidget* AppController::preferenceTabs(QWidget* parent) {
         rowOf(options, {ui_->verifyAccurateRip, ui_->readOffsetLabel, ui_->readOffset, ui_->findReadOffset}));
     detach(options, ui_->readOffsetStatus);
     reading->addWidget(ui_->readOffsetStatus);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->readTwice, ui_->cueSheetAndLog}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->readTwice, ui_->cueSheetAndLog, ui_->deEmphasis}) {
         detach(options, w);
         reading->addWidget(w);
     }

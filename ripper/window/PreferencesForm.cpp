@@ -59,7 +59,7 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
     for (QCheckBox* box : {ui_.spacesToUnderscores, ui_.createSeparateArtistAlbumDirs, ui_.makeAltPresetFaster,
                            ui_.addID3Tags, ui_.ripAsSingleTrack, ui_.editTrackInformation, ui_.soundAlertWhenFinished,
                            ui_.replayGain, ui_.formatMp3, ui_.formatFlac, ui_.formatOpus, ui_.formatImage,
-                           ui_.verifyAccurateRip, ui_.readTwice, ui_.cueSheetAndLog, ui_.playlist})
+                           ui_.verifyAccurateRip, ui_.readTwice, ui_.cueSheetAndLog, ui_.deEmphasis, ui_.playlist})
         connect(box, &QCheckBox::toggled, this, changed);
     for (QComboBox* box : {ui_.lookupOrder, ui_.coverArt, ui_.coverArtSize, ui_.hiddenTrack})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
@@ -126,6 +126,7 @@ void PreferencesForm::show(const RipperPreferences& prefs) {
     ui_.readTwice->setChecked(prefs.readTwice);
     ui_.cueSheetAndLog->setChecked(prefs.cueSheetAndLog);
     ui_.playlist->setChecked(prefs.playlist);
+    ui_.deEmphasis->setChecked(prefs.deEmphasis);
     ui_.hiddenTrack->setCurrentIndex(static_cast<int>(prefs.hiddenTrack));
     ui_.coverArt->setCurrentIndex(static_cast<int>(prefs.coverArt));
     ui_.coverArtSize->setCurrentIndex(prefs.coverArtSize == 250 ? 0 : prefs.coverArtSize == 1200 ? 2 : 1);
@@ -172,6 +173,7 @@ RipperPreferences PreferencesForm::apply(RipperPreferences prefs) const {
     prefs.readTwice = ui_.readTwice->isChecked();
     prefs.cueSheetAndLog = ui_.cueSheetAndLog->isChecked();
     prefs.playlist = ui_.playlist->isChecked();
+    prefs.deEmphasis = ui_.deEmphasis->isChecked();
     prefs.hiddenTrack = static_cast<HiddenTrack>(std::clamp(ui_.hiddenTrack->currentIndex(), 0, 2));
     prefs.coverArt = static_cast<CoverArtMode>(ui_.coverArt->currentIndex());
     static constexpr int sizes[] = {250, 500, 1200};

@@ -896,6 +896,43 @@ TEST(RipSession, EveryPregapAndFlagIsInTheCueSheetAndTheFilesMakeTheDiscAgain) {
     EXPECT_EQ(tagsOf(folder + "/" + files[1]).find("PREEMPHASIS"), std::string::npos);
 }
 
+// With de-emphasis on, a pre-emphasised track reaches the encoders with its treble lowered again
+// (its 550 Hz tone by the standard curve's 0.116 dB), untagged, while every other track and the
+// disc's checksums stay what the disc holds.
+TEST(RipSession, APreEmphasisedTrackIsDeEmphasisedWhenAsked) {
+    testsupport::TempDir images;
+    std::vector<std::string> pcm;
+    const std::string cue = pregapImage(images.path(), &pcm);
+    Session s;
+    s.prefs.formats = {AudioFormat::Flac};
+    s.prefs.deEmphasis = true;
+    ASSERT_TRUE(s.session.readDisc(cue));
+    ASSERT_TRUE(s.session.start(s.prefs));
+    ASSERT_TRUE(s.waitForEnd());
+    ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    const std::string folder = s.home.file("Music/Audio CD/");
+    EXPECT_TRUE(decodedPcm(folder + "2 Audio Track.flac") == pcm[1]);
+    EXPECT_TRUE(decodedPcm(folder + "4 Audio Track.flac") == pcm[3]);
+    const std::string third = decodedPcm(folder + "3 Audio Track.flac");
+    ASSERT_EQ(third.size(), pcm[2].size());
+    const auto rms = [](const std::string& bytes) {
+        double sum = 0;
+        const std::size_t samples = bytes.size() / 2;
+        for (std::size_t i = samples / 10; i < samples; ++i) {
+            const auto v = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                     static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+            sum += double(v) * v;
+        }
+        return std::sqrt(sum / double(samples - samples / 10));
+    };
+    EXPECT_NEAR(20 * std::log10(rms(third) / rms(pcm[2])), -0.116, 0.02);
+    EXPECT_EQ(tagsOf(folder + "3 Audio Track.flac").find("PREEMPHASIS"), std::string::npos)
+        << "its audio is no longer emphasised";
+    EXPECT_FALSE(platform::isDirectory(s.home.file("cache/de-emphasised")) &&
+                 !platform::listDirectory(s.home.file("cache/de-emphasised")).empty())
+        << "the copies go with the job";
+}
+
 // The whole disc as one FLAC file, its cue sheet beside it and inside it (with the lead-out and the
 // ISRC), pre-gaps included; with both databases asked, its log holds each track's checksums, and
 // the image is held to them offline: equal, then no longer once one sample is changed.
@@ -968,6 +1005,100 @@ TEST(RipSession, ADiscImageBurnsBackAndIsHeldToItsLog) {
         if (!track.equal())
             unequal.push_back(track.number);
     EXPECT_EQ(unequal, std::vector<int>{2});
+}
+
+// A box set: MusicBrainz (on loopback) gives a release of two discs, each medium naming its disc by
+// id; each disc ripped is found among them by its id, its tracks are named "n-01 …" in one release
+// folder a format, their tags say which disc of how many and its title, and the release's cover is
+// fetched once for both.
+TEST(RipSession, TheDiscsOfASetGoIntoOneReleaseFolderTaggedWithTheirPlace) {
+    Session s;
+    std::vector<std::string> asked; // the disc ids MusicBrainz was asked for
+    HttpServer musicBrainz(
+        [&](const std::string& target) {
+            const auto at = target.find("/discid/");
+            const std::string id = target.substr(at + 8, target.find('?') - at - 8);
+            asked.push_back(id);
+            // Disc 1's id is the first asked, disc 2's the second: each medium names its own.
+            const std::string first = asked.front(), second = asked.size() > 1 ? asked[1] : "another";
+            const auto medium = [](int position, const std::string& disc, const std::string& title, const char* one,
+                                   const char* two) {
+                return R"({"position":)" + std::to_string(position) + R"(,"title":")" + title +
+                       R"(","format":"CD","discs":[{"id":")" + disc +
+                       R"("}],"track-count":2,"tracks":[{"position":1,"title":")" + one +
+                       R"("},{"position":2,"title":")" + two + R"("}]})";
+            };
+            return HttpServer::Reply{200, R"({"releases":[{"id":"9e4d5c61-7e1b-4a6c-9d36-2f5e1c0b7a11","title":"Box",)"
+                                          R"("artist-credit":[{"name":"Artist"}],"media":[)" +
+                                              medium(1, first, "", "Uno", "Dos") + "," +
+                                              medium(2, second, "Live at the Roxy", "Tres", "Cuatro") + "]}]}"};
+        },
+        2);
+    std::string front;
+    int coverRequests = 0;
+    HttpServer covers(
+        [&](const std::string& target) {
+            if (target.rfind("/release/", 0) == 0) {
+                ++coverRequests;
+                return HttpServer::Reply{307, "", "Location: /img/front.jpg\r\n"};
+            }
+            return HttpServer::Reply{200, front};
+        },
+        2); // the release's address, then the image it leads to: once
+    const auto made = testsupport::runProcess({"/usr/bin/ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=s=64x64",
+                                               "-frames:v", "1", s.home.file("front.jpg")},
+                                              {});
+    ASSERT_EQ(made.status, 0) << made.err;
+    front = testsupport::readFile(s.home.file("front.jpg"));
+    s.prefs.lookupOrder = "MusicBrainz";
+    s.prefs.musicBrainzServer = musicBrainz.base();
+    s.prefs.coverArtServer = covers.base();
+    s.prefs.coverArt = CoverArtMode::File;
+    s.prefs.coverArtSize = 250;
+    s.prefs.formats = {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Opus};
+    testsupport::TempDir images;
+    platform::createDirectory(images.file("one"));
+    platform::createDirectory(images.file("two"));
+    // Two discs of other lengths: other tables of contents, other ids.
+    for (const auto& [folder, seconds] : {std::pair<std::string, double>{"one", 2.0}, {"two", 3.0}}) {
+        SCOPED_TRACE(folder);
+        s.report.reset();
+        ASSERT_TRUE(s.session.readDisc(testsupport::makeDiscImage(images.file(folder), {330, 440}, seconds)));
+        ASSERT_TRUE(s.session.start(s.prefs));
+        ASSERT_TRUE(s.waitForEnd());
+        ASSERT_EQ(s.report->state, RipSession::State::Done) << said(*s.report);
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0], asked[1]);
+    EXPECT_EQ(s.filesMade(),
+              (std::vector<std::string>{"Artist - Box (FLAC)/1-01 - Uno.flac", "Artist - Box (FLAC)/1-02 - Dos.flac",
+                                        "Artist - Box (FLAC)/2-01 - Tres.flac",
+                                        "Artist - Box (FLAC)/2-02 - Cuatro.flac", "Artist - Box (FLAC)/cover.jpg",
+                                        "Artist - Box (MP3)/1-01 - Uno.mp3", "Artist - Box (MP3)/1-02 - Dos.mp3",
+                                        "Artist - Box (MP3)/2-01 - Tres.mp3", "Artist - Box (MP3)/2-02 - Cuatro.mp3",
+                                        "Artist - Box (MP3)/cover.jpg", "Artist - Box (Opus)/1-01 - Uno.opus",
+                                        "Artist - Box (Opus)/1-02 - Dos.opus", "Artist - Box (Opus)/2-01 - Tres.opus",
+                                        "Artist - Box (Opus)/2-02 - Cuatro.opus", "Artist - Box (Opus)/cover.jpg"}));
+    EXPECT_EQ(coverRequests, 1) << "the release's cover is fetched once for its discs";
+    covers.stopAccepting();
+    const std::string music = s.home.file("Music/");
+    // ffprobe names ID3's TPOS "disc" and TSST "TSST"; Vorbis comments by their own names.
+    const std::string mp3 = tagsOf(music + "Artist - Box (MP3)/2-01 - Tres.mp3");
+    EXPECT_NE(mp3.find("disc=\"2/2\""), std::string::npos) << mp3;
+    EXPECT_NE(mp3.find("TSST=\"Live at the Roxy\""), std::string::npos) << mp3;
+    for (const char* file : {"Artist - Box (FLAC)/2-01 - Tres.flac", "Artist - Box (Opus)/2-01 - Tres.opus"}) {
+        const std::string tags = tagsOf(music + file);
+        // (ffprobe names DISCNUMBER "disc").
+        for (const char* field :
+             {"disc=\"2\"", "DISCTOTAL=\"2\"", "TOTALDISCS=\"2\"", "DISCSUBTITLE=\"Live at the Roxy\""}) {
+            std::string lower = tags, wanted = field;
+            std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+            std::transform(wanted.begin(), wanted.end(), wanted.begin(), ::tolower);
+            EXPECT_NE(lower.find(wanted), std::string::npos) << file << " lacks " << field << "\n" << tags;
+        }
+    }
+    const std::string first = tagsOf(music + "Artist - Box (FLAC)/1-01 - Uno.flac");
+    EXPECT_EQ(first.find("DISCSUBTITLE"), std::string::npos) << "disc 1 has no title of its own";
 }
 
 // A drive that reads 48 frames late, as an image of what it gave: AccurateRip's checksums (of

@@ -287,8 +287,11 @@ TEST(DiscwellCommand, SeveralMatchesArePickedOrListed) {
             continue;
         }
         const std::string folder = home.home.file("Music/" + c.album);
-        ASSERT_EQ(names(folder), (std::vector<std::string>{"01 - One.mp3", "02 - Two.mp3", "03 - Three.mp3"}));
-        const auto guest = id3Frames(folder + "/02 - Two.mp3");
+        // The remaster is disc 1 of 2: its files are named so that disc 2's can share the folder.
+        const std::string disc = c.options.front() == "--pick" ? "1-" : "";
+        ASSERT_EQ(names(folder),
+                  (std::vector<std::string>{disc + "01 - One.mp3", disc + "02 - Two.mp3", disc + "03 - Three.mp3"}));
+        const auto guest = id3Frames(folder + "/" + disc + "02 - Two.mp3");
         const bool tags = c.options.back() != "--no-tags";
         EXPECT_EQ(frame(guest, "TIT2"), tags ? "Two" : "");
         EXPECT_EQ(frame(guest, "TPE1"), tags ? "The Artist feat. Guest" : "");

@@ -33,6 +33,20 @@ TEST(EncoderArguments, NameStyles) {
         EXPECT_EQ(createOutputFilenameWithFormat(options, c.style, c.track, c.title, "The Band", "Best Of"), c.name);
     }
     EXPECT_EQ(createOutputFilenameWithFormat({}, "%a%l%t", 1, "t", std::nullopt, std::nullopt), "t");
+    // A disc of a set: %N and %M, or its number before the name when the style has no %N.
+    const struct {
+        std::string style;
+        int disc, discs;
+        std::string name;
+    } sets[] = {
+        {"%d - %t.mp3", 2, 3, "2-07 - T.mp3"},
+        {"%N-%d %t.flac", 2, 3, "2-07 T.flac"},
+        {"Disc %N of %M - %d %t.mp3", 1, 2, "Disc 1 of 2 - 07 T.mp3"},
+        {"%d - %t.mp3", 1, 1, "07 - T.mp3"},
+        {"%d - %t.mp3", 0, 0, "07 - T.mp3"},
+    };
+    for (const auto& c : sets)
+        EXPECT_EQ(createOutputFilenameWithFormat({}, c.style, 7, "T", "A", "B", c.disc, c.discs), c.name) << c.style;
 }
 
 TEST(EncoderArguments, PresetAndExpertOptions) {

@@ -287,6 +287,9 @@ TEST(RipJob, PlansRunsNamesAndFolders) {
     EXPECT_FALSE(has(job.runs[0].arguments, {"--ta", "Guest Singer"}));
     EXPECT_TRUE(has(job.runs[1].arguments, {"--tt", "Second", "--tn", "2/2", "--ta", "Guest Singer"}));
     EXPECT_TRUE(has(job.runs[2].arguments, {"--tn", "7"})) << "a track past the album's has no total";
+    // Disc 2 of 3 goes into its release's folder, which a plan made already, its files named for it.
+    EXPECT_EQ(job.outputFolder, dir.file("Artist - Album"));
+    EXPECT_EQ(job.runs[1].destination, dir.file("Artist - Album") + "/2-02 - Second.mp3");
     request.trackArtists.clear();
     request.discNumber = request.discTotal = 0;
     const RipJob plain = planRipJob(request);
@@ -300,8 +303,8 @@ TEST(RipJob, PlansRunsNamesAndFolders) {
     job = planRipJob(request);
     ASSERT_EQ(job.runs.size(), 1u);
     EXPECT_EQ(job.runs[0].displayedName, "Album");
-    EXPECT_EQ(job.runs[0].destination, dir.file("Artist - Album (2)"));
-    EXPECT_EQ(job.runs[0].arguments.back(), dir.file("Artist - Album (2)/.discwell-gapless.part"));
+    EXPECT_EQ(job.runs[0].destination, dir.file("Artist - Album"));
+    EXPECT_EQ(job.runs[0].arguments.back(), dir.file("Artist - Album/.discwell-gapless.part"));
 
     // Nothing but hidden entries: no run.
     request.trackList = {".TOC.plist"};
@@ -422,12 +425,12 @@ TEST(RipJob, SeveralFormatsGetAFolderEachAndTheirOwnEncoders) {
         AudioFormat format;
         std::string destination;
     } expected[] = {
-        {AudioFormat::Flac, folders[0] + "/01 - Ünïcode-Title.flac"},
-        {AudioFormat::Opus, folders[1] + "/01 - Ünïcode-Title.opus"},
-        {AudioFormat::Mp3, folders[2] + "/01 - Ünïcode-Title.mp3"},
-        {AudioFormat::Flac, folders[0] + "/02 - Second.flac"},
-        {AudioFormat::Opus, folders[1] + "/02 - Second.opus"},
-        {AudioFormat::Mp3, folders[2] + "/02 - Second.mp3"},
+        {AudioFormat::Flac, folders[0] + "/1-01 - Ünïcode-Title.flac"},
+        {AudioFormat::Opus, folders[1] + "/1-01 - Ünïcode-Title.opus"},
+        {AudioFormat::Mp3, folders[2] + "/1-01 - Ünïcode-Title.mp3"},
+        {AudioFormat::Flac, folders[0] + "/1-02 - Second.flac"},
+        {AudioFormat::Opus, folders[1] + "/1-02 - Second.opus"},
+        {AudioFormat::Mp3, folders[2] + "/1-02 - Second.mp3"},
     };
     const auto has = [](const std::vector<std::string>& args, const std::vector<std::string>& run) {
         return std::search(args.begin(), args.end(), run.begin(), run.end()) != args.end();
@@ -465,6 +468,8 @@ TEST(RipJob, SeveralFormatsGetAFolderEachAndTheirOwnEncoders) {
                                                                "-T",
                                                                "DISCTOTAL=2",
                                                                "-T",
+                                                               "TOTALDISCS=2",
+                                                               "-T",
                                                                "DATE=1999",
                                                                "/cd/1 Audio Track.aiff"}));
     EXPECT_TRUE(has(job.runs[4].arguments, {"--bitrate", "96"}));
@@ -483,7 +488,8 @@ TEST(RipJob, SeveralFormatsGetAFolderEachAndTheirOwnEncoders) {
     EXPECT_EQ(gapless.runs[2].format, AudioFormat::Mp3);
     EXPECT_TRUE(gapless.runs[2].source.empty());
     EXPECT_TRUE(has(gapless.runs[2].arguments, {"--nogap"}));
-    EXPECT_EQ(gapless.runs[2].destination, dir.file("Artist - Album (MP3) (2)"));
+    EXPECT_EQ(gapless.runs[2].destination, dir.file("Artist - Album (MP3)"))
+        << "disc 1 of 2 again: its release's folder holds none of its files yet";
 
     // Tags off: no comments at all.
     request.options.addID3Tags = false;

@@ -1030,8 +1030,8 @@ std::string musicBrainzReleases() {
     return R"({"releases":[)" +
            release("The Album", "1999-05-01", "GB", R"({"position":1,"format":"CD",)" + ours + "}") + "," +
            release("The Album (Remaster)", "2010", "US",
-                   R"({"position":1,"format":"CD",)" + ours +
-                       R"(},{"position":2,"format":"CD","track-count":1,"tracks":[]})") +
+                   R"({"position":1,"format":"CD","title":"The Hits",)" + ours +
+                       R"(},{"position":2,"format":"CD","title":"The Rest","track-count":1,"tracks":[]})") +
            "]}";
 }
 
@@ -1138,17 +1138,22 @@ TEST(Discwell, MusicBrainzReleasesAreChosenAmongAndTagTheFiles) {
     musicBrainz.join();
     EXPECT_TRUE(discwell.controller->alerts.isEmpty()) << discwell.controller->alerts.join("\n").toStdString();
     const std::string folder = discwell.home.file("Music/The Artist - The Album (Remaster)");
+    // Disc 1 of 2: its files named so that the other disc's can share the folder.
     ASSERT_EQ(platform::listDirectory(folder),
-              (std::vector<std::string>{"01 - One.mp3", "02 - Two-Too.mp3", "03 - Three.mp3"}));
-    const auto guest = id3Frames(folder + "/02 - Two-Too.mp3");
+              (std::vector<std::string>{"1-01 - One.mp3", "1-02 - Two-Too.mp3", "1-03 - Three.mp3"}));
+    const auto guest = id3Frames(folder + "/1-02 - Two-Too.mp3");
     EXPECT_EQ(frame(guest, "TPE1"), "The Artist feat. Guest");
     EXPECT_EQ(frame(guest, "TPE2"), "The Artist") << "the album's artist";
     EXPECT_EQ(frame(guest, "TALB"), "The Album (Remaster)");
     EXPECT_EQ(frame(guest, "TIT2"), "Two/Too");
     EXPECT_EQ(frame(guest, "TRCK"), "2/3");
     EXPECT_EQ(frame(guest, "TPOS"), "1/2");
+    EXPECT_EQ(frame(guest, "TSST"), "The Hits") << "the disc's own title in its set";
+    const QLabel* discTitle = discwell.controller->albumPanel().discTitle();
+    EXPECT_EQ(discTitle->text(), "Disc 1 of 2: The Hits");
+    EXPECT_FALSE(discTitle->isHidden());
     EXPECT_EQ(frame(guest, "TYER").empty() ? frame(guest, "TDRC") : frame(guest, "TYER"), "2010");
-    EXPECT_EQ(frame(id3Frames(folder + "/01 - One.mp3"), "TPE1"), "The Artist");
+    EXPECT_EQ(frame(id3Frames(folder + "/1-01 - One.mp3"), "TPE1"), "The Artist");
 }
 
 TEST(Discwell, FreedbMatchesAreChosenInTheWindowWhileTheLookupWaits) {
@@ -1226,7 +1231,7 @@ TEST(Discwell, TheAlbumIsShownBeforeStartAndItsEditsReachTheTags) {
               1)
         << "looked up once, before Start";
     const std::string folder = discwell.home.file("Music/The Artist - Night Lines");
-    const auto tags = id3Frames(folder + "/01 - One.mp3");
+    const auto tags = id3Frames(folder + "/2-01 - One.mp3"); // disc 2 of 3, as typed
     EXPECT_EQ(frame(tags, "TALB"), "Night Lines");
     EXPECT_EQ(frame(tags, "TPE1"), "The Artist");
     EXPECT_EQ(frame(tags, "TCON"), "Ambient");
