@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace ripper {
@@ -347,10 +348,7 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     imageStage_ = job_.image.empty() ? ImageStage::None : ImageStage::Waiting;
     if (imageStage_ != ImageStage::None) {
         // The image is the disc: every one of its audio tracks, as the table of contents has them.
-        int inOrder = 0;
-        for (const auto& track : jobTracks_)
-            inOrder += trackNumberOfName(track) == inOrder + 1;
-        if (!toc_ || toc_->firstSessionTracks <= 0 || inOrder != toc_->firstSessionTracks) {
+        if (!toc_ || !jobHoldsWholeDisc(toc_->firstSessionTracks)) {
             end(State::Failed, JobEnd::ImageNeedsWholeDisc);
             return;
         }
@@ -396,6 +394,15 @@ void RipSession::planAndRun(std::optional<AlbumEntry> album) {
     runner_->startRuns();
     if (imageStage_ == ImageStage::Waiting && !isReading())
         startImage();
+}
+
+bool RipSession::jobHoldsWholeDisc(int discTracks) const {
+    std::set<int> numbers;
+    for (const auto& track : jobTracks_)
+        if (track != hiddenTrackName)
+            numbers.insert(trackNumberOfName(track));
+    return discTracks > 0 && static_cast<int>(numbers.size()) == discTracks && *numbers.begin() == 1 &&
+           *numbers.rbegin() == discTracks;
 }
 
 void RipSession::startImage() {
@@ -463,10 +470,7 @@ void RipSession::startAnalysis(bool gains) {
     // The CUETools database's checksums are of the whole disc: taken when the job reads every track of it.
     std::vector<std::int64_t> discFrames;
     const int discTracks = verification_->discTracks();
-    int inOrder = 0;
-    for (const auto& track : jobTracks_)
-        inOrder += trackNumberOfName(track) == inOrder + 1 && inOrder < discTracks;
-    if (toc_ && verification_->ctdbAsked() && discTracks > 0 && inOrder == discTracks)
+    if (toc_ && verification_->ctdbAsked() && jobHoldsWholeDisc(discTracks))
         for (int t = 0; t < discTracks; ++t) {
             const std::int64_t end =
                 t + 1 < discTracks ? toc_->trackOffsets[static_cast<std::size_t>(t + 1)] : toc_->firstSessionLeadout;

@@ -230,6 +230,9 @@ private:
     // goes on to put what came after the encoders into the files.
     void finishWhenReady();
     void startFinishing();
+    // The job reads the disc's audio tracks 1 to `discTracks`, each (and perhaps the audio
+    // hidden before track 1): the whole disc, as the CUETools database and an image need it.
+    bool jobHoldsWholeDisc(int discTracks) const;
     // The disc image, once every track is read.
     void startImage();
     RipDocumentsInput documentsInput() const;
