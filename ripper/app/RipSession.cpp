@@ -432,6 +432,8 @@ void RipSession::startImage() {
         [this](bool ok, const std::string& error) {
             imageStage_ = ok ? ImageStage::Written : ImageStage::Failed;
             imageError_ = error;
+            if (ok) // the whole disc's file
+                emit trackFinished({}, job_.image, true);
             emit progressed();
             finishWhenReady();
         },

@@ -191,6 +191,8 @@ signals:
     void lookupFailed(const QString& problem);
     // An encoder run of the job started (an index into the job's runs).
     void runStarted(std::size_t run);
+    // A file of the job is whole (`kept`) or given up: a track's in one format, or the disc image
+    // (`track` "").
     void trackFinished(const std::string& track, const std::string& file, bool kept);
     // The album's cover is this image (chosen, or fetched for the job).
     void coverChanged(const QString& path);

@@ -391,6 +391,40 @@ TEST(DiscwellCommand, SaysWhatAccurateRipFoundForEachTrack) {
     EXPECT_EQ(runProcess({discwell, "verify-log", folder + "/Audio CD.log"}, home.environment()).status, 1);
 }
 
+// The disc as one image: its file is listed as every file a rip keeps, and verify-image holds it to
+// the checksums its log wrote down (the databases need not know the disc); a log changed after it
+// was written proves nothing.
+TEST(DiscwellCommand, ADiscImageIsListedAndHeldToItsLog) {
+    Home home;
+    testsupport::HttpServer databases([](const std::string&) { return testsupport::HttpServer::Reply{404}; }, 2);
+    home.save([&](RipperPreferences& prefs) {
+        prefs.freedbServer = "127.0.0.1:1";
+        prefs.lookupOrder = "freedb";
+        prefs.verifyAccurateRip = true;
+        prefs.accurateRipServer = databases.base();
+        prefs.ctdbServer = databases.base();
+    });
+    const auto result = home.rip({"--format", "image"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string folder = home.home.file("Music/Audio CD");
+    EXPECT_NE(result.out.find(folder + "/Audio CD.flac\n"), std::string::npos) << result.out;
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"Audio CD.cue", "Audio CD.flac", "Audio CD.log"}));
+    const auto verified = runProcess({discwell, "verify-image", folder + "/Audio CD.cue"}, home.environment());
+    EXPECT_EQ(verified.status, 0) << verified.err;
+    EXPECT_NE(verified.out.find("Track 2: AccurateRip equal, CTDB equal\n"), std::string::npos) << verified.out;
+    EXPECT_NE(verified.out.find("holds the disc as it was read: all 3 tracks have the checksums of its log."),
+              std::string::npos)
+        << verified.out;
+    std::string log = testsupport::readFile(folder + "/Audio CD.log");
+    char& digit = log[log.find("AR checksums: v1 ") + 17]; // a checksum's first digit, another now
+    digit = digit == 'a' ? 'b' : 'a';
+    testsupport::writeFile(folder + "/Audio CD.log", log);
+    const auto altered = runProcess({discwell, "verify-image", folder + "/Audio CD.cue"}, home.environment());
+    EXPECT_EQ(altered.status, 1);
+    EXPECT_NE(altered.err.find("was changed after Discwell wrote it"), std::string::npos) << altered.err;
+    EXPECT_EQ(runProcess({discwell, "verify-image", home.home.file("none.cue")}, home.environment()).status, 2);
+}
+
 // A drive that reads 667 frames late, as an image of what it gave, and a disc AccurateRip knows:
 // the offset is found, and kept with --save; a disc it does not know says so.
 TEST(DiscwellCommand, FindsTheDrivesReadOffsetAndKeepsIt) {
