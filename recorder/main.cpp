@@ -1,4 +1,5 @@
 #include "platform/app/TerminationSignals.h"
+#include "platform/app/Translations.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
@@ -11,18 +12,21 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const auto command = recorder::parseAircaskCommand(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     // The names decide where the settings are, for the window and the command line alike.
     QCoreApplication::setApplicationName("Aircask");
     QCoreApplication::setOrganizationName("Aircask");
     QCoreApplication::setApplicationVersion(platform::aircaskVersion);
-    if (command.kind != recorder::AircaskCommand::Kind::Window) {
-        // The command line needs no display: Qt's core alone, no GUI platform.
+    if (recorder::parseAircaskCommand(arguments).kind != recorder::AircaskCommand::Kind::Window) {
+        // The command line needs no display: Qt's core alone, no GUI platform. The arguments are
+        // read again once the words are in the user's language, so that a usage error is too.
         QCoreApplication application(argc, argv);
-        return recorder::runAircaskCommand(command, std::cout, std::cerr);
+        platform::loadTranslations(application, "aircask");
+        return recorder::runAircaskCommand(recorder::parseAircaskCommand(arguments), std::cout, std::cerr);
     }
     QApplication::setDesktopFileName("aircask");
     QApplication application(argc, argv);
+    platform::loadTranslations(application, "aircask");
     platform::quitOnTerminationSignals(application);
     platform::UserDefaults defaults;
     platform::Desktop desktop;

@@ -1,4 +1,5 @@
 #include "platform/app/TerminationSignals.h"
+#include "platform/app/Translations.h"
 #include "platform/core/Version.h"
 #include "platform/ui/Desktop.h"
 #include "ripper/command/DiscwellCommand.h"
@@ -10,18 +11,21 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const auto command = ripper::parseDiscwellCommand(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     // The names decide where the settings are, for the window and the command line alike.
     QCoreApplication::setApplicationName("Discwell");
     QCoreApplication::setOrganizationName("Discwell");
     QCoreApplication::setApplicationVersion(platform::discwellVersion);
-    if (command.kind != ripper::DiscwellCommand::Kind::Window) {
-        // The command line needs no display: Qt's core alone, no GUI platform.
+    if (ripper::parseDiscwellCommand(arguments).kind != ripper::DiscwellCommand::Kind::Window) {
+        // The command line needs no display: Qt's core alone, no GUI platform. The arguments are
+        // read again once the words are in the user's language, so that a usage error is too.
         QCoreApplication application(argc, argv);
-        return ripper::runDiscwellCommand(command, std::cin, std::cout, std::cerr);
+        platform::loadTranslations(application, "discwell");
+        return ripper::runDiscwellCommand(ripper::parseDiscwellCommand(arguments), std::cin, std::cout, std::cerr);
     }
     QApplication::setDesktopFileName("discwell");
     QApplication application(argc, argv);
+    platform::loadTranslations(application, "discwell");
     platform::quitOnTerminationSignals(application);
     platform::Desktop desktop;
     ripper::AppController controller(desktop);

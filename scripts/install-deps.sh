@@ -23,6 +23,8 @@ packages=(
   groff-base systemd
   # packages and their metadata
   dpkg-dev file desktop-file-utils appstream
+  # translations: lupdate and lrelease, Qt's own words, and the locales the tests start in
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
 )
 
 missing=()
@@ -31,13 +33,31 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# The locales the programs are tested in, made once.
+make_locales() {
+  local wanted=(de_DE.UTF-8 fr_FR.UTF-8) add=() l
+  for l in "${wanted[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || add+=("$l")
+  done
+  [ ${#add[@]} -eq 0 ] && return 0
+  for l in "${add[@]}"; do
+    grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  done
+  $sudo locale-gen >/dev/null
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  make_locales
+  exit 0
+fi
+
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 # icecast2 asks debconf questions on install; answer them with "no configuration".
 echo "icecast2 icecast2/icecast-setup boolean false" | $sudo debconf-set-selections
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+make_locales

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ostream>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -36,21 +35,6 @@ CommonWord commonWord(const std::vector<std::string>& arguments, std::string* to
     return CommonWord::None;
 }
 
-int answerUsageError(std::ostream& err, const std::string& program, const std::string& message) {
-    err << program << ": " << message << "\nTry \"" << program << " --help\".\n";
-    return 2;
-}
-
-int answerHelp(std::ostream& out, std::ostream& err, const std::string& program, const std::string& topic,
-               const std::string& subcommand, const std::string& helpText) {
-    if (!topic.empty() && topic != subcommand) {
-        err << program << ": There is no help on \"" << topic << "\"\n";
-        return 2;
-    }
-    out << helpText;
-    return 0;
-}
-
 ParsedArguments parseArguments(const std::vector<std::string>& arguments, const std::set<std::string>& valued,
                                const std::set<std::string>& flags,
                                const std::vector<std::pair<std::string, std::string>>& aliases) {
@@ -76,18 +60,21 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments, const 
                 argument = name;
         if (valued.count(argument)) {
             if (!inlineValue && i + 1 >= arguments.size()) {
-                parsed.error = "The option " + argument + " needs a value";
+                parsed.problem = ParsedArguments::Problem::NeedsValue;
+                parsed.problemOption = argument;
                 return parsed;
             }
             parsed.options.emplace_back(argument, inlineValue ? *inlineValue : arguments[++i]);
         } else if (flags.count(argument)) {
             if (inlineValue) {
-                parsed.error = "The option " + argument + " takes no value";
+                parsed.problem = ParsedArguments::Problem::TakesNoValue;
+                parsed.problemOption = argument;
                 return parsed;
             }
             parsed.options.emplace_back(argument, "");
         } else {
-            parsed.error = "Unknown option " + argument;
+            parsed.problem = ParsedArguments::Problem::UnknownOption;
+            parsed.problemOption = argument;
             return parsed;
         }
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,11 +10,14 @@
 namespace platform {
 
 // A command's options and operands, in order. Options are "--name value", "--name=value" or a
-// flag "--name"; "--" ends the options. `error` says what is wrong, for the usage message.
+// flag "--name"; "--" ends the options. `problem` says what is wrong with `problemOption`, for
+// the usage message.
 struct ParsedArguments {
+    enum class Problem { None, NeedsValue, TakesNoValue, UnknownOption };
     std::vector<std::pair<std::string, std::string>> options; // name (with its dashes), value
     std::vector<std::string> operands;
-    std::string error;
+    Problem problem = Problem::None;
+    std::string problemOption;
 
     bool has(const std::string& name) const;
     // The last value given for the option.
@@ -48,13 +50,6 @@ template <class Command> bool takeCommonWord(const std::vector<std::string>& arg
     }
     return false;
 }
-
-// A usage error as both programs print it ("aircask: …" and where to find help); returns 2.
-int answerUsageError(std::ostream& err, const std::string& program, const std::string& message);
-// `helpText` when the topic is empty or the program's one `subcommand`; otherwise an error.
-// Returns the exit status: 0, or 2 for a topic there is no help on.
-int answerHelp(std::ostream& out, std::ostream& err, const std::string& program, const std::string& topic,
-               const std::string& subcommand, const std::string& helpText);
 
 // Whether standard output or error is a terminal, and how wide it is (80 when unknown).
 bool isTerminal(int fd);

@@ -1,5 +1,6 @@
 #include "platform/ui/HelpPage.h"
 
+#include "platform/app/Translations.h"
 #include "platform/ui/Desktop.h"
 
 #include <QDialog>
@@ -24,8 +25,9 @@ QString resourceFile(const QString& resource, const QString& name) {
     return path;
 }
 
-HelpPage::HelpPage(Desktop& desktop, QWidget* parent, QString resource, QString title)
-    : desktop_(desktop), parent_(parent), resource_(std::move(resource)), title_(std::move(title)) {}
+HelpPage::HelpPage(Desktop& desktop, QWidget* parent, const QString& resource, QString title)
+    : desktop_(desktop), parent_(parent), resource_(localizedResource(resource, chosenLanguage())),
+      title_(std::move(title)) {}
 
 void HelpPage::show() {
     if (desktop_.openFile(resourceFile(resource_, QFileInfo(resource_).fileName())))

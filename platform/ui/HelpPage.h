@@ -13,8 +13,9 @@ class Desktop;
 // in the cache folder), or shown in a window of its own when no browser takes it.
 class HelpPage {
 public:
-    // `resource`: the page (":/aircask/help.html"); `title`: its window's ("Aircask Help").
-    HelpPage(Desktop& desktop, QWidget* parent, QString resource, QString title);
+    // `resource`: the page (":/aircask/help.html"), in the user's language when the resources hold
+    // it so (":/aircask/help.de.html"); `title`: its window's ("Aircask Help").
+    HelpPage(Desktop& desktop, QWidget* parent, const QString& resource, QString title);
 
     void show();
     // The window of its own, once it was needed.

@@ -1,6 +1,5 @@
 #include "recorder/app/Schedule.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -97,29 +96,6 @@ std::optional<ScheduleTimer> ScheduleTimer::parse(const std::string& text) {
     timer.start = *start;
     timer.end = *end;
     return timer;
-}
-
-std::string ScheduleTimer::description() const {
-    const QLocale english(QLocale::English);
-    QString when;
-    if (kind == Kind::Once) {
-        when = "Once on " + english.toString(date, "ddd d MMM yyyy");
-    } else if (days == 0x7F) {
-        when = "Daily";
-    } else if (days == 0x1F) {
-        when = "Weekdays";
-    } else if (days == 0x60) {
-        when = "Weekends";
-    } else {
-        QStringList names;
-        for (int day = 0; day < 7; ++day)
-            if ((days >> day) & 1)
-                names << english.dayName(day + 1, QLocale::ShortFormat);
-        when = "Weekly on " + names.join(", ");
-    }
-    return (when + ", " + timeText(start) + QString::fromUtf8("\u2013") + timeText(end) +
-            (end <= start ? " (next day)" : ""))
-        .toStdString();
 }
 
 std::optional<ScheduleTimer::Occurrence> ScheduleTimer::occurrenceAt(const QDateTime& now) const {

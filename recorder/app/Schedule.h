@@ -26,8 +26,6 @@ struct ScheduleTimer {
     // The stored and command-line form: "once 2026-12-24 20:00-22:00", "weekly mon,wed 06:00-09:00".
     std::string text() const;
     static std::optional<ScheduleTimer> parse(const std::string& text);
-    // As a person reads it: "Weekly on Mon, Wed, 06:00–09:00", "Once on Thu 24 Dec 2026, 20:00–22:00".
-    std::string description() const;
 
     struct Occurrence {
         QDateTime start, end;

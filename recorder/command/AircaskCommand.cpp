@@ -1,5 +1,6 @@
 #include "recorder/command/AircaskCommand.h"
 
+#include "platform/app/CommandWords.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Files.h"
@@ -14,6 +15,7 @@
 #include "recorder/words/StationWords.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +33,14 @@ const std::set<std::string> searchValued = {"--country", "--codec", "--tag", "--
 const std::set<std::string> scheduleValued = {"--once", "--weekly", "--start", "--end"};
 const std::set<std::string> runSchedulesValued = {"--folder", "--for"};
 const std::set<std::string> noneValued = {};
+
+// The command line's words, in the user's language.
+class AircaskCommandWords {
+    Q_DECLARE_TR_FUNCTIONS(AircaskCommandWords)
+};
+
+using platform::said;
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 AircaskCommand usage(std::string message) {
     AircaskCommand command;
@@ -61,8 +71,8 @@ std::optional<AircaskCommand> readWords(const std::vector<std::string>& argument
                                         const std::set<std::string>& valued, platform::ParsedArguments& parsed) {
     parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, valued, recordFlags,
                                       {{"-h", "--help"}, {"-o", "--folder"}});
-    if (!parsed.error.empty())
-        return usage(parsed.error);
+    if (parsed.problem != platform::ParsedArguments::Problem::None)
+        return usage(said(platform::CommandWords::argumentProblem(parsed)));
     if (parsed.has("--help")) {
         AircaskCommand help;
         help.kind = AircaskCommand::Kind::Help;
@@ -125,13 +135,15 @@ namespace {
 std::optional<std::string> readFolderAndDuration(const platform::ParsedArguments& parsed, RecordOptions& options) {
     if (const auto folder = parsed.value("--folder")) {
         if (folder->empty())
-            return "The option --folder needs a folder";
+            return said(AircaskCommandWords::tr("The option --folder needs a folder"));
         options.folder = QDir(QString::fromStdString(*folder)).absolutePath().toStdString();
     }
     if (const auto duration = parsed.value("--for")) {
         const auto seconds = parseDuration(*duration);
         if (!seconds)
-            return "The option --for takes a duration such as 90m, 2h or 1h30m, not \"" + *duration + "\"";
+            return said(
+                AircaskCommandWords::tr("The option --for takes a duration such as 90m, 2h or 1h30m, not \"%1\"")
+                    .arg(text(*duration)));
         options.forSeconds = *seconds;
     }
     return std::nullopt;
@@ -146,7 +158,7 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
     const std::string& first = arguments.front();
     if (first == "stations") {
         if (arguments.size() > 1)
-            return usage("\"aircask stations\" takes no arguments");
+            return usage(said(AircaskCommandWords::tr("\"aircask stations\" takes no arguments")));
         command.kind = AircaskCommand::Kind::Stations;
         return command;
     }
@@ -157,7 +169,7 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         RecordOptions& options = command.record;
         options.stations = parsed.operands;
         if (options.stations.empty())
-            return usage("Name at least one station or address to record");
+            return usage(said(AircaskCommandWords::tr("Name at least one station or address to record")));
         if (const auto problem = readFolderAndDuration(parsed, options))
             return usage(*problem);
         for (const auto& [option, target] :
@@ -165,14 +177,16 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
             if (const auto value = parsed.value(option)) {
                 *target = parseSeconds(*value);
                 if (!*target)
-                    return usage(std::string("The option ") + option + " takes seconds from 0 to 30, not \"" + *value +
-                                 "\"");
+                    return usage(said(AircaskCommandWords::tr("The option %1 takes seconds from 0 to 30, not \"%2\"")
+                                          .arg(QString::fromLatin1(option), text(*value))));
             }
         if (const auto offset = parsed.value("--title-offset")) {
             options.titleOffset = parseTitleOffset(*offset);
             if (!options.titleOffset)
-                return usage("The option --title-offset takes auto, off or seconds from -120 to 120, not \"" + *offset +
-                             "\"");
+                return usage(
+                    said(AircaskCommandWords::tr(
+                             "The option --title-offset takes auto, off or seconds from -120 to 120, not \"%1\"")
+                             .arg(text(*offset))));
         }
         command.kind = AircaskCommand::Kind::Record;
         return command;
@@ -186,25 +200,28 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
             options.term += (options.term.empty() ? "" : " ") + word;
         options.tag = parsed.value("--tag").value_or("");
         if (options.term.empty() && options.tag.empty())
-            return usage("Name the station to search for (aircask search jazz)");
+            return usage(said(AircaskCommandWords::tr("Name the station to search for (aircask search jazz)")));
         options.country = parsed.value("--country").value_or("");
         if (!options.country.empty() &&
             (options.country.size() != 2 || !std::isalpha(static_cast<unsigned char>(options.country[0])) ||
              !std::isalpha(static_cast<unsigned char>(options.country[1]))))
-            return usage("The option --country takes a two-letter country code such as DE or GB, not \"" +
-                         options.country + "\"");
+            return usage(said(AircaskCommandWords::tr(
+                                  "The option --country takes a two-letter country code such as DE or GB, not \"%1\"")
+                                  .arg(text(options.country))));
         for (auto& c : options.country)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         options.codec = lower(parsed.value("--codec").value_or(""));
         if (!options.codec.empty() && options.codec != "mp3" && options.codec != "aac" && options.codec != "ogg")
-            return usage("The option --codec takes mp3, aac or ogg, not \"" + options.codec + "\"");
+            return usage(said(AircaskCommandWords::tr("The option --codec takes mp3, aac or ogg, not \"%1\"")
+                                  .arg(text(options.codec))));
         for (auto& c : options.codec)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (const auto limit = parsed.value("--limit")) {
             char* end = nullptr;
             const long value = std::strtol(limit->c_str(), &end, 10);
             if (limit->empty() || *end || value < 1 || value > 500)
-                return usage("The option --limit takes a number from 1 to 500, not \"" + *limit + "\"");
+                return usage(said(AircaskCommandWords::tr("The option --limit takes a number from 1 to 500, not \"%1\"")
+                                      .arg(text(*limit))));
             options.limit = static_cast<int>(value);
         }
         command.kind = AircaskCommand::Kind::Search;
@@ -219,12 +236,13 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         const std::string action = words.empty() ? "list" : words[0];
         if (action == "list") {
             if (words.size() > 1)
-                return usage("\"aircask schedule list\" takes no station");
+                return usage(said(AircaskCommandWords::tr("\"aircask schedule list\" takes no station")));
             options.action = ScheduleOptions::Action::List;
         } else if (action == "add") {
             if (words.size() != 2)
-                return usage("Name one saved station: aircask schedule add STATION --weekly mon,fri --start 06:00 "
-                             "--end 09:00");
+                return usage(said(
+                    AircaskCommandWords::tr("Name one saved station: aircask schedule add STATION --weekly mon,fri "
+                                            "--start 06:00 --end 09:00")));
             options.action = ScheduleOptions::Action::Add;
             options.station = words[1];
             const auto once = parsed.value("--once");
@@ -232,19 +250,24 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
             const auto start = parsed.value("--start");
             const auto end = parsed.value("--end");
             if (once.has_value() == weekly.has_value())
-                return usage("Give the timer either --once DATE (2026-12-24) or --weekly DAYS (mon,wed or weekdays)");
+                return usage(said(AircaskCommandWords::tr(
+                    "Give the timer either --once DATE (2026-12-24) or --weekly DAYS (mon,wed or weekdays)")));
             if (!start || !end)
-                return usage("Give the timer its --start and --end times (06:00)");
+                return usage(said(AircaskCommandWords::tr("Give the timer its --start and --end times (06:00)")));
             const std::string text = (once ? "once " + *once : "weekly " + *weekly) + " " + *start + "-" + *end;
             const auto timer = ScheduleTimer::parse(text);
             if (!timer)
-                return usage("\"" + (once ? *once : *weekly) + " " + *start + " to " + *end +
-                             "\" is no timer: dates are written 2026-12-24, days mon,tue,... (or weekdays, weekend, "
-                             "daily), times 06:00, and the end differs from the start");
+                return usage(
+                    said(AircaskCommandWords::tr("\"%1 %2 to %3\" is no timer: dates are written 2026-12-24, days "
+                                                 "mon,tue,... (or weekdays, weekend, daily), times 06:00, and the end "
+                                                 "differs from the start")
+                             .arg(QString::fromStdString(once ? *once : *weekly), QString::fromStdString(*start),
+                                  QString::fromStdString(*end))));
             options.timer = timer->text();
         } else if (action == "remove") {
             if (words.size() < 2 || words.size() > 3)
-                return usage("Name the station, and the timer's number or \"all\": aircask schedule remove STATION 1");
+                return usage(said(AircaskCommandWords::tr(
+                    "Name the station, and the timer's number or \"all\": aircask schedule remove STATION 1")));
             options.action = ScheduleOptions::Action::Remove;
             options.station = words[1];
             const std::string which = words.size() == 3 ? words[2] : "";
@@ -252,15 +275,17 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
                 char* stop = nullptr;
                 const long number = std::strtol(which.c_str(), &stop, 10);
                 if (which.empty() || *stop || number < 1 || number > 1000)
-                    return usage("Name the timer to remove by its number in \"aircask schedule list\", or \"all\"");
+                    return usage(said(AircaskCommandWords::tr(
+                        "Name the timer to remove by its number in \"aircask schedule list\", or \"all\"")));
                 options.number = static_cast<int>(number);
             }
         } else {
-            return usage("\"aircask schedule\" takes list, add or remove, not \"" + action + "\"");
+            return usage(said(AircaskCommandWords::tr("\"aircask schedule\" takes list, add or remove, not \"%1\"")
+                                  .arg(text(action))));
         }
         if (options.action != ScheduleOptions::Action::Add &&
             (parsed.value("--once") || parsed.value("--weekly") || parsed.value("--start") || parsed.value("--end")))
-            return usage("Only \"aircask schedule add\" takes a timer's times");
+            return usage(said(AircaskCommandWords::tr("Only \"aircask schedule add\" takes a timer's times")));
         command.kind = AircaskCommand::Kind::Schedule;
         return command;
     }
@@ -270,7 +295,7 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
             return *answer;
         command.record.stations = parsed.operands;
         if (command.record.stations.empty())
-            return usage("Name at least one station or address to watch");
+            return usage(said(AircaskCommandWords::tr("Name at least one station or address to watch")));
         if (const auto problem = readFolderAndDuration(parsed, command.record))
             return usage(*problem);
         command.kind = AircaskCommand::Kind::Watch;
@@ -282,7 +307,7 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
             return *answer;
         command.record.stations = parsed.operands;
         if (command.record.stations.size() != 1)
-            return usage("Name one station or address to listen to");
+            return usage(said(AircaskCommandWords::tr("Name one station or address to listen to")));
         if (const auto problem = readFolderAndDuration(parsed, command.record))
             return usage(*problem);
         command.kind = AircaskCommand::Kind::Listen;
@@ -301,9 +326,11 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
             options.action = action == "add" ? WishOptions::Action::Add : WishOptions::Action::Remove;
             options.pattern = words[1];
         } else if (action == "add" || action == "remove") {
-            return usage("Give one pattern: aircask wish " + action + " \"Artist - *\"");
+            return usage(
+                said(AircaskCommandWords::tr("Give one pattern: aircask wish %1 \"Artist - *\"").arg(text(action))));
         } else {
-            return usage("\"aircask wish\" takes list, add or remove, not \"" + action + "\"");
+            return usage(said(
+                AircaskCommandWords::tr("\"aircask wish\" takes list, add or remove, not \"%1\"").arg(text(action))));
         }
         command.kind = AircaskCommand::Kind::Wish;
         return command;
@@ -313,7 +340,8 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
         if (auto answer = readWords(arguments, "run-schedules", runSchedulesValued, parsed))
             return *answer;
         if (!parsed.operands.empty())
-            return usage("\"aircask run-schedules\" records the stations' timers and takes no station");
+            return usage(said(AircaskCommandWords::tr(
+                "\"aircask run-schedules\" records the stations' timers and takes no station")));
         if (const auto problem = readFolderAndDuration(parsed, command.record))
             return usage(*problem);
         command.kind = AircaskCommand::Kind::RunSchedules;
@@ -322,7 +350,7 @@ AircaskCommand parseAircaskCommand(const std::vector<std::string>& arguments) {
     // Qt's own options (-platform, -style, ...) go to the window.
     if (first.size() > 1 && first[0] == '-' && first[1] != '-')
         return command;
-    return usage("Unknown command \"" + first + "\"");
+    return usage(said(AircaskCommandWords::tr("Unknown command \"%1\"").arg(text(first))));
 }
 
 namespace {
@@ -335,7 +363,8 @@ int savedStation(const StationList& list, const std::string& name, std::string* 
     for (int row = 0; row < list.count(); ++row)
         if (lower(list.station(row).name) == lower(name))
             return row;
-    *problem = "No saved station is named \"" + name + "\" (\"aircask stations\" lists them)";
+    *problem = said(
+        AircaskCommandWords::tr("No saved station is named \"%1\" (\"aircask stations\" lists them)").arg(text(name)));
     return -1;
 }
 
@@ -367,7 +396,8 @@ std::string stationFor(const std::string& argument, StationList& list, const Rec
             return station.id;
     }
     if (!platform::isSendableAddress(argument) || !platform::Url::parse(argument)) {
-        *problem = "\"" + argument + "\" cannot be a station's address (write a blank as %20)";
+        *problem = said(AircaskCommandWords::tr("\"%1\" cannot be a station's address (write a blank as %2)")
+                            .arg(text(argument), "%20"));
         return {};
     }
     // A stream or a playlist: what the address answers decides.
@@ -407,11 +437,14 @@ int listStations(RecorderSettings& settings, std::ostream& out) {
     std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < list.count(); ++row) {
         const Station& station = list.station(row);
-        std::vector<std::string> columns{station.name.empty() ? "(unnamed)" : station.name, station.givenAddress()};
+        std::vector<std::string> columns{
+            station.name.empty() ? said(AircaskCommandWords::tr("(unnamed)")) : station.name, station.givenAddress()};
         columns.push_back(StationWords::titleTiming(station).toStdString());
         if (const auto holder = list.recordedElsewhere(row))
-            columns.push_back("(recording: " + holder->program +
-                              (holder->pid > 0 ? ", pid " + std::to_string(holder->pid) : "") + ")");
+            columns.push_back(said(
+                holder->pid > 0
+                    ? AircaskCommandWords::tr("(recording: %1, pid %2)").arg(text(holder->program)).arg(holder->pid)
+                    : AircaskCommandWords::tr("(recording: %1)").arg(text(holder->program))));
         rows.push_back(std::move(columns));
     }
     printColumns(rows, out);
@@ -434,8 +467,10 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
         return exitFailed;
     }
     if (answer.stations.empty()) {
-        err << "aircask: No station in the directory matches \"" << (options.term.empty() ? options.tag : options.term)
-            << "\"\n";
+        err << "aircask: "
+            << said(AircaskCommandWords::tr("No station in the directory matches \"%1\"")
+                        .arg(text(options.term.empty() ? options.tag : options.term)))
+            << "\n";
         return exitFailed;
     }
     std::vector<std::vector<std::string>> rows;
@@ -458,15 +493,19 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
             int number = 0;
             for (const auto& timer : station.timers) {
                 const auto next = timer.nextOccurrence(now);
-                rows.push_back(
-                    {station.name.empty() ? "(unnamed)" : station.name, std::to_string(++number), timer.text(),
-                     !next                ? "has run"
-                     : next->start <= now ? "recording until " + next->end.toString("ddd d MMM HH:mm").toStdString()
-                                          : "next " + next->start.toString("ddd d MMM HH:mm").toStdString()});
+                const QLocale locale;
+                const QString when =
+                    !next ? AircaskCommandWords::tr("has run")
+                    : next->start <= now
+                        ? AircaskCommandWords::tr("recording until %1")
+                              .arg(locale.toString(next->end, QLocale::ShortFormat))
+                        : AircaskCommandWords::tr("next %1").arg(locale.toString(next->start, QLocale::ShortFormat));
+                rows.push_back({station.name.empty() ? said(AircaskCommandWords::tr("(unnamed)")) : station.name,
+                                std::to_string(++number), timer.text(), said(when)});
             }
         }
         if (rows.empty()) {
-            out << "No station has a timer (aircask schedule add sets one).\n";
+            out << said(AircaskCommandWords::tr("No station has a timer (aircask schedule add sets one).")) << "\n";
             return exitOk;
         }
         printColumns(rows, out);
@@ -488,15 +527,20 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
     } else if (options.number == 0) {
         timers.clear();
     } else if (options.number > static_cast<int>(timers.size())) {
-        err << "aircask: \"" << options.station << "\" has " << timers.size()
-            << (timers.size() == 1 ? " timer" : " timers") << ", no number " << options.number << "\n";
+        err << "aircask: "
+            << said(AircaskCommandWords::tr("\"%1\" has %n timer(s), no number %2", nullptr,
+                                            static_cast<int>(timers.size()))
+                        .arg(text(options.station))
+                        .arg(options.number))
+            << "\n";
         return exitUsage;
     } else {
         timers.erase(timers.begin() + options.number - 1);
     }
     list.update(station);
     if (options.action == ScheduleOptions::Action::Add)
-        out << (station.name.empty() ? options.station : station.name) << ": " << timers.back().description() << "\n";
+        out << (station.name.empty() ? options.station : station.name) << ": "
+            << said(StationWords::timer(timers.back())) << "\n";
     return exitOk;
 }
 
@@ -505,7 +549,10 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
 std::string recordingFolder(const RecorderSettings& settings, const RecordOptions& options, std::ostream& err) {
     const std::string folder = options.folder.empty() ? settings.downloadPath().toStdString() : options.folder;
     if (const auto error = platform::makeWritableFolder(folder)) {
-        err << "aircask: Cannot record into the folder " << folder << " (" << error.message() << ")\n";
+        err << "aircask: "
+            << said(AircaskCommandWords::tr("Cannot record into the folder %1 (%2)")
+                        .arg(text(folder), text(error.message())))
+            << "\n";
         return {};
     }
     return folder;
@@ -534,20 +581,23 @@ int manageWishes(RecorderSettings& settings, const WishOptions& options, std::os
     switch (options.action) {
     case WishOptions::Action::List:
         if (patterns.empty())
-            out << "The wish list is empty (aircask wish add \"Artist - *\" adds to it).\n";
+            out << said(AircaskCommandWords::tr("The wish list is empty (aircask wish add \"Artist - *\" adds to it)."))
+                << "\n";
         for (const auto& pattern : patterns)
             out << pattern << "\n";
         return exitOk;
     case WishOptions::Action::Add:
         if (found != patterns.end()) {
-            out << "\"" << options.pattern << "\" is on the wish list already.\n";
+            out << said(AircaskCommandWords::tr("\"%1\" is on the wish list already.").arg(text(options.pattern)))
+                << "\n";
             return exitOk;
         }
         patterns.push_back(options.pattern);
         break;
     case WishOptions::Action::Remove:
         if (found == patterns.end()) {
-            err << "aircask: \"" << options.pattern << "\" is not on the wish list\n";
+            err << "aircask: "
+                << said(AircaskCommandWords::tr("\"%1\" is not on the wish list").arg(text(options.pattern))) << "\n";
             return exitUsage;
         }
         patterns.erase(found);

@@ -1,5 +1,6 @@
 #include "recorder/command/StationListener.h"
 
+#include "platform/app/CommandWords.h"
 #include "platform/app/TerminationSignals.h"
 #include "recorder/app/MediaControls.h"
 #include "recorder/words/StationWords.h"
@@ -40,7 +41,13 @@ private:
     bool set_ = false;
 };
 
-std::string quoted(const std::string& title) { return "\u201c" + title + "\u201d"; }
+// The command line's words, in the user's language.
+class StationListenerWords {
+    Q_DECLARE_TR_FUNCTIONS(StationListenerWords)
+};
+
+using platform::said;
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
@@ -55,7 +62,10 @@ int StationListener::run(const std::string& id, double seconds, std::ostream& ou
     KeysAtOnce keys;
 
     const std::string name = StationWords::stationName(list_.station(row)).toStdString();
-    out << "Listening to " << name << ": k keeps the song playing now, p the one before, q quits.\n" << std::flush;
+    out << said(StationListenerWords::tr("Listening to %1: k keeps the song playing now, p the one before, q quits.")
+                    .arg(text(name)))
+        << "\n"
+        << std::flush;
     std::string songTold;
     QObject::connect(&list_, &StationList::news, &loop, [&](const StationEvent& news) {
         if (news.stationId != id)
@@ -79,11 +89,14 @@ int StationListener::run(const std::string& id, double seconds, std::ostream& ou
         }
         if (news.kind == StationEvent::Kind::Player && !player.song.title.empty() && player.song.title != songTold) {
             songTold = player.song.title;
-            out << "Now playing " << quoted(songTold) << "\n" << std::flush;
+            out << said(StationListenerWords::tr("Now playing \u201c%1\u201d").arg(text(songTold))) << "\n"
+                << std::flush;
         }
         if (news.kind == StationEvent::Kind::SongFinished && news.song)
-            out << "kept " << news.song->path
-                << (news.song->incomplete ? " (" + StationWords::songPart(*news.song).toStdString() + ")" : "") << "\n"
+            out << said(news.song->incomplete ? StationListenerWords::tr("kept %1 (%2)")
+                                                    .arg(text(news.song->path), StationWords::songPart(*news.song))
+                                              : StationListenerWords::tr("kept %1").arg(text(news.song->path)))
+                << "\n"
                 << std::flush;
         if (news.kind == StationEvent::Kind::State) {
             const auto& snapshot = list_.stream(list_.rowOf(id))->snapshot();
@@ -112,14 +125,16 @@ int StationListener::run(const std::string& id, double seconds, std::ostream& ou
         case 'k':
         case 'K':
             list_.keep(id, SongWriter::Keep::Current);
-            out << (playing.empty() ? std::string("The song playing now") : quoted(playing))
-                << " will be kept when it ends.\n"
+            out << said(playing.empty()
+                            ? StationListenerWords::tr("The song playing now will be kept when it ends.")
+                            : StationListenerWords::tr("\u201c%1\u201d will be kept when it ends.").arg(text(playing)))
+                << "\n"
                 << std::flush;
             break;
         case 'p':
         case 'P':
             list_.keep(id, SongWriter::Keep::Previous);
-            out << "Keeping the song before this one.\n" << std::flush;
+            out << said(StationListenerWords::tr("Keeping the song before this one.")) << "\n" << std::flush;
             break;
         default:
             break;

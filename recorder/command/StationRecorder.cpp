@@ -1,6 +1,8 @@
 #include "recorder/command/StationRecorder.h"
 
+#include "platform/app/CommandWords.h"
 #include "platform/app/TerminationSignals.h"
+#include "platform/app/Translations.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Text.h"
 #include "recorder/words/StationWords.h"
@@ -17,6 +19,14 @@
 
 namespace recorder {
 namespace {
+
+// The command line's words, in the user's language.
+class StationRecorderWords {
+    Q_DECLARE_TR_FUNCTIONS(StationRecorderWords)
+};
+
+using platform::said;
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 std::string nameOf(const Station& station) { return StationWords::stationName(station).toStdString(); }
 
@@ -47,9 +57,10 @@ std::string StationRecorder::statusLine(const Station& station, const Stream::Sn
         songs += !file.current && !file.incomplete && !file.skipped.skipped();
         bytes += file.bytes;
     }
-    line += "  " + std::to_string(songs) + (songs == 1 ? " song" : " songs") + "  " + platform::byteCountText(bytes);
+    line += "  " + said(StationRecorderWords::tr("%n song(s)", nullptr, static_cast<int>(songs))) + "  " +
+            said(platform::sizeText(bytes));
     if (!station.bitRate.empty())
-        line += "  " + station.bitRate + " kbit/s";
+        line += "  " + said(StationRecorderWords::tr("%1 kbit/s").arg(text(station.bitRate)));
     return line;
 }
 
@@ -115,18 +126,24 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
         switch (news.kind) {
         case StationEvent::Kind::SongFinished:
         case StationEvent::Kind::SongSetApart:
-            if (news.song && !news.song->incomplete)
-                print(out, name + ": " +
-                               (news.song->skipped.skipped()
-                                    ? "skipped (" + StationWords::skipReason(news.song->skipped).toStdString() + ") "
-                                    : "") +
-                               (news.song->wish.empty() ? "" : "wished (" + news.song->wish + ") ") + "\"" +
-                               StationWords::songTitle(news.song->name).toStdString() + "\" " +
-                               platform::byteCountText(news.song->bytes) + " " + news.song->path);
+            if (news.song && !news.song->incomplete) {
+                const QString title = StationWords::songTitle(news.song->name);
+                const QString size = platform::sizeText(news.song->bytes), path = text(news.song->path);
+                QString line;
+                if (news.song->skipped.skipped())
+                    line = StationRecorderWords::tr("%1: skipped (%2) \"%3\" %4 %5")
+                               .arg(text(name), StationWords::skipReason(news.song->skipped), title, size, path);
+                else if (!news.song->wish.empty())
+                    line = StationRecorderWords::tr("%1: wished (%2) \"%3\" %4 %5")
+                               .arg(text(name), text(news.song->wish), title, size, path);
+                else
+                    line = StationRecorderWords::tr("%1: \"%2\" %3 %4").arg(text(name), title, size, path);
+                print(out, said(line));
+            }
             break;
         case StationEvent::Kind::TimerEnded:
             station.pausedByTimer = true;
-            print(out, name + ": its timer ended; paused");
+            print(out, said(StationRecorderWords::tr("%1: its timer ended; paused").arg(text(name))));
             break;
         case StationEvent::Kind::RecordedElsewhere:
             if (news.holder) {
@@ -144,15 +161,16 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
             const bool again = station.connections > 0 && !station.pausedByTimer;
             station.pausedByTimer = false;
             const bool watching = snapshot.keeping == Keeping::Wished;
-            std::string line =
-                name + (again      ? (watching ? ": watching again, reconnected" : ": recording again, reconnected")
-                        : watching ? ": watching"
-                                   : ": recording");
+            QString line = (again      ? (watching ? StationRecorderWords::tr("%1: watching again, reconnected")
+                                                   : StationRecorderWords::tr("%1: recording again, reconnected"))
+                            : watching ? StationRecorderWords::tr("%1: watching")
+                                       : StationRecorderWords::tr("%1: recording"))
+                               .arg(text(name));
             if (!shown.bitRate.empty())
-                line += " at " + shown.bitRate + " kbit/s";
+                line = StationRecorderWords::tr("%1 at %2 kbit/s").arg(line, text(shown.bitRate));
             if (const std::string folder = list_.folderOf(news.row); !again && !folder.empty())
-                line += " into " + folder;
-            print(out, line);
+                line = StationRecorderWords::tr("%1 into %2").arg(line, text(folder));
+            print(out, said(line));
         }
         station.connections = std::max(station.connections, snapshot.connectionsRecorded);
         std::string problem;
@@ -201,7 +219,7 @@ int StationRecorder::runLoop(const std::vector<std::string>& ids, double seconds
     list_.pause(running);
     for (const auto& id : running)
         if (const int row = list_.rowOf(id); row >= 0 && !list_.stream(row)->waitUntilStopped(std::chrono::seconds(10)))
-            print(err, "aircask: a station did not stop within 10 seconds");
+            print(err, "aircask: " + said(StationRecorderWords::tr("a station did not stop within 10 seconds")));
     // The last news: the songs the stop ended, the last states.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

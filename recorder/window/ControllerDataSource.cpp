@@ -1,5 +1,6 @@
 #include "recorder/window/ControllerDataSource.h"
 
+#include "platform/app/Translations.h"
 #include "platform/core/Text.h"
 #include "recorder/app/Schedule.h"
 #include "recorder/app/StationList.h"
@@ -246,7 +247,7 @@ QVariant ControllerDataSource::stationData(const Row& row, int column, int role)
             // The name, the address the user gave, and the station's timers, if any.
             QStringList lines{text(station.shownName()), text(station.givenAddress())};
             for (const auto& timer : station.timers)
-                lines << tr("Timer: %1").arg(text(timer.description()));
+                lines << tr("Timer: %1").arg(StationWords::timer(timer));
             lines.removeDuplicates();
             return lines.join('\n');
         }
@@ -384,7 +385,7 @@ QVariant ControllerDataSource::fileData(const Stream::FileInfo& file, int column
         return {};
     case ColBytes:
         if (role == Qt::DisplayRole)
-            return text(platform::byteCountText(file.bytes));
+            return platform::sizeText(file.bytes);
         return {};
     case ColStatus:
         if (role == StatusRole)

@@ -214,9 +214,9 @@ void FindStation::finished(const DirectoryAnswer& answer, const QString& asked) 
         if (verdict.kind == Recordability::Kind::No)
             row->setForeground(RecordsColumn, results_->palette().brush(QPalette::Disabled, QPalette::Text));
     }
-    status_->setText(found_.empty()       ? tr("No station in the directory matches “%1”.").arg(asked)
-                     : found_.size() == 1 ? tr("1 station found.")
-                                          : tr("%1 stations found, the most voted first.").arg(found_.size()));
+    status_->setText(found_.empty()
+                         ? tr("No station in the directory matches “%1”.").arg(asked)
+                         : tr("%n station(s) found, the most voted first.", nullptr, static_cast<int>(found_.size())));
     if (!found_.empty())
         results_->setCurrentItem(results_->topLevelItem(0));
     chosenChanged();

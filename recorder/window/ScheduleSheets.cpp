@@ -1,5 +1,7 @@
 #include "recorder/window/ScheduleSheets.h"
 
+#include "recorder/words/StationWords.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -78,13 +80,13 @@ void TimeField::keyPressEvent(QKeyEvent* event) {
 }
 
 QString nextRunText(const ScheduleTimer& timer, const QDateTime& now) {
-    const QLocale english(QLocale::English);
+    const QLocale locale;
     const auto next = timer.nextOccurrence(now);
     if (!next)
-        return QObject::tr("has run");
+        return ScheduleSheet::tr("has run");
     if (next->start <= now)
-        return QObject::tr("recording until %1").arg(english.toString(next->end, "ddd d MMM HH:mm"));
-    return english.toString(next->start, "ddd d MMM HH:mm");
+        return ScheduleSheet::tr("recording until %1").arg(locale.toString(next->end, "ddd d MMM HH:mm"));
+    return locale.toString(next->start, "ddd d MMM HH:mm");
 }
 
 ScheduleSheet::ScheduleSheet(const QString& stationName, std::vector<ScheduleTimer> timers, QDateTime now,
@@ -195,7 +197,7 @@ void ScheduleSheet::kindChanged() {
 void ScheduleSheet::showTimers() {
     list_->clear();
     for (const auto& timer : timers_)
-        list_->addItem(QString::fromStdString(timer.description()));
+        list_->addItem(StationWords::timer(timer));
     if (timers_.empty())
         list_->addItem(tr("No timer yet: describe one below and choose Add Timer."));
     list_->setEnabled(!timers_.empty());
@@ -282,8 +284,7 @@ void SchedulesWindow::showRows(std::vector<Row> rows, const QDateTime& now) {
     rows_ = std::move(rows);
     table_->clear();
     for (const auto& row : rows_)
-        new QTreeWidgetItem(table_,
-                            {row.name, QString::fromStdString(row.timer.description()), nextRunText(row.timer, now)});
+        new QTreeWidgetItem(table_, {row.name, StationWords::timer(row.timer), nextRunText(row.timer, now)});
     empty_->setVisible(rows_.empty());
     edit_->setEnabled(false);
     remove_->setEnabled(false);

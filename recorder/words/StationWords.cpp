@@ -1,5 +1,7 @@
 #include "recorder/words/StationWords.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace recorder {
@@ -92,7 +94,7 @@ QString StationWords::problem(const StationProblem& p) {
     case Kind::HttpStatus:
         return tr("The station answered \u201c%1\u201d instead of sending audio.").arg(subject);
     case Kind::TooManyRedirects:
-        return tr("Station redirects more than %1 times").arg(p.number);
+        return tr("Station redirects more than %n time(s)", nullptr, static_cast<int>(p.number));
     case Kind::BadRedirect:
         return tr("Station redirects to a bad address: %1").arg(subject);
     case Kind::HeaderTooLong:
@@ -177,10 +179,9 @@ QString StationWords::directoryProblem(const DirectoryProblem& p) {
 
 QString StationWords::notice(const StreamNotice& n) {
     if (n.kind == StreamNotice::Kind::SegmentsMissed)
-        return n.count == 1 ? tr("1 segment (about %1 s) left the station's playlist before it could be fetched")
-                                  .arg(seconds(n.seconds))
-                            : tr("%1 segments (about %2 s) left the station's playlist before they could be fetched")
-                                  .arg(QString::number(n.count), seconds(n.seconds));
+        return tr("%n segment(s) (about %1 s) left the station's playlist before they could be fetched", nullptr,
+                  static_cast<int>(n.count))
+            .arg(seconds(n.seconds));
     return tr("Segment %1 answered with HTTP status %2; its %3 s are missing")
         .arg(QString::number(n.count))
         .arg(n.status)
@@ -275,6 +276,33 @@ QString StationWords::playerProblem(PlayerProblem problem) {
         return tr("The sound stopped: the desktop's sound server no longer takes Aircask's sound.");
     }
     return {};
+}
+
+QString StationWords::timer(const ScheduleTimer& timer) {
+    const QLocale locale;
+    const auto time = [](const QTime& t) { return t.toString(t.second() ? "HH:mm:ss" : "HH:mm"); };
+    const QString start = time(timer.start), end = time(timer.end);
+    const bool nextDay = timer.end <= timer.start;
+    if (timer.kind == ScheduleTimer::Kind::Once) {
+        const QString date = locale.toString(timer.date, "ddd d MMM yyyy");
+        return nextDay ? tr("Once on %1, %2\u2013%3 (next day)").arg(date, start, end)
+                       : tr("Once on %1, %2\u2013%3").arg(date, start, end);
+    }
+    if (timer.days == 0x7F)
+        return nextDay ? tr("Daily, %1\u2013%2 (next day)").arg(start, end) : tr("Daily, %1\u2013%2").arg(start, end);
+    if (timer.days == 0x1F)
+        return nextDay ? tr("Weekdays, %1\u2013%2 (next day)").arg(start, end)
+                       : tr("Weekdays, %1\u2013%2").arg(start, end);
+    if (timer.days == 0x60)
+        return nextDay ? tr("Weekends, %1\u2013%2 (next day)").arg(start, end)
+                       : tr("Weekends, %1\u2013%2").arg(start, end);
+    QStringList names;
+    for (int day = 0; day < 7; ++day)
+        if ((timer.days >> day) & 1)
+            names << locale.dayName(day + 1, QLocale::ShortFormat);
+    const QString days = names.join(tr(", "));
+    return nextDay ? tr("Weekly on %1, %2\u2013%3 (next day)").arg(days, start, end)
+                   : tr("Weekly on %1, %2\u2013%3").arg(days, start, end);
 }
 
 } // namespace recorder

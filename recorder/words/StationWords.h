@@ -5,6 +5,7 @@
 // they must say alike. Every one goes through tr() as a whole sentence.
 
 #include "recorder/app/RecordingLock.h"
+#include "recorder/app/Schedule.h"
 #include "recorder/app/Station.h"
 #include "recorder/app/StationDirectory.h"
 #include "recorder/engine/Player.h"
@@ -50,6 +51,9 @@ public:
     static QString playerProblem(PlayerProblem problem);
     // The name a station is shown by, "Station" when it has none.
     static QString stationName(const Station& station);
+    // A timer as a person reads it, in the locale's day and month names: "Weekly on Mon, Wed,
+    // 06:00–09:00", "Once on Thu 24 Dec 2026, 20:00–22:00".
+    static QString timer(const ScheduleTimer& timer);
 };
 
 } // namespace recorder

@@ -2,6 +2,7 @@
 #include "ripper/job/ImageCheck.h"
 #include "ripper/job/RipLog.h"
 
+#include "platform/app/CommandWords.h"
 #include "platform/app/TerminationSignals.h"
 #include "platform/cd/AudioCd.h"
 #include "platform/core/CommandLine.h"
@@ -34,6 +35,14 @@ const std::set<std::string> ripValued = {"--output", "--style",        "--preset
                                          "--server", "--source",       "--pick",        "--format", "--flac-level",
                                          "--cover",  "--opus-bitrate", "--hidden-track"};
 const std::set<std::string> ripFlags = {"--gapless", "--no-tags", "--no-replaygain", "--first", "--help"};
+
+// The command line's words, in the user's language.
+class DiscwellCommandWords {
+    Q_DECLARE_TR_FUNCTIONS(DiscwellCommandWords)
+};
+
+using platform::said;
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 DiscwellCommand usage(std::string message) {
     DiscwellCommand command;
@@ -70,20 +79,20 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
     const std::string& first = arguments.front();
     if (first == "drives") {
         if (arguments.size() > 1)
-            return usage("\"discwell drives\" takes no arguments");
+            return usage(said(DiscwellCommandWords::tr("\"discwell drives\" takes no arguments")));
         command.kind = DiscwellCommand::Kind::Drives;
         return command;
     }
     if (first == "verify-image") {
         if (arguments.size() != 2 || arguments[1].empty())
-            return usage("\"discwell verify-image\" takes one disc image's cue sheet");
+            return usage(said(DiscwellCommandWords::tr("\"discwell verify-image\" takes one disc image's cue sheet")));
         command.kind = DiscwellCommand::Kind::VerifyImage;
         command.imageCue = arguments[1];
         return command;
     }
     if (first == "verify-log") {
         if (arguments.size() != 2 || arguments[1].empty())
-            return usage("\"discwell verify-log\" takes one log file");
+            return usage(said(DiscwellCommandWords::tr("\"discwell verify-log\" takes one log file")));
         command.kind = DiscwellCommand::Kind::VerifyLog;
         command.logPath = arguments[1];
         return command;
@@ -96,19 +105,20 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
             else if (!arguments[i].empty() && arguments[i][0] != '-' && command.offsetSource.empty())
                 command.offsetSource = arguments[i];
             else
-                return usage("\"discwell offset\" takes a drive or a disc image, and --save");
+                return usage(
+                    said(DiscwellCommandWords::tr("\"discwell offset\" takes a drive or a disc image, and --save")));
         }
         return command;
     }
     if (first != "rip") {
         if (first.size() > 1 && first[0] == '-' && first[1] != '-')
             return command; // Qt's own options (-platform, -style, ...) go to the window
-        return usage("Unknown command \"" + first + "\"");
+        return usage(said(DiscwellCommandWords::tr("Unknown command \"%1\"").arg(text(first))));
     }
     const auto parsed = platform::parseArguments({arguments.begin() + 1, arguments.end()}, ripValued, ripFlags,
                                                  {{"-h", "--help"}, {"-o", "--output"}, {"-j", "--jobs"}});
-    if (!parsed.error.empty())
-        return usage(parsed.error);
+    if (parsed.problem != platform::ParsedArguments::Problem::None)
+        return usage(said(platform::CommandWords::argumentProblem(parsed)));
     if (parsed.has("--help")) {
         command.kind = DiscwellCommand::Kind::Help;
         command.topic = "rip";
@@ -116,39 +126,45 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
     }
     RipOptions& options = command.rip;
     if (parsed.operands.size() != 1)
-        return usage(parsed.operands.empty() ? "Name the source to rip: a drive, a disc image or a CD folder"
-                                             : "Name one source to rip, not " + std::to_string(parsed.operands.size()));
+        return usage(
+            said(parsed.operands.empty()
+                     ? DiscwellCommandWords::tr("Name the source to rip: a drive, a disc image or a CD folder")
+                     : DiscwellCommandWords::tr("Name one source to rip, not %1").arg(parsed.operands.size())));
     options.source = parsed.operands.front();
     if (const auto output = parsed.value("--output")) {
         if (output->empty())
-            return usage("The option --output needs a folder");
+            return usage(said(DiscwellCommandWords::tr("The option --output needs a folder")));
         options.output = QDir(QString::fromStdString(*output)).absolutePath().toStdString();
     }
     if (const auto style = parsed.value("--style")) {
         if (style->empty())
-            return usage("The option --style needs a name style such as \"%d - %t.mp3\"");
+            return usage(said(
+                DiscwellCommandWords::tr("The option --style needs a name style such as \"%1\"").arg("%d - %t.mp3")));
         options.style = *style;
     }
     if (parsed.has("--preset") && parsed.has("--expert"))
-        return usage("Use --preset or --expert, not both");
+        return usage(said(DiscwellCommandWords::tr("Use --preset or --expert, not both")));
     if (const auto preset = parsed.value("--preset")) {
         options.presetTitle = presetTitleNamed(*preset);
         if (!options.presetTitle)
-            return usage("There is no preset \"" + *preset + "\": use standard, extreme, insane, abr192 or cbr128");
+            return usage(said(
+                DiscwellCommandWords::tr("There is no preset \"%1\": use standard, extreme, insane, abr192 or cbr128")
+                    .arg(text(*preset))));
     }
     if (const auto expert = parsed.value("--expert")) {
         if (expert->find_first_not_of(' ') == std::string::npos)
-            return usage("The option --expert needs lame's options, such as \"-V 2\"");
+            return usage(said(DiscwellCommandWords::tr("The option --expert needs lame's options, such as \"-V 2\"")));
         options.expert = *expert;
     }
     if (const auto jobs = parsed.value("--jobs")) {
         options.jobs = parseCount(*jobs, 1, 64);
         if (!options.jobs)
-            return usage("The option --jobs takes a number from 1 to 64, not \"" + *jobs + "\"");
+            return usage(said(DiscwellCommandWords::tr("The option --jobs takes a number from 1 to 64, not \"%1\"")
+                                  .arg(text(*jobs))));
     }
     if (const auto server = parsed.value("--server")) {
         if (server->empty())
-            return usage("The option --server needs a freedb server");
+            return usage(said(DiscwellCommandWords::tr("The option --server needs a freedb server")));
         options.server = *server;
     }
     if (const auto source = parsed.value("--source")) {
@@ -159,41 +175,60 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
         else if (*source == "both")
             options.order = LookupOrder::MusicBrainzThenFreedb;
         else
-            return usage("The option --source takes musicbrainz, freedb or both, not \"" + *source + "\"");
+            return usage(
+                said(DiscwellCommandWords::tr("The option --source takes musicbrainz, freedb or both, not \"%1\"")
+                         .arg(text(*source))));
     }
     if (parsed.has("--pick") && parsed.has("--first"))
-        return usage("Use --pick or --first, not both");
+        return usage(said(DiscwellCommandWords::tr("Use --pick or --first, not both")));
     if (const auto pick = parsed.value("--pick")) {
         options.pick = parseCount(*pick, 1, 999);
         if (!options.pick)
-            return usage("The option --pick takes the number of a match (1 for the first), not \"" + *pick + "\"");
+            return usage(said(
+                DiscwellCommandWords::tr("The option --pick takes the number of a match (1 for the first), not \"%1\"")
+                    .arg(text(*pick))));
     }
     if (const auto format = parsed.value("--format")) {
-        std::string error;
-        options.formats = parseFormats(*format, &error);
+        std::string notFormat;
+        options.formats = parseFormats(*format, &notFormat);
         if (!options.formats)
-            return usage("The option --format: " + error);
+            return usage(
+                said(notFormat.empty()
+                         ? DiscwellCommandWords::tr(
+                               "The option --format: Name a format: mp3, flac, opus or image, or several such as "
+                               "\"flac,opus\"")
+                         : DiscwellCommandWords::tr(
+                               "The option --format: There is no format \"%1\": use mp3, flac, opus or image")
+                               .arg(text(notFormat))));
     }
     if (const auto level = parsed.value("--flac-level")) {
         options.flacLevel = parseCount(*level, 0, 8);
         if (!options.flacLevel)
-            return usage("The option --flac-level takes a number from 0 to 8, not \"" + *level + "\"");
+            return usage(said(DiscwellCommandWords::tr("The option --flac-level takes a number from 0 to 8, not \"%1\"")
+                                  .arg(text(*level))));
     }
     if (const auto bitrate = parsed.value("--opus-bitrate")) {
         options.opusBitrate = parseCount(*bitrate, minimumOpusBitrate, maximumOpusBitrate);
         if (!options.opusBitrate)
-            return usage("The option --opus-bitrate takes kbit/s from " + std::to_string(minimumOpusBitrate) + " to " +
-                         std::to_string(maximumOpusBitrate) + ", not \"" + *bitrate + "\"");
+            return usage(
+                said(DiscwellCommandWords::tr("The option --opus-bitrate takes kbit/s from %1 to %2, not \"%3\"")
+                         .arg(minimumOpusBitrate)
+                         .arg(maximumOpusBitrate)
+                         .arg(text(*bitrate))));
     }
     if (const auto cover = parsed.value("--cover")) {
         options.cover = coverArtModeNamed(*cover);
         if (!options.cover)
-            return usage("The option --cover takes none, embedded, file or both, not \"" + *cover + "\"");
+            return usage(
+                said(DiscwellCommandWords::tr("The option --cover takes none, embedded, file or both, not \"%1\"")
+                         .arg(text(*cover))));
     }
     if (const auto hidden = parsed.value("--hidden-track")) {
         options.hiddenTrack = hiddenTrackNamed(*hidden);
         if (!options.hiddenTrack)
-            return usage("The option --hidden-track takes track, merge or none, not \"" + *hidden + "\"");
+            return usage(
+                said(DiscwellCommandWords::tr("The option --hidden-track takes track, merge or none, not \"%1\"")
+                         .arg(text(*hidden))));
     }
     options.first = parsed.has("--first");
     options.gapless = parsed.has("--gapless");
@@ -204,7 +239,7 @@ DiscwellCommand parseDiscwellCommand(const std::vector<std::string>& arguments) 
 }
 
 std::string discwellHelp(const std::string& topic) {
-    const std::string rip =
+    const std::string rip = said(DiscwellCommandWords::tr(
         "Usage: discwell rip [OPTIONS] SOURCE\n"
         "\n"
         "Turns SOURCE into MP3 files with lame, as the window does: a drive (/dev/sr0), a disc\n"
@@ -249,38 +284,39 @@ std::string discwellHelp(const std::string& topic) {
         "SIGINT (Ctrl+C) or SIGTERM stops the job; what was not finished is not kept.\n"
         "\n"
         "Exit status: 0 when every track was encoded, 1 when the job failed or was stopped,\n"
-        "2 for bad usage.\n";
+        "2 for bad usage.\n"));
     if (topic == "rip")
         return rip;
-    return "Usage: discwell                      start the window\n"
-           "       discwell rip [OPTIONS] SOURCE\n"
-           "       discwell drives\n"
-           "       discwell verify-log FILE\n"
-           "       discwell offset [DRIVE] [--save]\n"
-           "       discwell --version | --help [rip]\n"
-           "\n"
-           "Discwell turns an audio CD into MP3 files. Without a command it opens its window.\n"
-           "\n"
-           "Commands:\n"
-           "  rip      rip a drive, a disc image or a CD folder (discwell rip /dev/sr0)\n"
-           "  drives   list the drives that hold an audio CD\n"
-           "  verify-log FILE\n"
-           "           check that a rip's log is as Discwell wrote it (its last line holds\n"
-           "           the SHA-256 of the lines above)\n"
-           "  verify-image FILE.cue\n"
-           "           check that a disc image (--format image) holds the disc as it was\n"
-           "           read: its tracks' AccurateRip and CTDB checksums against its log\n"
-           "  offset [DRIVE] [--save]\n"
-           "           find the drive's read offset from a disc AccurateRip knows (the first\n"
-           "           drive with an audio CD unless one is named); --save keeps it in the\n"
-           "           settings, where every rip uses it\n"
-           "\n"
-           "Options:\n"
-           "  -V, --version   print the version\n"
-           "  -h, --help      show this text; \"discwell --help rip\" shows the rip options\n"
-           "\n"
-           "The command line reads the window's settings\n"
-           "(~/.config/Discwell/com.Quarnel.Discwell.plist); options change them for one run only.\n";
+    return said(DiscwellCommandWords::tr(
+        "Usage: discwell                      start the window\n"
+        "       discwell rip [OPTIONS] SOURCE\n"
+        "       discwell drives\n"
+        "       discwell verify-log FILE\n"
+        "       discwell offset [DRIVE] [--save]\n"
+        "       discwell --version | --help [rip]\n"
+        "\n"
+        "Discwell turns an audio CD into MP3 files. Without a command it opens its window.\n"
+        "\n"
+        "Commands:\n"
+        "  rip      rip a drive, a disc image or a CD folder (discwell rip /dev/sr0)\n"
+        "  drives   list the drives that hold an audio CD\n"
+        "  verify-log FILE\n"
+        "           check that a rip's log is as Discwell wrote it (its last line holds\n"
+        "           the SHA-256 of the lines above)\n"
+        "  verify-image FILE.cue\n"
+        "           check that a disc image (--format image) holds the disc as it was\n"
+        "           read: its tracks' AccurateRip and CTDB checksums against its log\n"
+        "  offset [DRIVE] [--save]\n"
+        "           find the drive's read offset from a disc AccurateRip knows (the first\n"
+        "           drive with an audio CD unless one is named); --save keeps it in the\n"
+        "           settings, where every rip uses it\n"
+        "\n"
+        "Options:\n"
+        "  -V, --version   print the version\n"
+        "  -h, --help      show this text; \"discwell --help rip\" shows the rip options\n"
+        "\n"
+        "The command line reads the window's settings\n"
+        "(~/.config/Discwell/com.Quarnel.Discwell.plist); options change them for one run only.\n"));
 }
 
 namespace {
@@ -327,7 +363,7 @@ std::string releaseLine(const Release& release) {
         if (!part->empty())
             line += "  " + *part;
     if (info.size() > 2)
-        line += "  (" + std::to_string(info.size() - 2) + " tracks)";
+        line += "  " + said(DiscwellCommandWords::tr("(%n track(s))", nullptr, static_cast<int>(info.size() - 2)));
     return line;
 }
 
@@ -357,24 +393,29 @@ void RipCommand::showProgress() {
     if (!terminal_)
         return;
     std::string reading, encoding;
-    int encodingCount = 0;
+    int encodingCount = 0, firstEncoding = 0;
     for (const auto& track : session_.trackProgress()) {
         if (track.read > 0 && track.read < 1)
-            reading = "reading " + std::to_string(track.number);
+            reading = said(DiscwellCommandWords::tr("reading %1").arg(track.number));
         if (track.encoded > 0 && track.encoded < 1 && ++encodingCount == 1)
-            encoding = "encoding " + std::to_string(track.number);
+            firstEncoding = track.number;
     }
-    if (encodingCount > 1)
-        encoding += " and " + std::to_string(encodingCount - 1) + " more";
+    if (encodingCount == 1)
+        encoding = said(DiscwellCommandWords::tr("encoding %1").arg(firstEncoding));
+    else if (encodingCount > 1)
+        encoding =
+            said(DiscwellCommandWords::tr("encoding %1 and %n more", nullptr, encodingCount - 1).arg(firstEncoding));
     std::string label = reading;
     if (!encoding.empty())
-        label += (label.empty() ? "" : ", ") + encoding;
+        label =
+            reading.empty() ? encoding : said(DiscwellCommandWords::tr("%1, %2").arg(text(reading), text(encoding)));
     if (label.empty())
-        label = session_.state() == RipSession::State::LookingUp ? "looking up the disc" : "reading the disc";
+        label = said(session_.state() == RipSession::State::LookingUp ? DiscwellCommandWords::tr("looking up the disc")
+                                                                      : DiscwellCommandWords::tr("reading the disc"));
     const long long left = session_.secondsLeft();
-    char time[32] = "";
+    std::string time;
     if (left >= 0)
-        std::snprintf(time, sizeof time, "%lld:%02lld left", left / 60, left % 60);
+        time = said(DiscwellCommandWords::tr("%1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QChar('0')));
     showBar(label, static_cast<int>(100 * session_.jobFraction()), time);
 }
 
@@ -382,8 +423,9 @@ int RipCommand::choose(const std::vector<Release>& releases) {
     if (options_.pick) {
         if (static_cast<std::size_t>(*options_.pick) <= releases.size())
             return *options_.pick - 1;
-        fail("--pick " + std::to_string(*options_.pick) + ": only " + std::to_string(releases.size()) +
-             " matches were found");
+        fail(said(DiscwellCommandWords::tr("--pick %1: only %n match(es) were found", nullptr,
+                                           static_cast<int>(releases.size()))
+                      .arg(*options_.pick)));
         unchosen_ = releases;
         return -2;
     }
@@ -394,11 +436,12 @@ int RipCommand::choose(const std::vector<Release>& releases) {
         return -2;
     }
     endBar();
-    out_ << "Several matches were found:\n";
+    out_ << said(DiscwellCommandWords::tr("Several matches were found:")) << "\n";
     for (std::size_t i = 0; i < releases.size(); ++i)
         out_ << "  " << i + 1 << ". " << releaseLine(releases[i]) << "\n";
     for (;;) {
-        out_ << "Which one? [1-" << releases.size() << ", 0 for none] " << std::flush;
+        out_ << said(DiscwellCommandWords::tr("Which one? [1-%1, 0 for none]").arg(releases.size())) << " "
+             << std::flush;
         std::string answer;
         if (!std::getline(in_, answer) || termination_.fired())
             return -2;
@@ -453,12 +496,12 @@ int RipCommand::run() {
 
     const std::string& source = options_.source;
     if (!platform::fileExists(source) && !platform::isDirectory(source)) {
-        fail("There is no " + source + " (a drive, a disc image or a CD folder)");
+        fail(said(DiscwellCommandWords::tr("There is no %1 (a drive, a disc image or a CD folder)").arg(text(source))));
         return 2;
     }
     if (!prefs.ripAsSingleTrack || prefs.formats != std::vector<AudioFormat>{AudioFormat::Mp3})
         if (const auto problem = nameStyleProblem(prefs.mp3NameStyle)) {
-            fail("The file names would collide: " + *problem);
+            fail(said(DiscwellCommandWords::tr("The file names would collide: %1").arg(text(*problem))));
             return 2;
         }
 
@@ -479,7 +522,7 @@ int RipCommand::run() {
     });
     QObject::connect(&session_, &RipSession::lookupFailed, &loop, [this](const QString& message) {
         endBar();
-        fail(message.toStdString() + " The tracks keep their names.");
+        fail(said(DiscwellCommandWords::tr("%1 The tracks keep their names.").arg(message)));
     });
     QObject::connect(&session_, &RipSession::trackFinished, &loop,
                      [this](const std::string&, const std::string& file, bool kept) {
@@ -505,15 +548,15 @@ int RipCommand::run() {
     session_.cancelReading();
 
     for (const std::string& failed : report.failedTracks)
-        fail("The encoder failed on " + failed);
+        fail(said(DiscwellCommandWords::tr("The encoder failed on %1").arg(text(failed))));
     // What AccurateRip says of each track, whatever it says: a mismatch does not fail the job.
     for (const auto& [number, verdict] : report.verified)
-        err_ << "discwell: track " << number << ": " << RipWords::verdict(verdict).toStdString() << "\n";
+        fail(said(DiscwellCommandWords::tr("track %1: %2").arg(number).arg(RipWords::verdict(verdict))));
     if (report.state == RipSession::State::Done && !terminal_)
         for (const JobNote& note : report.notes)
             err_ << "discwell: " << RipWords::note(note).toStdString() << "\n";
     if (!unchosen_.empty()) {
-        err_ << "discwell: Several matches were found; choose one with --pick N (or --first):\n";
+        fail(said(DiscwellCommandWords::tr("Several matches were found; choose one with --pick N (or --first):")));
         for (std::size_t i = 0; i < unchosen_.size(); ++i)
             err_ << "  " << i + 1 << ". " << releaseLine(unchosen_[i]) << "\n";
         return 1;
@@ -542,12 +585,18 @@ static int verifyImage(const std::string& cue, std::ostream& out, std::ostream& 
         err << "discwell: " << check.problem << "\n";
         return 2;
     case ImageCheck::Result::NoLog:
-        err << "discwell: There is no rip log with checksums beside \u201c" << cue
-            << "\u201d, so the image cannot be checked.\n";
+        err << "discwell: "
+            << said(DiscwellCommandWords::tr(
+                        "There is no rip log with checksums beside \u201c%1\u201d, so the image cannot be checked.")
+                        .arg(text(cue)))
+            << "\n";
         return 2;
     case ImageCheck::Result::LogAltered:
-        err << "discwell: The log beside \u201c" << cue
-            << "\u201d was changed after Discwell wrote it, so it proves nothing.\n";
+        err << "discwell: "
+            << said(DiscwellCommandWords::tr(
+                        "The log beside \u201c%1\u201d was changed after Discwell wrote it, so it proves nothing.")
+                        .arg(text(cue)))
+            << "\n";
         return 1;
     case ImageCheck::Result::Equal:
     case ImageCheck::Result::Differs:
@@ -557,18 +606,33 @@ static int verifyImage(const std::string& cue, std::ostream& out, std::ostream& 
     for (const auto& track : check.tracks) {
         equal += track.equal();
         const auto word = [](bool checked, bool same) {
-            return !checked ? "not logged" : same ? "equal" : "DIFFERENT";
+            return !checked ? DiscwellCommandWords::tr("not logged")
+                   : same   ? DiscwellCommandWords::tr("equal")
+                            : DiscwellCommandWords::tr("DIFFERENT");
         };
-        out << "Track " << track.number << ": AccurateRip " << word(track.accurateRipChecked, track.accurateRipEqual)
-            << ", CTDB " << word(track.ctdbChecked, track.ctdbEqual) << "\n";
+        out << said(DiscwellCommandWords::tr("Track %1: AccurateRip %2, CTDB %3")
+                        .arg(track.number)
+                        .arg(word(track.accurateRipChecked, track.accurateRipEqual),
+                             word(track.ctdbChecked, track.ctdbEqual)))
+            << "\n";
     }
+    const int total = static_cast<int>(check.tracks.size());
     if (check.result == ImageCheck::Result::Equal) {
-        out << "\u201c" << check.image << "\u201d holds the disc as it was read: all " << equal
-            << " tracks have the checksums of its log.\n";
+        out << said(DiscwellCommandWords::tr(
+                        "\u201c%1\u201d holds the disc as it was read: all %n track(s) have the checksums of "
+                        "its log.",
+                        nullptr, equal)
+                        .arg(text(check.image)))
+            << "\n";
         return 0;
     }
-    out << "\u201c" << check.image << "\u201d differs from the disc as it was read: " << check.tracks.size() - equal
-        << " of " << check.tracks.size() << " tracks do not have the checksums of its log.\n";
+    out << said(DiscwellCommandWords::tr(
+                    "\u201c%1\u201d differs from the disc as it was read: %2 of %n track(s) do not have the "
+                    "checksums of its log.",
+                    nullptr, total)
+                    .arg(text(check.image))
+                    .arg(total - equal))
+        << "\n";
     return 1;
 }
 
@@ -579,7 +643,10 @@ static int findOffset(const DiscwellCommand& command, std::ostream& out, std::os
     if (source.empty()) {
         const auto drives = platform::AudioCd::audioCdDrives();
         if (drives.empty()) {
-            err << "discwell: No drive holds an audio CD. Put in a disc many people own, then try again.\n";
+            err << "discwell: "
+                << said(DiscwellCommandWords::tr(
+                       "No drive holds an audio CD. Put in a disc many people own, then try again."))
+                << "\n";
             return 1;
         }
         source = drives.front();
@@ -591,28 +658,38 @@ static int findOffset(const DiscwellCommand& command, std::ostream& out, std::os
     AccurateRipSettings settings;
     settings.server = loaded.preferences.accurateRipServer;
     settings.userAgent = musicBrainzUserAgent(loaded.preferences.emailAddress);
-    err << "discwell: reading " << source << " and asking AccurateRip\u2026\n";
+    err << "discwell: " << said(DiscwellCommandWords::tr("reading %1 and asking AccurateRip\u2026").arg(text(source)))
+        << "\n";
     const DriveOffsetSearch search = findDriveOffset(source, settings);
     if (!search.offset) {
-        err << "discwell: " << (search.problem.empty() ? std::string("The search was cancelled.") : search.problem)
+        err << "discwell: "
+            << (search.problem.empty() ? said(DiscwellCommandWords::tr("The search was cancelled.")) : search.problem)
             << "\n";
         return 1;
     }
-    std::string tracks;
-    for (std::size_t i = 0; i < search.tracks.size(); ++i)
-        tracks += (i == 0 ? "" : " and ") + std::to_string(search.tracks[i]);
-    out << "The read offset of " << source << " is " << (*search.offset > 0 ? "+" : "") << *search.offset
-        << " samples (track" << (search.tracks.size() > 1 ? "s " : " ") << tracks << " match AccurateRip with it).\n";
+    QStringList tracks;
+    for (const int track : search.tracks)
+        tracks << QString::number(track);
+    const QString last = tracks.takeLast();
+    const QString matched =
+        tracks.isEmpty() ? last
+                         : DiscwellCommandWords::tr("%1 and %2").arg(tracks.join(DiscwellCommandWords::tr(", ")), last);
+    out << said(DiscwellCommandWords::tr("The read offset of %1 is %2 samples (track(s) %3 match AccurateRip with it).",
+                                         nullptr, static_cast<int>(search.tracks.size()))
+                    .arg(text(source), (*search.offset > 0 ? "+" : "") + QString::number(*search.offset), matched))
+        << "\n";
     if (command.saveOffset) {
         RipperPreferences prefs = loaded.preferences;
         prefs.readOffset = *search.offset;
         platform::createDirectory(std::filesystem::path(preferencesPath.toStdString()).parent_path().string());
         if (!platform::writePropertyList(preferencesPath.toStdString(), prefs.dictionary())) {
-            err << "discwell: the settings could not be saved in \u201c" << preferencesPath.toStdString()
-                << "\u201d.\n";
+            err << "discwell: "
+                << said(DiscwellCommandWords::tr("the settings could not be saved in \u201c%1\u201d.")
+                            .arg(preferencesPath))
+                << "\n";
             return 1;
         }
-        out << "Saved in Discwell's settings.\n";
+        out << said(DiscwellCommandWords::tr("Saved in Discwell's settings.")) << "\n";
     }
     return 0;
 }
@@ -631,7 +708,7 @@ int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::os
     case DiscwellCommand::Kind::Drives: {
         const auto drives = platform::AudioCd::audioCdDrives();
         if (drives.empty())
-            out << "No drive holds an audio CD.\n";
+            out << said(DiscwellCommandWords::tr("No drive holds an audio CD.")) << "\n";
         for (const auto& drive : drives)
             out << drive << "\n";
         return 0;
@@ -639,18 +716,23 @@ int runDiscwellCommand(const DiscwellCommand& command, std::istream& in, std::os
     case DiscwellCommand::Kind::VerifyLog: {
         std::error_code error;
         if (!std::filesystem::is_regular_file(command.logPath, error) || !std::ifstream(command.logPath)) {
-            err << "discwell: the log \u201c" << command.logPath << "\u201d cannot be read.\n";
+            err << "discwell: "
+                << said(DiscwellCommandWords::tr("the log \u201c%1\u201d cannot be read.").arg(text(command.logPath)))
+                << "\n";
             return 2;
         }
         switch (checkLog(platform::readFileStart(command.logPath, 64u << 20))) {
         case LogCheck::Intact:
-            out << "The log is as Discwell wrote it.\n";
+            out << said(DiscwellCommandWords::tr("The log is as Discwell wrote it.")) << "\n";
             return 0;
         case LogCheck::Altered:
-            out << "The log was changed after Discwell wrote it: its checksum does not match.\n";
+            out << said(DiscwellCommandWords::tr(
+                       "The log was changed after Discwell wrote it: its checksum does not match."))
+                << "\n";
             return 1;
         case LogCheck::Unsigned:
-            out << "The log has no checksum line at its end, so it cannot be checked.\n";
+            out << said(DiscwellCommandWords::tr("The log has no checksum line at its end, so it cannot be checked."))
+                << "\n";
             return 1;
         }
         return 1;

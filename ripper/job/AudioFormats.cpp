@@ -74,7 +74,7 @@ std::string formatPackage(AudioFormat format) {
     }
 }
 
-std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, std::string* error) {
+std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, std::string* notFormat) {
     std::vector<AudioFormat> formats;
     std::size_t at = 0;
     while (true) {
@@ -84,9 +84,8 @@ std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, st
         const auto* found = std::find_if(std::begin(allFormats), std::end(allFormats),
                                          [&](AudioFormat f) { return formatWord(f) == word; });
         if (found == std::end(allFormats)) {
-            if (error)
-                *error = word.empty() ? "Name a format: mp3, flac, opus or image, or several such as \"flac,opus\""
-                                      : "There is no format \"" + word + "\": use mp3, flac, opus or image";
+            if (notFormat)
+                *notFormat = word;
             return std::nullopt;
         }
         if (std::find(formats.begin(), formats.end(), *found) == formats.end())

@@ -25,8 +25,9 @@ std::string formatProgram(AudioFormat format);
 std::string formatPackage(AudioFormat format);
 
 // "flac,opus" (in any case, spaces allowed around the commas) as formats in the order given,
-// each once; none when a word is no format or nothing is named, with `error` saying why.
-std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, std::string* error = nullptr);
+// each once; none when a word is no format or nothing is named, with `notFormat` holding the word
+// that is none ("" when a name is missing).
+std::optional<std::vector<AudioFormat>> parseFormats(const std::string& text, std::string* notFormat = nullptr);
 // The formats as "flac,opus".
 std::string formatsText(const std::vector<AudioFormat>& formats);
 

@@ -24,31 +24,28 @@ QString RipWords::discUnreadable(const std::string& why) {
     return tr("The disc could not be read: %1 Check that it is an audio CD.").arg(said);
 }
 
-QString RipWords::tracks(int count) { return count == 1 ? tr("1 track") : tr("%1 tracks").arg(count); }
-
 QString RipWords::end(const JobReport& report) {
     switch (report.end) {
     case JobEnd::Done: {
         if (report.folders.size() > 1) {
             QStringList each;
             for (const auto& [folder, files] : report.folders)
-                each << tr("%1 in \u201c%2\u201d").arg(tracks(files), text(folder));
+                each << tr("%n track(s) in \u201c%1\u201d", nullptr, files).arg(text(folder));
             return tr("Done: %1.").arg(listed(each));
         }
         const std::string folder = report.folders.empty() ? report.albumFolder : report.folders.front().first;
-        return tr("Done: %1 in \u201c%2\u201d.").arg(tracks(report.tracksFinished), text(folder));
+        return tr("Done: %n track(s) in \u201c%1\u201d.", nullptr, report.tracksFinished).arg(text(folder));
     }
     case JobEnd::Stopped: {
         if (report.formats.size() < 2)
-            return tr("Stopped: %1 of %2 finished, nothing half-written kept.")
-                .arg(report.tracksFinished)
-                .arg(tracks(report.tracksTotal));
+            return tr("Stopped: %1 of %n track(s) finished, nothing half-written kept.", nullptr, report.tracksTotal)
+                .arg(report.tracksFinished);
         QStringList formats;
         for (const AudioFormat format : report.formats)
             formats << text(formatLabel(format));
-        return tr("Stopped: %1 of %2 finished in %3, nothing half-written kept.")
+        return tr("Stopped: %1 of %n track(s) finished in %2, nothing half-written kept.", nullptr, report.tracksTotal)
             .arg(report.tracksFinished)
-            .arg(tracks(report.tracksTotal), listed(formats));
+            .arg(listed(formats));
     }
     case JobEnd::StoppedReading:
         return tr("Stopped while reading the disc; nothing was made.");
@@ -77,8 +74,8 @@ QString RipWords::end(const JobReport& report) {
                   "%3\u201d.")
             .arg(text(formatLabel(report.format)), text(report.detail), text(formatPackage(report.format)));
     case JobEnd::EncoderFailed:
-        return tr("The encoder failed on %1; the others are kept.")
-            .arg(tracks(static_cast<int>(report.failedTracks.size())));
+        return tr("The encoder failed on %n track(s); the others are kept.", nullptr,
+                  static_cast<int>(report.failedTracks.size()));
     case JobEnd::ReadingBrokeOff:
         return tr("The disc could not be read to its end; the tracks read are kept.");
     case JobEnd::ImageNeedsWholeDisc:
@@ -103,29 +100,28 @@ QString RipWords::note(const JobNote& note) {
     case Kind::NoCover:
         return tr("No cover art: %1").arg(text(note.detail));
     case Kind::FilesNotFinished:
-        return note.count > 0
-                   ? tr("Some tags were not written: %1 (and %2 more).").arg(fileProblem(note.file)).arg(note.count)
-                   : tr("Some tags were not written: %1.").arg(fileProblem(note.file));
+        return note.count > 0 ? tr("Some tags were not written: %1 (and %n more).", nullptr, note.count)
+                                    .arg(fileProblem(note.file))
+                              : tr("Some tags were not written: %1.").arg(fileProblem(note.file));
     case Kind::ReadsDisagreed:
-        return tr("Track %1 read differently each of %2 times: it may hold errors.").arg(note.number).arg(note.count);
+        return tr("Track %1 read differently each of %n time(s): it may hold errors.", nullptr, note.count)
+            .arg(note.number);
     case Kind::DiscNotInAccurateRip:
         return tr("The disc is not in AccurateRip: the rip could not be verified.");
     case Kind::AccurateRipUnreadable:
         return tr("The rip could not be verified: %1").arg(text(note.detail));
     case Kind::AllAccurate:
-        return note.count == 1 ? tr("AccurateRip: the track is accurate.")
-                               : tr("AccurateRip: all %1 tracks are accurate.").arg(note.count);
+        return tr("AccurateRip: all %n track(s) are accurate.", nullptr, note.count);
     case Kind::NotAllAccurate:
-        return tr("AccurateRip: %1 of %2 not accurate.").arg(note.number).arg(tracks(note.count));
+        return tr("AccurateRip: %1 of %n track(s) not accurate.", nullptr, note.count).arg(note.number);
     case Kind::DiscInNeitherDatabase:
         return tr("The disc is in neither AccurateRip nor the CUETools database: the rip could not be verified.");
     case Kind::CtdbUnreadable:
         return tr("The CUETools database could not be asked: %1").arg(text(note.detail));
     case Kind::CtdbAllAccurate:
-        return note.count == 1 ? tr("CTDB: the track is accurate.")
-                               : tr("CTDB: all %1 tracks are accurate.").arg(note.count);
+        return tr("CTDB: all %n track(s) are accurate.", nullptr, note.count);
     case Kind::CtdbNotAllAccurate:
-        return tr("CTDB: %1 of %2 not accurate.").arg(note.number).arg(tracks(note.count));
+        return tr("CTDB: %1 of %n track(s) not accurate.", nullptr, note.count).arg(note.number);
     }
     return {};
 }

@@ -29,8 +29,6 @@ public:
     static QString fileProblem(const FileProblem& problem);
     // A disc or image that could not be read, with the reading's words.
     static QString discUnreadable(const std::string& why);
-    // "1 track", "12 tracks".
-    static QString tracks(int count);
 };
 
 } // namespace ripper

@@ -1,4 +1,5 @@
 #include "recorder/app/Schedule.h"
+#include "recorder/words/StationWords.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(ScheduleTest, TimersReadAndWriteTheirStoredFormAndRefuseNonsense) {
         }
         ASSERT_TRUE(parsed) << c.text;
         EXPECT_EQ(parsed->text(), c.stored);
-        EXPECT_EQ(parsed->description(), c.description);
+        EXPECT_EQ(StationWords::timer(*parsed).toStdString(), c.description);
         EXPECT_EQ(ScheduleTimer::parse(parsed->text()), parsed) << "the stored form reads back the same";
     }
     // Kept with the station as one text; a timer that cannot be read is left out.

@@ -63,16 +63,16 @@ TEST(AudioFormats, ParsedFromTheCommandLineAndTheSettings) {
         {"flac,", std::nullopt},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(parseFormats(c.text, &error), c.formats) << c.text;
-        EXPECT_EQ(error.empty(), c.formats.has_value()) << c.text;
+        EXPECT_EQ(parseFormats(c.text), c.formats) << c.text;
         if (c.formats) {
             EXPECT_EQ(parseFormats(formatsText(*c.formats)), c.formats);
         }
     }
-    std::string error;
-    parseFormats("flac,wav", &error);
-    EXPECT_EQ(error, "There is no format \"wav\": use mp3, flac, opus or image");
+    std::string notFormat = "?";
+    parseFormats("flac,wav", &notFormat);
+    EXPECT_EQ(notFormat, "wav");
+    parseFormats("flac,", &notFormat);
+    EXPECT_EQ(notFormat, "");
 }
 
 // What a fresh install has: the defaults resource the program ships.
