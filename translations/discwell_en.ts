@@ -126,4 +126,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ripper::AppController</name>
+    <message numerus="yes">
+        <source>Saving to %1 and %n other folder(s)</source>
+        <translation>
+            <numerusform>Saving to %1 and one other folder</numerusform>
+            <numerusform>Saving to %1 and %n other folders</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -31,7 +31,7 @@ void Controller::editWishList() {
     sheet->setMinimumWidth(480);
     auto* layout = new QVBoxLayout(sheet);
     auto* explanation =
-        new QLabel(tr("Watched stations keep the songs whose \u201cArtist - Title\u201d matches a pattern, whole from "
+        new QLabel(tr("Watched stations keep the songs whose “Artist - Title” matches a pattern, whole from "
                       "their start, even when the title came late. * stands for any text, ? for one character; "
                       "case does not matter."),
                    sheet);

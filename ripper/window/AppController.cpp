@@ -424,12 +424,10 @@ void AppController::showProgress() {
     }
     if (state == RipSession::State::Encoding) {
         const RipJob& job = session_->job();
-        const auto others = job.outputFolders.size() - 1;
-        QString text =
-            others == 0 ? tr("Saving to %1").arg(QString::fromStdString(job.outputFolder))
-            : others == 1
-                ? tr("Saving to %1 and one other folder").arg(QString::fromStdString(job.outputFolder))
-                : tr("Saving to %1 and %2 other folders").arg(QString::fromStdString(job.outputFolder)).arg(others);
+        const int others = static_cast<int>(job.outputFolders.size()) - 1;
+        QString text = others == 0 ? tr("Saving to %1").arg(QString::fromStdString(job.outputFolder))
+                                   : tr("Saving to %1 and %n other folder(s)", nullptr, others)
+                                         .arg(QString::fromStdString(job.outputFolder));
         const auto image = session_->imageShare();
         text += "\n" + (image && session_->finishing()
                             ? tr("Writing the disc image\u2026 %1%").arg(static_cast<int>(*image * 100))
