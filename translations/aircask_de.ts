@@ -1133,6 +1133,11 @@ Lieder. Optionen ändern sie nur für diesen einen Lauf.
         <source>Weekly on %1, %2–%3</source>
         <translation>Wöchentlich am %1, %2–%3</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>the format of a date</comment>
+        <translation>ddd d. MMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>ZNInternetVersion</name>
@@ -1627,6 +1632,11 @@ Lieder. Optionen ändern sie nur für diesen einen Lauf.
         <source>Wished: %1</source>
         <translation>Gewünscht: %1</translation>
     </message>
+    <message>
+        <source>ddd HH:mm</source>
+        <comment>the format of a day and time</comment>
+        <translation>ddd HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>recorder::FindStation</name>
@@ -1887,6 +1897,16 @@ Lieder. Optionen ändern sie nur für diesen einen Lauf.
         <source>The end must differ from the start.</source>
         <translation>Das Ende muss vom Beginn abweichen.</translation>
     </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>ddd d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>the format of a date</comment>
+        <translation>ddd d. MMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>recorder::SchedulesWindow</name>
@@ -2015,6 +2035,14 @@ Lieder. Optionen ändern sie nur für diesen einen Lauf.
     <message>
         <source>No web browser could open %1.</source>
         <translation>Kein Webbrowser konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>A new version (%1) of %2 was found!</source>
+        <translation>Eine neue Version (%1) von %2 wurde gefunden!</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is up to date.</source>
+        <translation>%1 (%2) ist auf dem neuesten Stand.</translation>
     </message>
 </context>
 </TS>

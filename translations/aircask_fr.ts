@@ -1134,6 +1134,11 @@ les stations enregistrées, le dossier de téléchargement, la fenêtre de coupe
         <source>Weekly on %1, %2–%3</source>
         <translation>Chaque semaine le %1, %2–%3</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>the format of a date</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>ZNInternetVersion</name>
@@ -1628,6 +1633,11 @@ les stations enregistrées, le dossier de téléchargement, la fenêtre de coupe
         <source>Wished: %1</source>
         <translation>Souhaité&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>ddd HH:mm</source>
+        <comment>the format of a day and time</comment>
+        <translation>ddd HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>recorder::FindStation</name>
@@ -1888,6 +1898,16 @@ les stations enregistrées, le dossier de téléchargement, la fenêtre de coupe
         <source>The end must differ from the start.</source>
         <translation>La fin doit différer du début.</translation>
     </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>ddd d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>the format of a date</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>recorder::SchedulesWindow</name>
@@ -2016,6 +2036,14 @@ les stations enregistrées, le dossier de téléchargement, la fenêtre de coupe
     <message>
         <source>No web browser could open %1.</source>
         <translation>Aucun navigateur web n&apos;a pu ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>A new version (%1) of %2 was found!</source>
+        <translation>Une nouvelle version (%1) de %2 a été trouvée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is up to date.</source>
+        <translation>%1 (%2) est à jour.</translation>
     </message>
 </context>
 </TS>

@@ -1557,6 +1557,33 @@ hier ab</translation>
     </message>
 </context>
 <context>
+    <name>ripper::PreferencesForm</name>
+    <message>
+        <source>Standard — VBR, about 190 kbit/s</source>
+        <translation>Standard – VBR, etwa 190 kbit/s</translation>
+    </message>
+    <message>
+        <source>Extreme — VBR, about 245 kbit/s</source>
+        <translation>Extrem – VBR, etwa 245 kbit/s</translation>
+    </message>
+    <message>
+        <source>Insane — 320 kbit/s CBR</source>
+        <translation>Maximal – 320 kbit/s CBR</translation>
+    </message>
+    <message>
+        <source>ABR 192 kbit/s</source>
+        <translation>ABR 192 kbit/s</translation>
+    </message>
+    <message>
+        <source>CBR 128 kbit/s</source>
+        <translation>CBR 128 kbit/s</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
     <name>ripper::TrackInfo</name>
     <message>
         <source>Track Information</source>

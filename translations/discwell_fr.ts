@@ -1558,6 +1558,33 @@ ici</translation>
     </message>
 </context>
 <context>
+    <name>ripper::PreferencesForm</name>
+    <message>
+        <source>Standard — VBR, about 190 kbit/s</source>
+        <translation>Standard — VBR, environ 190 kbit/s</translation>
+    </message>
+    <message>
+        <source>Extreme — VBR, about 245 kbit/s</source>
+        <translation>Extrême — VBR, environ 245 kbit/s</translation>
+    </message>
+    <message>
+        <source>Insane — 320 kbit/s CBR</source>
+        <translation>Maximale — 320 kbit/s CBR</translation>
+    </message>
+    <message>
+        <source>ABR 192 kbit/s</source>
+        <translation>ABR 192 kbit/s</translation>
+    </message>
+    <message>
+        <source>CBR 128 kbit/s</source>
+        <translation>CBR 128 kbit/s</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+<context>
     <name>ripper::TrackInfo</name>
     <message>
         <source>Track Information</source>

@@ -432,7 +432,7 @@ void printColumns(const std::vector<std::vector<std::string>>& rows, std::ostrea
 }
 
 int listStations(RecorderSettings& settings, std::ostream& out) {
-    StationList list(settings, "aircask stations");
+    StationList list(settings, "aircask stations"); // data: the program, as other instances name it
     list.load();
     std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < list.count(); ++row) {
@@ -512,7 +512,7 @@ int manageSchedule(RecorderSettings& settings, const ScheduleOptions& options, s
         return exitOk;
     }
     // Stored through the station list, which keeps what a window stored meanwhile.
-    StationList list(settings, "aircask schedule");
+    StationList list(settings, "aircask schedule"); // data: the program, as other instances name it
     list.load();
     std::string problem;
     const int row = savedStation(list, options.station, &problem);
@@ -562,7 +562,7 @@ int runSchedules(RecorderSettings& settings, const RecordOptions& options, std::
     const std::string folder = recordingFolder(settings, options, err);
     if (folder.empty())
         return exitFailed;
-    StationList list(settings, "aircask run-schedules");
+    StationList list(settings, "aircask run-schedules"); // data: the program, as other instances name it
     list.load();
     list.setDownloadFolder(folder);
     return StationRecorder(list).runSchedules(options.forSeconds, out, err);
@@ -655,6 +655,7 @@ int runAircaskCommand(const AircaskCommand& command, std::ostream& out, std::ost
     const RecordOptions& options = command.record;
     const bool watching = command.kind == AircaskCommand::Kind::Watch;
     const bool listening = command.kind == AircaskCommand::Kind::Listen;
+    // data: the program, as other instances name it
     StationList list(settings, watching ? "aircask watch" : listening ? "aircask listen" : "aircask record");
     list.load();
     std::vector<std::string> ids;

@@ -319,8 +319,9 @@ QVariant ControllerDataSource::stationData(const Row& row, int column, int role)
                 return tr("Timer: until %1").arg(next->end.toString("HH:mm"));
             if (next)
                 return tr("Timer: next %1")
-                    .arg(next->start.date() == now.date() ? next->start.toString("HH:mm")
-                                                          : QLocale().toString(next->start, "ddd HH:mm"));
+                    .arg(next->start.date() == now.date()
+                             ? next->start.toString("HH:mm")
+                             : QLocale().toString(next->start, tr("ddd HH:mm", "the format of a day and time")));
             return text(station.genre);
         }
         return {};

@@ -85,8 +85,9 @@ QString nextRunText(const ScheduleTimer& timer, const QDateTime& now) {
     if (!next)
         return ScheduleSheet::tr("has run");
     if (next->start <= now)
-        return ScheduleSheet::tr("recording until %1").arg(locale.toString(next->end, "ddd d MMM HH:mm"));
-    return locale.toString(next->start, "ddd d MMM HH:mm");
+        return ScheduleSheet::tr("recording until %1")
+            .arg(locale.toString(next->end, ScheduleSheet::tr("ddd d MMM HH:mm", "the format of a date and time")));
+    return locale.toString(next->start, ScheduleSheet::tr("ddd d MMM HH:mm", "the format of a date and time"));
 }
 
 ScheduleSheet::ScheduleSheet(const QString& stationName, std::vector<ScheduleTimer> timers, QDateTime now,
@@ -125,16 +126,15 @@ ScheduleSheet::ScheduleSheet(const QString& stationName, std::vector<ScheduleTim
     date_ = new QDateEdit(now.date(), this);
     date_->setObjectName("timerDate");
     date_->setCalendarPopup(true);
-    date_->setDisplayFormat("ddd d MMM yyyy");
-    date_->setLocale(QLocale(QLocale::English));
+    date_->setDisplayFormat(tr("ddd d MMM yyyy", "the format of a date"));
     auto* onceRow = new QHBoxLayout;
     onceRow->addWidget(date_);
     onceRow->addStretch();
     form->addRow(once_, onceRow);
     auto* dayRow = new QHBoxLayout;
-    const QLocale english(QLocale::English);
+    const QLocale locale;
     for (int day = 0; day < 7; ++day) {
-        days_[day] = new QCheckBox(english.dayName(day + 1, QLocale::ShortFormat), this);
+        days_[day] = new QCheckBox(locale.dayName(day + 1, QLocale::ShortFormat), this);
         days_[day]->setObjectName(QString("day%1").arg(day));
         dayRow->addWidget(days_[day]);
     }

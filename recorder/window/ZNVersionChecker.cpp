@@ -156,7 +156,7 @@ void ZNVersionChecker::checkEnded(const Check& check) {
             description_->setHtml(check.notes);
         else
             description_->setPlainText(check.notes);
-        updateTitle_->setText(QString("A new version (%1) of %2 was found!").arg(remoteVersion_, applicationName_));
+        updateTitle_->setText(tr("A new version (%1) of %2 was found!").arg(remoteVersion_, applicationName_));
         centreAndShow(updateExistsPanel_.get());
     } else if (check.outcome == Check::Outcome::Failed) {
         noUpdateTitle_->setText(tr("%1 could not check for updates: the update feed %2 did not answer with a version.")
@@ -164,7 +164,7 @@ void ZNVersionChecker::checkEnded(const Check& check) {
         noUpdateTitle_->setWordWrap(true);
         centreAndShow(noUpdatePanel_.get());
     } else if (check.outcome == Check::Outcome::UpToDate) {
-        noUpdateTitle_->setText(QString("%1 (%2) is up to date.").arg(applicationName_, applicationVersion_));
+        noUpdateTitle_->setText(tr("%1 (%2) is up to date.").arg(applicationName_, applicationVersion_));
         centreAndShow(noUpdatePanel_.get());
     }
 }

@@ -284,7 +284,7 @@ QString StationWords::timer(const ScheduleTimer& timer) {
     const QString start = time(timer.start), end = time(timer.end);
     const bool nextDay = timer.end <= timer.start;
     if (timer.kind == ScheduleTimer::Kind::Once) {
-        const QString date = locale.toString(timer.date, "ddd d MMM yyyy");
+        const QString date = locale.toString(timer.date, tr("ddd d MMM yyyy", "the format of a date"));
         return nextDay ? tr("Once on %1, %2\u2013%3 (next day)").arg(date, start, end)
                        : tr("Once on %1, %2\u2013%3").arg(date, start, end);
     }

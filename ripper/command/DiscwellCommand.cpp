@@ -61,6 +61,7 @@ std::optional<int> parseCount(const std::string& text, int low, int high) {
 } // namespace
 
 std::optional<std::string> presetTitleNamed(const std::string& name) {
+    // data: lame's options
     static const std::pair<const char*, const char*> presets[] = {{"standard", "--alt-preset standard"},
                                                                   {"extreme", "--alt-preset extreme"},
                                                                   {"insane", "--alt-preset insane"},
@@ -469,7 +470,7 @@ int RipCommand::run() {
     if (options_.style)
         prefs.mp3NameStyle = *options_.style;
     if (options_.output)
-        prefs.outputDirectory = platform::joinPath(*options_.output, "Audio CD");
+        prefs.outputDirectory = platform::joinPath(*options_.output, "Audio CD"); // data: a folder's name
     if (options_.gapless)
         prefs.ripAsSingleTrack = true;
     if (options_.formats)

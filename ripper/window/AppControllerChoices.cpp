@@ -57,7 +57,7 @@ void AppController::outputDirectoryChosen(const QString& folder) {
     const QString name = session_->cdFolder().empty()
                              ? QFileInfo(QString::fromStdString(preferences_.outputDirectory)).fileName()
                              : QFileInfo(QString::fromStdString(session_->cdFolder())).fileName();
-    setOutputDirectory(folder + "/" + (name.isEmpty() ? QString("Audio CD") : name));
+    setOutputDirectory(folder + "/" + (name.isEmpty() ? QString("Audio CD") : name)); // data: a folder's name
 }
 
 // ---- The source ----

@@ -22,12 +22,13 @@ PreferencesForm::PreferencesForm(Ui::MainWindow& ui, QObject* parent)
         QRadioButton* row;
         const char* label;
         const char* title;
-    } presets[] = {{ui_.presetStandard, "Standard \u2014 VBR, about 190 kbit/s", "--alt-preset standard"},
-                   {ui_.presetExtreme, "Extreme \u2014 VBR, about 245 kbit/s", "--alt-preset extreme"},
-                   {ui_.presetInsane, "Insane \u2014 320 kbit/s CBR", "--alt-preset insane"},
-                   {ui_.preset192, "ABR 192 kbit/s", "--alt-preset 192"},
-                   {ui_.preset128, "CBR 128 kbit/s", "-b 128"},
-                   {ui_.presetExpert, "Expert", "Expert"}};
+        // data: each row's title is lame's options
+    } presets[] = {{ui_.presetStandard, QT_TR_NOOP("Standard \u2014 VBR, about 190 kbit/s"), "--alt-preset standard"},
+                   {ui_.presetExtreme, QT_TR_NOOP("Extreme \u2014 VBR, about 245 kbit/s"), "--alt-preset extreme"},
+                   {ui_.presetInsane, QT_TR_NOOP("Insane \u2014 320 kbit/s CBR"), "--alt-preset insane"},
+                   {ui_.preset192, QT_TR_NOOP("ABR 192 kbit/s"), "--alt-preset 192"},
+                   {ui_.preset128, QT_TR_NOOP("CBR 128 kbit/s"), "-b 128"},
+                   {ui_.presetExpert, QT_TR_NOOP("Expert"), "Expert"}};
     for (const auto& preset : presets) {
         preset.row->setText(tr(preset.label));
         preset.row->setProperty("presetTitle", QString(preset.title));
