@@ -6,10 +6,20 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <map>
+#include <vector>
+
 namespace platform {
 namespace {
 
 QString chosen;
+// What loadTranslations() installed for each program, so that loading again replaces it.
+std::map<QString, std::vector<QTranslator*>> installed;
+
+void install(const QString& program, QTranslator* translator) {
+    QCoreApplication::installTranslator(translator);
+    installed[program].push_back(translator);
+}
 
 // The user's languages in order of preference, as "de_DE", "fr": LANGUAGE's list ("fr:de"), then
 // the messages locale. Empty when the messages locale is C or POSIX, which mean English whatever
@@ -38,10 +48,17 @@ QString translationsFolder(const QString& program) {
 }
 
 QString loadTranslations(QCoreApplication& application, const QString& program) {
+    for (QTranslator* translator : installed[program]) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed[program].clear();
     const QString folder = translationsFolder(program);
     auto* english = new QTranslator(&application);
     if (english->load(program + "_en", folder))
-        QCoreApplication::installTranslator(english);
+        install(program, english);
+    else
+        delete english;
     chosen.clear();
     for (const QString& wanted : wantedLanguages()) {
         const QString language = QLocale(wanted).name().section('_', 0, 0);
@@ -52,10 +69,10 @@ QString loadTranslations(QCoreApplication& application, const QString& program) 
             delete words;
             continue;
         }
-        QCoreApplication::installTranslator(words);
+        install(program, words);
         auto* qt = new QTranslator(&application);
         if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
+            install(program, qt);
         else
             delete qt;
         chosen = language;

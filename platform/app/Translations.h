@@ -12,7 +12,8 @@ namespace platform {
 // Installs the program's translation for the user's language (from "<program>_<language>.qm"
 // in translationsFolder()) and Qt's own (qtbase), so that Qt's buttons and dialogs match. The
 // program's English file, which holds only its plural forms ("1 track", "2 tracks"), is always
-// installed beneath. Returns the language chosen ("de", "fr"), or "" for English.
+// installed beneath. Loading again (after the environment changed) replaces what the last load
+// installed for the program. Returns the language chosen ("de", "fr"), or "" for English.
 QString loadTranslations(QCoreApplication& application, const QString& program);
 
 // "<the program's folder>/../share/<program>/translations", in the build tree and the installed

@@ -5,16 +5,20 @@ set -eu
 bin=$1 man=$2 docs=$3
 status=0
 for program in aircask discwell; do
-    warnings=$(groff -man -ww -z "$man/$program.1" 2>&1) || true
-    if [ -n "$warnings" ]; then
-        echo "$program.1: $warnings"; status=1
-    fi
+    for page in "$man/$program.1" "$man/de/$program.1"; do
+        warnings=$(groff -K utf8 -man -ww -z "$page" 2>&1) || true
+        if [ -n "$warnings" ]; then
+            echo "$page: $warnings"; status=1
+        fi
+    done
     topics=record; [ $program = discwell ] && topics=rip
     [ $program = aircask ] && topics="record search schedule run-schedules listen watch wish"
     for option in $(for topic in $topics; do "$bin/$program" --help "$topic"; done | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-        if ! grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$man/$program.1"; then
-            echo "$program.1 does not name $option"; status=1
-        fi
+        for page in "$man/$program.1" "$man/de/$program.1"; do
+            if ! grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$page"; then
+                echo "$page does not name $option"; status=1
+            fi
+        done
     done
 done
 calendar=$(sed -n 's/^OnCalendar=//p' "$docs/systemd/aircask-morning.timer")

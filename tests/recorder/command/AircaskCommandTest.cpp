@@ -4,6 +4,7 @@
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/command/StationRecorder.h"
 #include "tests/support/Audio.h"
+#include "tests/support/English.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Icy.h"
 #include "tests/support/LoopbackServer.h"
@@ -565,6 +566,87 @@ TEST(AircaskCommand, TheStatusLineSaysStateSongSongsBytesAndBitRate) {
     unnamed.streamAddress = "http://example.org/";
     EXPECT_EQ(StationRecorder::statusLine(unnamed, snapshot),
               "http://example.org/  Reconnecting (attempt 2): Station closed the connection  0 songs  0 bytes");
+}
+
+// The desktop's language chooses the words: German and French for their locales (LANGUAGE's list
+// before LANG), English for C; a usage error and a saved timer in it too, the timer's days in
+// the locale's names.
+TEST(AircaskCommand, SpeaksTheLanguageOfTheLocale) {
+    TempDir home;
+    const auto in = [&](std::map<std::string, std::string> language) {
+        auto environment = homeIn(home);
+        environment["LC_ALL"] = "";
+        environment["LANGUAGE"] = "";
+        for (const auto& [name, value] : language)
+            environment[name] = value;
+        return environment;
+    };
+    const struct {
+        std::map<std::string, std::string> language;
+        const char* help;  // the first words of "aircask --help"
+        const char* usage; // what "aircask play" says
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "Aufruf: aircask", "aircask: Unbekannter Befehl \u201eplay\u201c\nVersuchen Sie"},
+        {{{"LANG", "fr_FR.UTF-8"}},
+         "Utilisation\u00a0: aircask",
+         "aircask: Commande inconnue \u00ab\u00a0play\u00a0\u00bb"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}}, "Utilisation\u00a0: aircask", "Commande inconnue"},
+        {{{"LANG", "C"}, {"LANGUAGE", "de"}}, "Usage: aircask", "aircask: Unknown command \"play\"\nTry"},
+        {{{"LANG", ""}}, "Usage: aircask", "Unknown command"},
+    };
+    for (const auto& c : cases) {
+        const auto help = runProcess({aircask, "--help"}, in(c.language));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(c.help, 0), 0u) << help.out.substr(0, 80);
+        const auto usage = runProcess({aircask, "play"}, in(c.language));
+        EXPECT_EQ(usage.status, 2);
+        EXPECT_NE(usage.err.find(c.usage), std::string::npos) << usage.err;
+    }
+    const auto record = runProcess({aircask, "record", "--help"}, in({{"LANG", "de_DE.UTF-8"}}));
+    EXPECT_NE(record.out.find("Optionen:"), std::string::npos) << record.out;
+    EXPECT_NE(record.out.find("--title-offset auto|off|SEKUNDEN"), std::string::npos);
+
+    saveSettings(home, {{{"stationName", "Nachtfunk"}, {"address", "http://nacht.example/"}}}, true);
+    const auto added = runProcess(
+        {aircask, "schedule", "add", "Nachtfunk", "--weekly", "mon,wed", "--start", "23:00", "--end", "01:00"},
+        in({{"LANG", "de_DE.UTF-8"}}));
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "Nachtfunk: W\u00f6chentlich am Mo., Mi., 23:00\u201301:00 (am n\u00e4chsten Tag)\n");
+    const auto missing = runProcess({aircask, "schedule", "remove", "Nachtfunk", "3"}, in({{"LANG", "fr_FR.UTF-8"}}));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "aircask: \u00ab\u00a0Nachtfunk\u00a0\u00bb a 1 minuterie, pas de num\u00e9ro 3\n");
+}
+
+// A status line's count and size in each language: the plural forms for 0, 1, 2 and 5 songs,
+// and the size as the locale writes it.
+TEST(AircaskCommand, CountsAndSizesFollowTheLanguage) {
+    const struct {
+        const char* locale;
+        const char* words[4]; // 0, 1, 2 and 5 songs
+        const char* size;
+    } cases[] = {
+        {"C.UTF-8", {"0 songs", "1 song", "2 songs", "5 songs"}, "2.5 MB"},
+        {"de_DE.UTF-8", {"0 Lieder", "1 Lied", "2 Lieder", "5 Lieder"}, "2,5 MB"},
+        {"fr_FR.UTF-8", {"0 morceau", "1 morceau", "2 morceaux", "5 morceaux"}, "2,5 Mo"},
+    };
+    Station station;
+    station.name = "Test FM";
+    for (const auto& c : cases) {
+        testsupport::Speaking speaking(c.locale);
+        const int counts[] = {0, 1, 2, 5};
+        for (int i = 0; i < 4; ++i) {
+            Stream::Snapshot snapshot;
+            snapshot.state = Stream::Recording;
+            for (std::uint64_t n = 0; n < static_cast<std::uint64_t>(counts[i]); ++n)
+                snapshot.files.push_back({n + 1, "/m/Test FM/S.mp3", "S.mp3",
+                                          2500000 / static_cast<std::uint64_t>(counts[i]), false, false, false});
+            const std::string line = StationRecorder::statusLine(station, snapshot);
+            EXPECT_NE(line.find(std::string("  ") + c.words[i] + "  "), std::string::npos) << c.locale << ": " << line;
+            if (counts[i] == 1) {
+                EXPECT_NE(line.find(c.size), std::string::npos) << c.locale << ": " << line;
+            }
+        }
+    }
 }
 
 // The station directory on loopback: a search answers two stations, a click on the first answers
