@@ -1657,10 +1657,6 @@ hier ab</translation>
         <translation>Geprüft</translation>
     </message>
     <message>
-        <source>Track %1</source>
-        <translation>Stück %1</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>

@@ -1658,10 +1658,6 @@ ici</translation>
         <translation>Vérifié</translation>
     </message>
     <message>
-        <source>Track %1</source>
-        <translation>Piste %1</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>

@@ -114,8 +114,10 @@ void TrackList::fill() {
         item->setData(Number, Qt::UserRole, QString::fromStdString(name));
         item->setText(Number, QString::number(number));
         const auto typed = session_.typedTitles().find(number);
-        // A track without a title is named by its number until one is typed or looked up.
-        const QString untitled = hiddenTrack ? tr(hiddenTrackTitle) : tr("Track %1").arg(number);
+        // A track without a title is named by its number until one is typed or looked up, as its
+        // file and tag will be: in English whatever the language, as the job names it.
+        // data: the title the job gives the file
+        const QString untitled = hiddenTrack ? QString(hiddenTrackTitle) : QString("Track %1").arg(number);
         item->setData(Title, Qt::UserRole, untitled);
         item->setText(Title, typed != session_.typedTitles().end() ? QString::fromStdString(typed->second) : untitled);
         item->setText(Length, lengthText(seconds));

@@ -1,4 +1,5 @@
 #include "recorder/window/Controller.h"
+#include "platform/app/Translations.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/core/Files.h"
 #include "platform/core/Version.h"
@@ -11,6 +12,7 @@
 #include "recorder/window/ToolbarDelegate.h"
 #include "recorder/window/ZNOverlay.h"
 #include "recorder/window/ZNVersionChecker.h"
+#include "tests/support/English.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PacedStation.h"
@@ -844,6 +846,41 @@ TEST(Controller, AboutAndHelp) {
     EXPECT_TRUE(window.controller->helpWindow()->isVisible());
     EXPECT_TRUE(
         window.controller->helpWindow()->findChild<QTextBrowser*>("helpText")->toPlainText().contains("Add a station"));
+}
+
+// On a German desktop the window speaks German: its menus, its columns, Qt's own buttons, a
+// refused address and the help page; a size is written as the locale writes it.
+TEST(Controller, SpeaksTheDesktopsLanguage) {
+    testsupport::Speaking german("de_DE.UTF-8");
+    Window window([](platform::UserDefaults& d) { d.setArray("stations", {}); });
+    QStringList menus;
+    for (QAction* menu : window.controller->window()->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&Datei", "&Steuerung", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
+    EXPECT_EQ(window.model().headerData(ControllerDataSource::ColBytes, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Gr\u00f6\u00dfe");
+    window.controller->add();
+    window.controller->addressField()->setText("http://x/my station");
+    window.controller->endSheet();
+    const auto messages = window.controller->window()->findChildren<QMessageBox*>();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0]->windowTitle(), "Adresse nicht verwendbar");
+    EXPECT_TRUE(messages[0]->text().startsWith("\u201ehttp://x/my station\u201c kann keine Senderadresse sein"))
+        << messages[0]->text().toStdString();
+    QStringList buttons;
+    for (auto* box : window.controller->window()->findChildren<QDialogButtonBox*>())
+        if (auto* cancel = box->button(QDialogButtonBox::Cancel))
+            buttons << cancel->text();
+    EXPECT_TRUE(buttons.contains("&Abbrechen") || buttons.contains("Abbrechen")) << buttons.join(", ").toStdString();
+    EXPECT_EQ(platform::sizeText(4100000), "4,1 MB");
+    for (QAction* menu : window.controller->window()->menuBar()->actions())
+        if (menu->text() == "&Hilfe")
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == "Aircask-Hilfe")
+                    item->trigger();
+    ASSERT_EQ(window.desktop.opened.size(), 1);
+    EXPECT_TRUE(window.desktop.opened[0].endsWith("/help.de.html"));
+    EXPECT_NE(testsupport::readFile(window.desktop.opened[0].toStdString()).find("Aircask-Hilfe"), std::string::npos);
 }
 
 // A home folder as a fresh account has it: HOME and the configuration folder (where the user's

@@ -3,10 +3,12 @@
 #include "platform/core/PropertyList.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/job/RipLog.h"
+#include "ripper/words/RipWords.h"
 #include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
+#include "tests/support/English.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
@@ -523,6 +525,94 @@ TEST(DiscwellCommand, ASignalWhileEncodingKeepsTheFinishedTracksAndSaysStopped) 
     EXPECT_LT(kept.size(), 4u) << "the signal came after the job";
     for (const auto& name : kept)
         EXPECT_NE(child.out().find(name), std::string::npos) << name << " is kept but was not told";
+}
+
+// The desktop's language chooses the words of the help, of a usage error and of a rip that
+// fails: German and French for their locales, English for C.
+TEST(DiscwellCommand, SpeaksTheLanguageOfTheLocale) {
+    Home home;
+    const auto in = [&](const std::string& lang) {
+        auto environment = home.environment();
+        environment["LC_ALL"] = "";
+        environment["LANGUAGE"] = "";
+        environment["LANG"] = lang;
+        return environment;
+    };
+    const std::string nowhere = home.home.file("nowhere.cue");
+    const struct {
+        const char* lang;
+        const char* help;   // "discwell rip --help" starts so
+        const char* usage;  // "discwell rip --jobs 99 x.cue" says
+        const char* failed; // a rip of a source that is not there says
+    } cases[] = {
+        {"de_DE.UTF-8", "Aufruf: discwell rip [OPTIONEN] QUELLE",
+         "discwell: Die Option --jobs erwartet eine Zahl von 1 bis 64, nicht \u201e99\u201c\nVersuchen Sie",
+         " gibt es nicht (ein Laufwerk, ein CD-Abbild oder ein CD-Ordner)\n"},
+        {"fr_FR.UTF-8", "Utilisation\u00a0: discwell rip [OPTIONS] SOURCE",
+         "discwell: L'option --jobs attend un nombre entre 1 et 64, pas \u00ab\u00a099\u00a0\u00bb\nEssayez",
+         " n'existe pas (un lecteur, une image de disque ou un dossier de CD)\n"},
+        {"C", "Usage: discwell rip [OPTIONS] SOURCE",
+         "discwell: The option --jobs takes a number from 1 to 64, not \"99\"\nTry",
+         " (a drive, a disc image or a CD folder)\n"},
+    };
+    for (const auto& c : cases) {
+        const auto help = runProcess({discwell, "rip", "--help"}, in(c.lang));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(c.help, 0), 0u) << help.out.substr(0, 80);
+        const auto usage = runProcess({discwell, "rip", "--jobs", "99", home.cue}, in(c.lang));
+        EXPECT_EQ(usage.status, 2);
+        EXPECT_EQ(usage.err.rfind(c.usage, 0), 0u) << usage.err;
+        const auto failed = runProcess({discwell, "rip", nowhere}, in(c.lang));
+        EXPECT_EQ(failed.status, 2);
+        EXPECT_NE(failed.err.find(nowhere + c.failed), std::string::npos) << failed.err;
+    }
+}
+
+// How a job ended, with Qt's plural forms for 0, 1, 2 and 5 tracks in each language.
+TEST(DiscwellCommand, PluralFormsOfEachLanguage) {
+    const struct {
+        const char* locale;
+        const char* done[4];    // 0, 1, 2 and 5 tracks done
+        const char* stopped[4]; // 1 finished of 0+1, 1, 2 and 5
+    } cases[] = {
+        {"C.UTF-8",
+         {"Done: 0 tracks in \u201cA\u201d.", "Done: 1 track in \u201cA\u201d.", "Done: 2 tracks in \u201cA\u201d.",
+          "Done: 5 tracks in \u201cA\u201d."},
+         {"Stopped: 1 of 1 track finished", "Stopped: 1 of 1 track finished", "Stopped: 1 of 2 tracks finished",
+          "Stopped: 1 of 5 tracks finished"}},
+        {"de_DE.UTF-8",
+         {"Fertig: 0 St\u00fccke in \u201eA\u201c.", "Fertig: 1 St\u00fcck in \u201eA\u201c.",
+          "Fertig: 2 St\u00fccke in \u201eA\u201c.", "Fertig: 5 St\u00fccke in \u201eA\u201c."},
+         {"Angehalten: 1 von 1 St\u00fcck fertig", "Angehalten: 1 von 1 St\u00fcck fertig",
+          "Angehalten: 1 von 2 St\u00fccken fertig", "Angehalten: 1 von 5 St\u00fccken fertig"}},
+        {"fr_FR.UTF-8",
+         {"Termin\u00e9\u00a0: 0 piste dans \u00ab\u00a0A\u00a0\u00bb.",
+          "Termin\u00e9\u00a0: 1 piste dans \u00ab\u00a0A\u00a0\u00bb.",
+          "Termin\u00e9\u00a0: 2 pistes dans \u00ab\u00a0A\u00a0\u00bb.",
+          "Termin\u00e9\u00a0: 5 pistes dans \u00ab\u00a0A\u00a0\u00bb."},
+         {"Arr\u00eat\u00e9\u00a0: 1 piste sur 1 termin\u00e9e", "Arr\u00eat\u00e9\u00a0: 1 piste sur 1 termin\u00e9e",
+          "Arr\u00eat\u00e9\u00a0: pistes termin\u00e9es\u00a0: 1 sur 2",
+          "Arr\u00eat\u00e9\u00a0: pistes termin\u00e9es\u00a0: 1 sur 5"}},
+    };
+    const int counts[] = {0, 1, 2, 5};
+    for (const auto& c : cases) {
+        testsupport::Speaking speaking(c.locale);
+        for (int i = 0; i < 4; ++i) {
+            JobReport done;
+            done.state = JobState::Done;
+            done.end = JobEnd::Done;
+            done.albumFolder = "A";
+            done.tracksFinished = counts[i];
+            EXPECT_EQ(RipWords::end(done).toStdString(), c.done[i]) << c.locale;
+            JobReport stopped;
+            stopped.state = JobState::Stopped;
+            stopped.end = JobEnd::Stopped;
+            stopped.tracksFinished = 1;
+            stopped.tracksTotal = std::max(counts[i], 1);
+            EXPECT_EQ(RipWords::end(stopped).toStdString().rfind(c.stopped[i], 0), 0u)
+                << c.locale << ": " << RipWords::end(stopped).toStdString();
+        }
+    }
 }
 
 TEST(DiscwellCommand, BadUsagesSayWhatIsWrongAndExit2) {

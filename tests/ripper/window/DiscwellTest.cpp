@@ -13,6 +13,7 @@
 #include "tests/ripper/lookup/CddbServer.h"
 #include "tests/support/Audio.h"
 #include "tests/support/DiscImage.h"
+#include "tests/support/English.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Process.h"
 #include "tests/support/QtWait.h"
@@ -1413,6 +1414,38 @@ TEST(Discwell, TheTrackListsCheckedTracksAreRippedAndShowTheTitles) {
     discwell.controller->preferencesWindow()->show();
     EXPECT_TRUE(testsupport::saveScreenshot(discwell.controller->preferencesWindow(),
                                             QString::fromStdString(testsupport::buildTree()), "discwell-preferences"));
+}
+
+// On a French desktop the window speaks French: its menus, its track list's columns, what it says
+// when no track is checked, and its help page.
+TEST(Discwell, SpeaksTheDesktopsLanguage) {
+    testsupport::Speaking french("fr_FR.UTF-8");
+    Discwell discwell;
+    QStringList menus;
+    for (QAction* menu : discwell.controller->window()->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&Fichier", "&\u00c9dition", "&Aide"}));
+    QStringList columns;
+    for (int i = 0; i < discwell.ui().trackList->columnCount(); ++i)
+        columns << discwell.ui().trackList->headerItem()->text(i);
+    EXPECT_TRUE(columns.contains("Dur\u00e9e") && columns.contains("V\u00e9rifi\u00e9"))
+        << columns.join(", ").toStdString();
+    EXPECT_EQ(discwell.ui().startButton->text(), "D\u00e9marrer");
+    for (int i = 0; i < discwell.ui().trackList->topLevelItemCount(); ++i)
+        discwell.ui().trackList->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    discwell.controller->start();
+    ASSERT_FALSE(discwell.controller->alerts.isEmpty());
+    EXPECT_EQ(discwell.controller->alerts.last(),
+              "Aucune piste n'est coch\u00e9e: Cochez les pistes \u00e0 extraire dans la liste.");
+    struct NoBrowser : platform::Desktop {
+        bool openFile(const QString&) override { return false; }
+    } desktop;
+    Recorder controller(desktop, QString::fromStdString(discwell.home.file("prefs2.plist")));
+    controller.awakeFromNib();
+    controller.showHelp();
+    ASSERT_TRUE(controller.helpWindow());
+    EXPECT_TRUE(
+        controller.helpWindow()->findChild<QTextBrowser*>("helpText")->toPlainText().contains("1. Choisir le CD"));
 }
 
 // A laptop's 1366×768 screen (this test has a CTest entry of its own that gives the offscreen
