@@ -24,6 +24,14 @@ for size in 16x16 48x48 256x256 scalable; do
   done
 done
 [ -f /usr/share/man/man1/aircask.1.gz ] || [ -f /usr/share/man/man1/aircask.1 ] || { echo "FAILED: no man page"; status=1; }
+for program in aircask discwell; do
+  ls /usr/share/man/de/man1/$program.1* >/dev/null 2>&1 || { echo "FAILED: no German man page for $program"; status=1; }
+done
+# The installed programs speak the desktop's language from the translations the packages hold.
+check "aircask --help in German" "$(env -u DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE LANG=de_DE.UTF-8 /usr/bin/aircask --help | head -1)" \
+  "Aufruf: aircask                      das Fenster öffnen"
+check "discwell rip --help in French" "$(env -u DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE LANG=fr_FR.UTF-8 /usr/bin/discwell rip --help | head -1)" \
+  "Utilisation : discwell rip [OPTIONS] SOURCE"
 desktop-file-validate /usr/share/applications/aircask.desktop /usr/share/applications/discwell.desktop && echo "ok: desktop entries" || status=1
 appstreamcli validate --no-net /usr/share/metainfo/com.quarnel.Aircask.metainfo.xml /usr/share/metainfo/com.quarnel.Discwell.metainfo.xml >/dev/null && echo "ok: AppStream metadata" || status=1
 exit $status

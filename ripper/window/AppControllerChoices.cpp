@@ -82,6 +82,7 @@ void AppController::selectAudioCD() {
     // the chooser when it answers. A probe that outlives the chooser is kept until it ends.
     auto* driveLabel = new QLabel(tr("Looking for CD drives\u2026"), &chooser);
     driveLabel->setObjectName("noDrive");
+    driveLabel->setWordWrap(true); // longer in some languages than the buttons are wide
     layout->addWidget(driveLabel);
     auto* driveButtons = new QVBoxLayout;
     layout->addLayout(driveButtons);
@@ -103,6 +104,7 @@ void AppController::selectAudioCD() {
         }
         driveLabel->setText(drives.empty() ? tr("No CD drive with an audio CD was found.") : QString());
         driveLabel->setVisible(drives.empty());
+        chooser.adjustSize();
     });
     probe.start(50);
     add(tr("Disc image..."), "image:");
