@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
         copy = std::min(copy, std::chrono::duration<double>(Clock::now() - start).count());
 
         fs::remove_all(root / "cache");
-        std::string error;
+        platform::Phrase error;
         start = Clock::now();
         if (!ripper::prepareCdFolder(cue, (root / "cache").string(), {}, &error))
-            std::fprintf(stderr, "extraction failed: %s\n", error.c_str());
+            std::fprintf(stderr, "extraction failed: %s\n", error.text().c_str());
         extract = std::min(extract, std::chrono::duration<double>(Clock::now() - start).count());
     }
     std::printf("%.0f MB image: extraction %.0f MB/s, plain copy %.0f MB/s, ratio %.3f\n", bytes / 1e6,

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         disc = {data[0], word(1), word(5), word(9)};
     }
-    std::string error;
+    platform::Phrase error;
     const auto responses = ripper::parseAccurateRipFile(bytes, disc, &error);
     if (!responses) {
         if (error.empty())

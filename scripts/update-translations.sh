@@ -25,6 +25,6 @@ for program in aircask discwell; do
     plural=()
     # English is the sources' own language: its file holds the plural forms alone.
     [ "$ts" = "$folder/${program}_en.ts" ] && plural=(-pluralonly)
-    "$lupdate" -silent -I . -locations none "${drop[@]}" "${plural[@]}" -extensions cpp,h,ui "${sources[@]}" -ts "$ts"
+    "$lupdate" -silent -I . -tr-function-alias QT_TRANSLATE_NOOP+=PHRASE -locations none "${drop[@]}" "${plural[@]}" -extensions cpp,h,ui "${sources[@]}" -ts "$ts"
   done
 done

@@ -587,6 +587,45 @@ Lieder. Optionen ändern sie nur für diesen einen Lauf.
     </message>
 </context>
 <context>
+    <name>AudioCd</name>
+    <message>
+        <source>“%1” is neither an audio CD drive nor a disc image that can be read.</source>
+        <translation>„%1“ ist weder ein Audio-CD-Laufwerk noch ein lesbares CD-Abbild.</translation>
+    </message>
+    <message>
+        <source>The disc in “%1” has no tracks.</source>
+        <translation>Die CD in „%1“ hat keine Stücke.</translation>
+    </message>
+    <message>
+        <source>The table of contents of “%1” cannot be read.</source>
+        <translation>Das Inhaltsverzeichnis von „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The audio of “%1” cannot be read.</source>
+        <translation>Das Audio von „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1: %2</source>
+        <translation>Die CD kann bei Sektor %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1.</source>
+        <translation>Die CD kann bei Sektor %1 nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Track %1 is no audio track.</source>
+        <translation>Stück %1 ist kein Audiostück.</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandWords</name>
     <message>
         <source>The option %1 needs a value</source>

@@ -588,6 +588,45 @@ les stations enregistrées, le dossier de téléchargement, la fenêtre de coupe
     </message>
 </context>
 <context>
+    <name>AudioCd</name>
+    <message>
+        <source>“%1” is neither an audio CD drive nor a disc image that can be read.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un lecteur de CD audio ni une image de disque lisible.</translation>
+    </message>
+    <message>
+        <source>The disc in “%1” has no tracks.</source>
+        <translation>Le disque dans «&#xa0;%1&#xa0;» n&apos;a pas de piste.</translation>
+    </message>
+    <message>
+        <source>The table of contents of “%1” cannot be read.</source>
+        <translation>La table des matières de «&#xa0;%1&#xa0;» est illisible.</translation>
+    </message>
+    <message>
+        <source>The audio of “%1” cannot be read.</source>
+        <translation>Le son de «&#xa0;%1&#xa0;» est illisible.</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1: %2</source>
+        <translation>Le disque est illisible au secteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1.</source>
+        <translation>Le disque est illisible au secteur %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Track %1 is no audio track.</source>
+        <translation>La piste %1 n&apos;est pas une piste audio.</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandWords</name>
     <message>
         <source>The option %1 needs a value</source>

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccurateRip</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it ends inside a response&apos;s header</source>
+        <translation>sie endet mitten im Kopf einer Antwort</translation>
+    </message>
+    <message>
+        <source>it is about another disc</source>
+        <translation>sie gehört zu einer anderen CD</translation>
+    </message>
+    <message>
+        <source>it ends inside a response</source>
+        <translation>sie endet mitten in einer Antwort</translation>
+    </message>
+    <message>
+        <source>AccurateRip sent more than a disc&apos;s file holds.</source>
+        <translation>AccurateRip hat mehr geschickt, als die Datei einer CD enthält.</translation>
+    </message>
+    <message>
+        <source>AccurateRip answered with HTTP status %1.</source>
+        <translation>AccurateRip hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>AccurateRip&apos;s file for the disc could not be read: %1.</source>
+        <translation>Die AccurateRip-Datei der CD konnte nicht gelesen werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioCd</name>
+    <message>
+        <source>“%1” is neither an audio CD drive nor a disc image that can be read.</source>
+        <translation>„%1“ ist weder ein Audio-CD-Laufwerk noch ein lesbares CD-Abbild.</translation>
+    </message>
+    <message>
+        <source>The disc in “%1” has no tracks.</source>
+        <translation>Die CD in „%1“ hat keine Stücke.</translation>
+    </message>
+    <message>
+        <source>The table of contents of “%1” cannot be read.</source>
+        <translation>Das Inhaltsverzeichnis von „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The audio of “%1” cannot be read.</source>
+        <translation>Das Audio von „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1: %2</source>
+        <translation>Die CD kann bei Sektor %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1.</source>
+        <translation>Die CD kann bei Sektor %1 nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Track %1 is no audio track.</source>
+        <translation>Stück %1 ist kein Audiostück.</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CdFolder</name>
+    <message>
+        <source>Cannot make the folder “%1”: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write in “%1”.</source>
+        <translation>In „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot keep “%1”: %2</source>
+        <translation>„%1“ kann nicht behalten werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table of contents in “%1”.</source>
+        <translation>Das Inhaltsverzeichnis kann nicht in „%1“ geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>CommandWords</name>
     <message>
         <source>The option %1 needs a value</source>
@@ -22,6 +111,140 @@
     <message>
         <source>There is no help on &quot;%1&quot;</source>
         <translation>Zu „%1“ gibt es keine Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CoverArt</name>
+    <message>
+        <source>The release has no MusicBrainz id to find its cover by.</source>
+        <translation>Die Veröffentlichung hat keine MusicBrainz-ID, über die sich ihr Titelbild finden ließe.</translation>
+    </message>
+    <message>
+        <source>The cover image is larger than %1 MB, so it is left out.</source>
+        <translation>Das Titelbild ist größer als %1 MB und wird daher weggelassen.</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive</source>
+        <translation>Das Cover Art Archive</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive has no front cover for this release.</source>
+        <translation>Das Cover Art Archive hat kein vorderes Titelbild für diese Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive answered with HTTP status %1.</source>
+        <translation>Das Cover Art Archive hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive sent something that is not an image.</source>
+        <translation>Das Cover Art Archive hat etwas geschickt, das kein Bild ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverFetch</name>
+    <message>
+        <source>The cover could not be kept in “%1”.</source>
+        <translation>Das Titelbild konnte nicht in „%1“ behalten werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Ctdb</name>
+    <message>
+        <source>it is no answer of the database</source>
+        <translation>sie ist keine Antwort der Datenbank</translation>
+    </message>
+    <message>
+        <source>an entry holds a number that is none</source>
+        <translation>ein Eintrag enthält eine ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>an entry has no CRC</source>
+        <translation>ein Eintrag hat keine CRC</translation>
+    </message>
+    <message>
+        <source>The CUETools database</source>
+        <translation>Die CUETools-Datenbank</translation>
+    </message>
+    <message>
+        <source>The CUETools database answered with HTTP status %1.</source>
+        <translation>Die CUETools-Datenbank hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The CUETools database&apos;s answer could not be read: %1.</source>
+        <translation>Die Antwort der CUETools-Datenbank konnte nicht gelesen werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DeEmphasis</name>
+    <message>
+        <source>“%1” is no CD audio</source>
+        <translation>„%1“ ist kein CD-Audio</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>„%1“ konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>DiscImage</name>
+    <message>
+        <source>the cue sheet does not fit the audio: %1</source>
+        <translation>die Cue-Datei passt nicht zum Audio: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no CD audio</source>
+        <translation>„%1“ ist kein CD-Audio</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s audio is not a whole number of blocks</source>
+        <translation>das Audio der CD besteht nicht aus ganzen Blöcken</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written (%2)</source>
+        <translation>„%1“ konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>„%1“ konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the cue sheet names no file</source>
+        <translation>die Cue-Datei nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>the cue sheet names several files: it is no disc image</source>
+        <translation>die Cue-Datei nennt mehrere Dateien: Sie ist kein CD-Abbild</translation>
+    </message>
+    <message>
+        <source>the cue sheet has no track</source>
+        <translation>die Cue-Datei hat kein Stück</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened</source>
+        <translation>„%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>“%1” is no CD audio in FLAC that decodes whole</source>
+        <translation>„%1“ ist kein CD-Audio in FLAC, das sich vollständig dekodieren lässt</translation>
+    </message>
+</context>
+<context>
+    <name>DiscLookup</name>
+    <message>
+        <source>MusicBrainz and freedb do not know this disc.</source>
+        <translation>MusicBrainz und freedb kennen diese CD nicht.</translation>
+    </message>
+    <message>
+        <source>%1 does not know this disc.</source>
+        <translation>%1 kennt diese CD nicht.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -451,6 +674,174 @@ einen Lauf.
     </message>
 </context>
 <context>
+    <name>DriveOffset</name>
+    <message>
+        <source>The disc has no audio tracks.</source>
+        <translation>Die CD hat keine Audiostücke.</translation>
+    </message>
+    <message>
+        <source>AccurateRip does not know this disc; try a disc many people own.</source>
+        <translation>AccurateRip kennt diese CD nicht; versuchen Sie es mit einer CD, die viele Leute besitzen.</translation>
+    </message>
+    <message>
+        <source>AccurateRip holds no checksum of this disc&apos;s tracks.</source>
+        <translation>AccurateRip hat keine Prüfsumme der Stücke dieser CD.</translation>
+    </message>
+    <message>
+        <source>None of the common read offsets makes the disc&apos;s tracks match AccurateRip&apos;s; the disc may be scratched, or another pressing.</source>
+        <translation>Keiner der üblichen Leseversätze bringt die Stücke der CD in Übereinstimmung mit AccurateRip; die CD ist vielleicht zerkratzt oder eine andere Pressung.</translation>
+    </message>
+</context>
+<context>
+    <name>Freedb</name>
+    <message>
+        <source>The freedb server said the handshake had already been made.</source>
+        <translation>Der freedb-Server sagt, die Anmeldung sei bereits erfolgt.</translation>
+    </message>
+    <message>
+        <source>The freedb server refused the handshake.</source>
+        <translation>Der freedb-Server hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The freedb server did not understand the request.</source>
+        <translation>Der freedb-Server hat die Anfrage nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>The freedb server reported an error without saying which.</source>
+        <translation>Der freedb-Server hat einen Fehler gemeldet, ohne zu sagen, welchen.</translation>
+    </message>
+    <message>
+        <source>freedb does not know this disc.</source>
+        <translation>freedb kennt diese CD nicht.</translation>
+    </message>
+    <message>
+        <source>freedb&apos;s entry for this disc is damaged and cannot be read.</source>
+        <translation>Der freedb-Eintrag dieser CD ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The freedb server asked for a handshake first.</source>
+        <translation>Der freedb-Server hat zuerst eine Anmeldung verlangt.</translation>
+    </message>
+    <message>
+        <source>freedb lists this disc but could not send its entry.</source>
+        <translation>freedb führt diese CD, konnte ihren Eintrag aber nicht schicken.</translation>
+    </message>
+    <message>
+        <source>The freedb server did not answer in time.</source>
+        <translation>Der freedb-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The freedb server sent a reply Discwell does not understand.</source>
+        <translation>Der freedb-Server hat eine Antwort geschickt, die Discwell nicht versteht.</translation>
+    </message>
+    <message>
+        <source>The freedb server sent more than any entry holds.</source>
+        <translation>Der freedb-Server hat mehr geschickt, als ein Eintrag enthält.</translation>
+    </message>
+    <message>
+        <source>No matching album was chosen.</source>
+        <translation>Es wurde kein passendes Album gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 The server said: “%2”.</source>
+        <translation>%1 Der Server sagte: „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The server may answer only clients whose user it knows: set your e-mail address in Discwell&apos;s preferences. gnudb also prefers its HTTP address, http://gnudb.gnudb.org/~cddb/cddb.cgi, as the server.</source>
+        <translation>Der Server antwortet vielleicht nur Programmen, deren Benutzer er kennt: Geben Sie Ihre E-Mail-Adresse in den Einstellungen von Discwell an. gnudb bevorzugt außerdem seine HTTP-Adresse, http://gnudb.gnudb.org/~cddb/cddb.cgi, als Server.</translation>
+    </message>
+    <message>
+        <source>If only web traffic gets through here, use the server&apos;s HTTP address as the server, such as http://gnudb.gnudb.org/~cddb/cddb.cgi.</source>
+        <translation>Wenn hier nur Webverkehr durchkommt, verwenden Sie die HTTP-Adresse des Servers als Server, etwa http://gnudb.gnudb.org/~cddb/cddb.cgi.</translation>
+    </message>
+    <message>
+        <source>The freedb server</source>
+        <translation>Der freedb-Server</translation>
+    </message>
+    <message>
+        <source>The freedb server could not look the disc up.</source>
+        <translation>Der freedb-Server konnte die CD nicht nachschlagen.</translation>
+    </message>
+    <message>
+        <source>The freedb server could not send the disc&apos;s entry.</source>
+        <translation>Der freedb-Server konnte den Eintrag der CD nicht schicken.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The freedb server could not be reached: “%1”. %2</source>
+        <translation>Der freedb-Server war nicht erreichbar: „%1“. %2</translation>
+    </message>
+    <message>
+        <source>The freedb server answered with HTTP status %1.</source>
+        <translation>Der freedb-Server hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>Check the server&apos;s address in the preferences.</source>
+        <translation>Prüfen Sie die Adresse des Servers in den Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” is no disc image&apos;s cue sheet: %2.</source>
+        <translation>„%1“ ist keine Cue-Datei eines CD-Abbilds: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>“%1” is shorter than its cue sheet says.</source>
+        <translation>„%1“ ist kürzer, als seine Cue-Datei sagt.</translation>
+    </message>
+</context>
+<context>
+    <name>Loudness</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it is too short to be audio</source>
+        <translation>sie ist zu kurz für Audio</translation>
+    </message>
+    <message>
+        <source>it is neither AIFF nor WAV</source>
+        <translation>sie ist weder AIFF noch WAV</translation>
+    </message>
+    <message>
+        <source>its samples are not plain PCM</source>
+        <translation>ihre Samples sind kein reines PCM</translation>
+    </message>
+    <message>
+        <source>its format or its samples are missing</source>
+        <translation>ihr Format oder ihre Samples fehlen</translation>
+    </message>
+    <message>
+        <source>it is not 16-bit audio of 1 to 8 channels</source>
+        <translation>sie ist kein 16-Bit-Audio mit 1 bis 8 Kanälen</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end</source>
+        <translation>sie konnte nicht bis zum Ende gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Audio CD</source>
@@ -794,6 +1185,32 @@ einen Lauf.
     </message>
 </context>
 <context>
+    <name>MusicBrainz</name>
+    <message>
+        <source>MusicBrainz sent a reply that is not JSON.</source>
+        <translation>MusicBrainz hat eine Antwort geschickt, die kein JSON ist.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s table of contents cannot be described to MusicBrainz.</source>
+        <translation>Das Inhaltsverzeichnis der CD lässt sich MusicBrainz nicht beschreiben.</translation>
+    </message>
+    <message>
+        <source>MusicBrainz answered with HTTP status %1: “%2”. Try again later.</source>
+        <translation>MusicBrainz hat mit dem HTTP-Status %1 geantwortet: „%2“. Versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolders</name>
+    <message>
+        <source>The folder “%1” could not be created: %2.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Every name for the folder “%1” is taken.</source>
+        <translation>Jeder Name für den Ordner „%1“ ist vergeben.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Some settings could not be read from %1, and no copy of the old file could be kept. Defaults take the place of what was lost.</source>
@@ -806,6 +1223,17 @@ einen Lauf.
     <message>
         <source>Could Not Open</source>
         <translation>Öffnen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>RipJob</name>
+    <message>
+        <source>The file-name style “%1” gives every track the same name, so each would replace the one before. Put %2 (the track number) or %3 (the title) in it.</source>
+        <translation>Das Dateinamensschema „%1“ gibt jedem Stück denselben Namen, sodass jedes das vorherige ersetzen würde. Fügen Sie %2 (die Stücknummer) oder %3 (den Titel) ein.</translation>
+    </message>
+    <message>
+        <source>The file-name style “%1” does not end in “.mp3” (or “.flac”, “.opus”), so players would not know the files.</source>
+        <translation>Das Dateinamensschema „%1“ endet nicht auf „.mp3“ (oder „.flac“, „.opus“), sodass Player die Dateien nicht erkennen würden.</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1494,65 @@ einen Lauf.
     <message>
         <source>“%1” could not be read: %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReach</name>
+    <message>
+        <source>the connection failed</source>
+        <translation>die Verbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>its server&apos;s name is not known (is this computer online?)</source>
+        <translation>der Name seines Servers ist unbekannt (ist dieser Rechner online?)</translation>
+    </message>
+    <message>
+        <source>nothing answers at its address</source>
+        <translation>unter seiner Adresse antwortet nichts</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>er hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the network does not reach it (is this computer online?)</source>
+        <translation>das Netz erreicht ihn nicht (ist dieser Rechner online?)</translation>
+    </message>
+    <message>
+        <source>the connection broke</source>
+        <translation>die Verbindung ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>a secure connection to it could not be made</source>
+        <translation>es konnte keine sichere Verbindung zu ihm hergestellt werden</translation>
+    </message>
+    <message>
+        <source>its certificate is not trusted</source>
+        <translation>seinem Zertifikat wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2 (“%3”)</source>
+        <translation>%1 war nicht erreichbar: %2 („%3“)</translation>
+    </message>
+    <message>
+        <source>its address in Preferences is not an http or https address</source>
+        <translation>seine Adresse in den Einstellungen ist keine http- oder https-Adresse</translation>
+    </message>
+    <message>
+        <source>it sent far more than was asked for</source>
+        <translation>er hat weit mehr geschickt als angefragt</translation>
+    </message>
+    <message>
+        <source>the connection broke while it answered</source>
+        <translation>die Verbindung ist während seiner Antwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2.</source>
+        <translation>%1 war nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2 (“%3”).</source>
+        <translation>%1 war nicht erreichbar: %2 („%3“).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccurateRip</name>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it ends inside a response&apos;s header</source>
+        <translation>il se termine au milieu de l&apos;en-tête d&apos;une réponse</translation>
+    </message>
+    <message>
+        <source>it is about another disc</source>
+        <translation>il concerne un autre disque</translation>
+    </message>
+    <message>
+        <source>it ends inside a response</source>
+        <translation>il se termine au milieu d&apos;une réponse</translation>
+    </message>
+    <message>
+        <source>AccurateRip sent more than a disc&apos;s file holds.</source>
+        <translation>AccurateRip a envoyé plus que ne contient le fichier d&apos;un disque.</translation>
+    </message>
+    <message>
+        <source>AccurateRip answered with HTTP status %1.</source>
+        <translation>AccurateRip a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>AccurateRip&apos;s file for the disc could not be read: %1.</source>
+        <translation>Le fichier AccurateRip du disque est illisible&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioCd</name>
+    <message>
+        <source>“%1” is neither an audio CD drive nor a disc image that can be read.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un lecteur de CD audio ni une image de disque lisible.</translation>
+    </message>
+    <message>
+        <source>The disc in “%1” has no tracks.</source>
+        <translation>Le disque dans «&#xa0;%1&#xa0;» n&apos;a pas de piste.</translation>
+    </message>
+    <message>
+        <source>The table of contents of “%1” cannot be read.</source>
+        <translation>La table des matières de «&#xa0;%1&#xa0;» est illisible.</translation>
+    </message>
+    <message>
+        <source>The audio of “%1” cannot be read.</source>
+        <translation>Le son de «&#xa0;%1&#xa0;» est illisible.</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1: %2</source>
+        <translation>Le disque est illisible au secteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read at sector %1.</source>
+        <translation>Le disque est illisible au secteur %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Track %1 is no audio track.</source>
+        <translation>La piste %1 n&apos;est pas une piste audio.</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CdFolder</name>
+    <message>
+        <source>Cannot make the folder “%1”: %2</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write in “%1”.</source>
+        <translation>Impossible d&apos;écrire dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Cannot keep “%1”: %2</source>
+        <translation>Impossible de garder «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table of contents in “%1”.</source>
+        <translation>Impossible d&apos;écrire la table des matières dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>CommandWords</name>
     <message>
         <source>The option %1 needs a value</source>
@@ -22,6 +111,140 @@
     <message>
         <source>There is no help on &quot;%1&quot;</source>
         <translation>Il n&apos;y a pas d&apos;aide sur «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>CoverArt</name>
+    <message>
+        <source>The release has no MusicBrainz id to find its cover by.</source>
+        <translation>L&apos;édition n&apos;a pas d&apos;identifiant MusicBrainz permettant de trouver sa pochette.</translation>
+    </message>
+    <message>
+        <source>The cover image is larger than %1 MB, so it is left out.</source>
+        <translation>L&apos;image de pochette dépasse %1 Mo, elle est donc laissée de côté.</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive</source>
+        <translation>Le Cover Art Archive</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive has no front cover for this release.</source>
+        <translation>Le Cover Art Archive n&apos;a pas de pochette avant pour cette édition.</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive answered with HTTP status %1.</source>
+        <translation>Le Cover Art Archive a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The Cover Art Archive sent something that is not an image.</source>
+        <translation>Le Cover Art Archive a envoyé quelque chose qui n&apos;est pas une image.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverFetch</name>
+    <message>
+        <source>The cover could not be kept in “%1”.</source>
+        <translation>La pochette n&apos;a pas pu être gardée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Ctdb</name>
+    <message>
+        <source>it is no answer of the database</source>
+        <translation>ce n&apos;est pas une réponse de la base de données</translation>
+    </message>
+    <message>
+        <source>an entry holds a number that is none</source>
+        <translation>une entrée contient un nombre invalide</translation>
+    </message>
+    <message>
+        <source>an entry has no CRC</source>
+        <translation>une entrée n&apos;a pas de CRC</translation>
+    </message>
+    <message>
+        <source>The CUETools database</source>
+        <translation>La base de données CUETools</translation>
+    </message>
+    <message>
+        <source>The CUETools database answered with HTTP status %1.</source>
+        <translation>La base de données CUETools a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The CUETools database&apos;s answer could not be read: %1.</source>
+        <translation>La réponse de la base de données CUETools est illisible&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DeEmphasis</name>
+    <message>
+        <source>“%1” is no CD audio</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas du son de CD</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
+    <name>DiscImage</name>
+    <message>
+        <source>the cue sheet does not fit the audio: %1</source>
+        <translation>la feuille de repères ne correspond pas au son&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>“%1” is no CD audio</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas du son de CD</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s audio is not a whole number of blocks</source>
+        <translation>le son du disque n&apos;est pas un nombre entier de blocs</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the cue sheet names no file</source>
+        <translation>la feuille de repères ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>the cue sheet names several files: it is no disc image</source>
+        <translation>la feuille de repères désigne plusieurs fichiers&#xa0;: ce n&apos;est pas une image de disque</translation>
+    </message>
+    <message>
+        <source>the cue sheet has no track</source>
+        <translation>la feuille de repères n&apos;a pas de piste</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened</source>
+        <translation>impossible d&apos;ouvrir «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>“%1” is no CD audio in FLAC that decodes whole</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas du son de CD en FLAC qui se décode entièrement</translation>
+    </message>
+</context>
+<context>
+    <name>DiscLookup</name>
+    <message>
+        <source>MusicBrainz and freedb do not know this disc.</source>
+        <translation>MusicBrainz et freedb ne connaissent pas ce disque.</translation>
+    </message>
+    <message>
+        <source>%1 does not know this disc.</source>
+        <translation>%1 ne connaît pas ce disque.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -452,6 +675,174 @@ une exécution.
     </message>
 </context>
 <context>
+    <name>DriveOffset</name>
+    <message>
+        <source>The disc has no audio tracks.</source>
+        <translation>Le disque n&apos;a pas de piste audio.</translation>
+    </message>
+    <message>
+        <source>AccurateRip does not know this disc; try a disc many people own.</source>
+        <translation>AccurateRip ne connaît pas ce disque&#xa0;; essayez un disque que beaucoup de gens possèdent.</translation>
+    </message>
+    <message>
+        <source>AccurateRip holds no checksum of this disc&apos;s tracks.</source>
+        <translation>AccurateRip n&apos;a aucune somme de contrôle des pistes de ce disque.</translation>
+    </message>
+    <message>
+        <source>None of the common read offsets makes the disc&apos;s tracks match AccurateRip&apos;s; the disc may be scratched, or another pressing.</source>
+        <translation>Aucun des décalages de lecture courants ne fait correspondre les pistes du disque à celles d&apos;AccurateRip&#xa0;; le disque est peut-être rayé, ou d&apos;un autre pressage.</translation>
+    </message>
+</context>
+<context>
+    <name>Freedb</name>
+    <message>
+        <source>The freedb server said the handshake had already been made.</source>
+        <translation>Le serveur freedb dit que la présentation a déjà été faite.</translation>
+    </message>
+    <message>
+        <source>The freedb server refused the handshake.</source>
+        <translation>Le serveur freedb a refusé la présentation.</translation>
+    </message>
+    <message>
+        <source>The freedb server did not understand the request.</source>
+        <translation>Le serveur freedb n&apos;a pas compris la requête.</translation>
+    </message>
+    <message>
+        <source>The freedb server reported an error without saying which.</source>
+        <translation>Le serveur freedb a signalé une erreur sans dire laquelle.</translation>
+    </message>
+    <message>
+        <source>freedb does not know this disc.</source>
+        <translation>freedb ne connaît pas ce disque.</translation>
+    </message>
+    <message>
+        <source>freedb&apos;s entry for this disc is damaged and cannot be read.</source>
+        <translation>L&apos;entrée freedb de ce disque est endommagée et illisible.</translation>
+    </message>
+    <message>
+        <source>The freedb server asked for a handshake first.</source>
+        <translation>Le serveur freedb a d&apos;abord demandé une présentation.</translation>
+    </message>
+    <message>
+        <source>freedb lists this disc but could not send its entry.</source>
+        <translation>freedb connaît ce disque mais n&apos;a pas pu envoyer son entrée.</translation>
+    </message>
+    <message>
+        <source>The freedb server did not answer in time.</source>
+        <translation>Le serveur freedb n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The freedb server sent a reply Discwell does not understand.</source>
+        <translation>Le serveur freedb a envoyé une réponse que Discwell ne comprend pas.</translation>
+    </message>
+    <message>
+        <source>The freedb server sent more than any entry holds.</source>
+        <translation>Le serveur freedb a envoyé plus que ne contient une entrée.</translation>
+    </message>
+    <message>
+        <source>No matching album was chosen.</source>
+        <translation>Aucun album correspondant n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>%1 The server said: “%2”.</source>
+        <translation>%1 Le serveur a dit&#xa0;: «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The server may answer only clients whose user it knows: set your e-mail address in Discwell&apos;s preferences. gnudb also prefers its HTTP address, http://gnudb.gnudb.org/~cddb/cddb.cgi, as the server.</source>
+        <translation>Le serveur ne répond peut-être qu&apos;aux clients dont il connaît l&apos;utilisateur&#xa0;: indiquez votre adresse électronique dans les préférences de Discwell. gnudb préfère aussi son adresse HTTP, http://gnudb.gnudb.org/~cddb/cddb.cgi, comme serveur.</translation>
+    </message>
+    <message>
+        <source>If only web traffic gets through here, use the server&apos;s HTTP address as the server, such as http://gnudb.gnudb.org/~cddb/cddb.cgi.</source>
+        <translation>Si seul le trafic web passe ici, utilisez l&apos;adresse HTTP du serveur comme serveur, par exemple http://gnudb.gnudb.org/~cddb/cddb.cgi.</translation>
+    </message>
+    <message>
+        <source>The freedb server</source>
+        <translation>Le serveur freedb</translation>
+    </message>
+    <message>
+        <source>The freedb server could not look the disc up.</source>
+        <translation>Le serveur freedb n&apos;a pas pu chercher le disque.</translation>
+    </message>
+    <message>
+        <source>The freedb server could not send the disc&apos;s entry.</source>
+        <translation>Le serveur freedb n&apos;a pas pu envoyer l&apos;entrée du disque.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The freedb server could not be reached: “%1”. %2</source>
+        <translation>Le serveur freedb n&apos;a pas pu être joint&#xa0;: «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>The freedb server answered with HTTP status %1.</source>
+        <translation>Le serveur freedb a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Check the server&apos;s address in the preferences.</source>
+        <translation>Vérifiez l&apos;adresse du serveur dans les préférences.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation>«&#xa0;%1&#xa0;» est illisible.</translation>
+    </message>
+    <message>
+        <source>“%1” is no disc image&apos;s cue sheet: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas la feuille de repères d&apos;une image de disque&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>“%1” is shorter than its cue sheet says.</source>
+        <translation>«&#xa0;%1&#xa0;» est plus court que ne l&apos;indique sa feuille de repères.</translation>
+    </message>
+</context>
+<context>
+    <name>Loudness</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>impossible de l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>it is too short to be audio</source>
+        <translation>il est trop court pour être du son</translation>
+    </message>
+    <message>
+        <source>it is neither AIFF nor WAV</source>
+        <translation>il n&apos;est ni AIFF ni WAV</translation>
+    </message>
+    <message>
+        <source>its samples are not plain PCM</source>
+        <translation>ses échantillons ne sont pas du PCM simple</translation>
+    </message>
+    <message>
+        <source>its format or its samples are missing</source>
+        <translation>son format ou ses échantillons manquent</translation>
+    </message>
+    <message>
+        <source>it is not 16-bit audio of 1 to 8 channels</source>
+        <translation>ce n&apos;est pas du son 16 bits de 1 à 8 canaux</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end</source>
+        <translation>il n&apos;a pas pu être lu jusqu&apos;au bout</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Audio CD</source>
@@ -795,6 +1186,32 @@ une exécution.
     </message>
 </context>
 <context>
+    <name>MusicBrainz</name>
+    <message>
+        <source>MusicBrainz sent a reply that is not JSON.</source>
+        <translation>MusicBrainz a envoyé une réponse qui n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s table of contents cannot be described to MusicBrainz.</source>
+        <translation>La table des matières du disque ne peut pas être décrite à MusicBrainz.</translation>
+    </message>
+    <message>
+        <source>MusicBrainz answered with HTTP status %1: “%2”. Try again later.</source>
+        <translation>MusicBrainz a répondu avec le statut HTTP %1&#xa0;: «&#xa0;%2&#xa0;». Réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolders</name>
+    <message>
+        <source>The folder “%1” could not be created: %2.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Every name for the folder “%1” is taken.</source>
+        <translation>Tous les noms pour le dossier «&#xa0;%1&#xa0;» sont pris.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Some settings could not be read from %1, and no copy of the old file could be kept. Defaults take the place of what was lost.</source>
@@ -807,6 +1224,17 @@ une exécution.
     <message>
         <source>Could Not Open</source>
         <translation>Ouverture impossible</translation>
+    </message>
+</context>
+<context>
+    <name>RipJob</name>
+    <message>
+        <source>The file-name style “%1” gives every track the same name, so each would replace the one before. Put %2 (the track number) or %3 (the title) in it.</source>
+        <translation>Le modèle de nom de fichier «&#xa0;%1&#xa0;» donne le même nom à toutes les pistes, chacune remplacerait donc la précédente. Mettez-y %2 (le numéro de piste) ou %3 (le titre).</translation>
+    </message>
+    <message>
+        <source>The file-name style “%1” does not end in “.mp3” (or “.flac”, “.opus”), so players would not know the files.</source>
+        <translation>Le modèle de nom de fichier «&#xa0;%1&#xa0;» ne se termine pas par «&#xa0;.mp3&#xa0;» (ou «&#xa0;.flac&#xa0;», «&#xa0;.opus&#xa0;»), les lecteurs ne reconnaîtraient donc pas les fichiers.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1495,65 @@ une exécution.
     <message>
         <source>“%1” could not be read: %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReach</name>
+    <message>
+        <source>the connection failed</source>
+        <translation>la connexion a échoué</translation>
+    </message>
+    <message>
+        <source>its server&apos;s name is not known (is this computer online?)</source>
+        <translation>le nom de son serveur est inconnu (cet ordinateur est-il connecté&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>nothing answers at its address</source>
+        <translation>rien ne répond à son adresse</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>il n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the network does not reach it (is this computer online?)</source>
+        <translation>le réseau ne l&apos;atteint pas (cet ordinateur est-il connecté&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>the connection broke</source>
+        <translation>la connexion a été interrompue</translation>
+    </message>
+    <message>
+        <source>a secure connection to it could not be made</source>
+        <translation>aucune connexion sécurisée n&apos;a pu être établie avec lui</translation>
+    </message>
+    <message>
+        <source>its certificate is not trusted</source>
+        <translation>son certificat n&apos;est pas de confiance</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2 (“%3”)</source>
+        <translation>%1 n&apos;a pas pu être joint&#xa0;: %2 («&#xa0;%3&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>its address in Preferences is not an http or https address</source>
+        <translation>son adresse dans les préférences n&apos;est pas une adresse http ou https</translation>
+    </message>
+    <message>
+        <source>it sent far more than was asked for</source>
+        <translation>il a envoyé bien plus que ce qui était demandé</translation>
+    </message>
+    <message>
+        <source>the connection broke while it answered</source>
+        <translation>la connexion a été interrompue pendant sa réponse</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2.</source>
+        <translation>%1 n&apos;a pas pu être joint&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2 (“%3”).</source>
+        <translation>%1 n&apos;a pas pu être joint&#xa0;: %2 («&#xa0;%3&#xa0;»).</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,16 @@ QString sizeText(unsigned long long bytes) {
     return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeSIFormat);
 }
 
+QString say(const Phrase& phrase) {
+    if (!*phrase.pattern)
+        return QString::fromStdString(phrase.words);
+    std::vector<std::string> arguments;
+    for (const Phrase& argument : phrase.arguments)
+        arguments.push_back(say(argument).toStdString());
+    const QString pattern = QCoreApplication::translate(phrase.context, phrase.pattern);
+    return QString::fromStdString(fillPlaceholders(pattern.toStdString(), arguments));
+}
+
 QString chosenLanguage() { return chosen; }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // The program's words in the user's language. The language is the desktop's: LANGUAGE, then
 // LC_ALL, LC_MESSAGES and LANG, as every Linux program reads them; "C" and "POSIX" mean English.
 
+#include "platform/core/Phrase.h"
+
 #include <QString>
 
 class QCoreApplication;
@@ -26,6 +28,9 @@ QString localizedResource(const QString& resource, const QString& language);
 
 // A size as the user's locale writes it: "4.1 MB", "4,1 MB" in German; "999 bytes".
 QString sizeText(unsigned long long bytes);
+
+// A phrase made below the views, in the user's language.
+QString say(const Phrase& phrase);
 
 // The language loadTranslations() chose ("" until then, and for English).
 QString chosenLanguage();

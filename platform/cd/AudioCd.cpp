@@ -193,13 +193,15 @@ std::vector<std::string> AudioCd::audioCdDrives() {
     return drives;
 }
 
-std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::string* error) {
+std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, Phrase* error) {
     std::lock_guard lock(libcdioState());
     cdio_log_set_handler(quiet);
     auto handles = std::make_unique<Handles>();
     handles->cdio = cdio_open(deviceOrImage.c_str(), DRIVER_UNKNOWN);
     if (!handles->cdio) {
-        *error = "\u201c" + deviceOrImage + "\u201d is neither an audio CD drive nor a disc image that can be read.";
+        *error =
+            phrase(PHRASE("AudioCd", "\u201c%1\u201d is neither an audio CD drive nor a disc image that can be read."),
+                   {deviceOrImage});
         return nullptr;
     }
     const driver_id_t driver = cdio_get_driver_id(handles->cdio);
@@ -207,14 +209,15 @@ std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::st
     const track_t first = cdio_get_first_track_num(handles->cdio);
     const track_t count = cdio_get_num_tracks(handles->cdio);
     if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
-        *error = "The disc in \"" + deviceOrImage + "\" has no tracks.";
+        *error = phrase(PHRASE("AudioCd", "The disc in \u201c%1\u201d has no tracks."), {deviceOrImage});
         return nullptr;
     }
     Toc toc;
     for (track_t t = first; t < first + count; ++t) {
         const lba_t start = cdio_get_track_lba(handles->cdio, t);
         if (start == CDIO_INVALID_LBA) {
-            *error = "The table of contents of \"" + deviceOrImage + "\" cannot be read.";
+            *error =
+                phrase(PHRASE("AudioCd", "The table of contents of \u201c%1\u201d cannot be read."), {deviceOrImage});
             return nullptr;
         }
         Track track;
@@ -264,12 +267,12 @@ std::unique_ptr<AudioCd> AudioCd::open(const std::string& deviceOrImage, std::st
     }
     toc.leadoutBlock = cdio_get_track_lba(handles->cdio, CDIO_CDROM_LEADOUT_TRACK);
     if (toc.leadoutBlock == CDIO_INVALID_LBA || toc.leadoutBlock <= toc.tracks.back().startBlock) {
-        *error = "The table of contents of \"" + deviceOrImage + "\" cannot be read.";
+        *error = phrase(PHRASE("AudioCd", "The table of contents of \u201c%1\u201d cannot be read."), {deviceOrImage});
         return nullptr;
     }
     handles->drive = cdio_cddap_identify_cdio(handles->cdio, CDDA_MESSAGE_FORGETIT, nullptr);
     if (!handles->drive || cdio_cddap_open(handles->drive) != 0) {
-        *error = "The audio of \"" + deviceOrImage + "\" cannot be read.";
+        *error = phrase(PHRASE("AudioCd", "The audio of \u201c%1\u201d cannot be read."), {deviceOrImage});
         return nullptr;
     }
     return std::unique_ptr<AudioCd>(new AudioCd(std::move(handles), std::move(toc)));
@@ -282,7 +285,7 @@ AudioCd::~AudioCd() = default;
 bool AudioCd::isImage() const { return handles_->image; }
 
 bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink& sink, const Progress& progress,
-                         std::string* error, ReadStats* stats) {
+                         Phrase* error, ReadStats* stats) {
     // Whole sectors are read, from the one that holds the first frame; frames outside the disc's
     // audio (before its start, after its last audio sector) cannot be read: they are silence, as
     // every drive gives them.
@@ -324,8 +327,10 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
         if (!samples) {
             // The drive's messages are its own allocation, handed over and freed here.
             char* problem = image ? nullptr : cdio_cddap_errors(handles_->drive);
-            *error = "The disc cannot be read at sector " + std::to_string(sector) +
-                     (problem ? std::string(": ") + problem : std::string("."));
+            *error = problem
+                         ? phrase(PHRASE("AudioCd", "The disc cannot be read at sector %1: %2"),
+                                  {std::to_string(sector), std::string(problem)})
+                         : phrase(PHRASE("AudioCd", "The disc cannot be read at sector %1."), {std::to_string(sector)});
             if (problem)
                 cdio_cddap_free_messages(problem);
             ok = false;
@@ -347,7 +352,7 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
             ok = false;
         s += n;
         if (ok && progress && !progress(s, readSectors)) {
-            *error = "Cancelled.";
+            *error = phrase(PHRASE("AudioCd", "Cancelled."));
             ok = false;
         }
     }
@@ -358,7 +363,7 @@ bool AudioCd::readFrames(long long firstFrame, long long frames, const FrameSink
     return ok;
 }
 
-bool AudioCd::checkTrack(int number, const Progress& progress, std::string* error, int offset, ReadStats* stats) {
+bool AudioCd::checkTrack(int number, const Progress& progress, Phrase* error, int offset, ReadStats* stats) {
     long long first = 0;
     long sectors = 0;
     return trackSectors(number, &first, &sectors, error) &&
@@ -368,11 +373,11 @@ bool AudioCd::checkTrack(int number, const Progress& progress, std::string* erro
                [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats);
 }
 
-bool AudioCd::trackSectors(int number, long long* first, long* sectors, std::string* error) const {
+bool AudioCd::trackSectors(int number, long long* first, long* sectors, Phrase* error) const {
     const lsn_t start = cdio_cddap_track_firstsector(handles_->drive, static_cast<track_t>(number));
     const lsn_t last = cdio_cddap_track_lastsector(handles_->drive, static_cast<track_t>(number));
     if (start < 0 || last < start || !cdio_cddap_track_audiop(handles_->drive, static_cast<track_t>(number))) {
-        *error = "Track " + std::to_string(number) + " is no audio track.";
+        *error = phrase(PHRASE("AudioCd", "Track %1 is no audio track."), {std::to_string(number)});
         return false;
     }
     *first = start;
@@ -380,8 +385,8 @@ bool AudioCd::trackSectors(int number, long long* first, long* sectors, std::str
     return true;
 }
 
-bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
-                           int offset, ReadStats* stats) {
+bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progress& progress, Phrase* error, int offset,
+                           ReadStats* stats) {
     long long first = 0;
     long sectors = 0;
     return trackSectors(number, &first, &sectors, error) &&
@@ -390,10 +395,11 @@ bool AudioCd::extractTrack(int number, const std::string& aiffPath, const Progre
 }
 
 bool AudioCd::extractFrames(long long firstFrame, long long frames, const std::string& aiffPath,
-                            const Progress& progress, std::string* error, ReadStats* stats) {
+                            const Progress& progress, Phrase* error, ReadStats* stats) {
     const int fd = ::open(aiffPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd == -1) {
-        *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);
+        *error =
+            phrase(PHRASE("AudioCd", "Cannot write \u201c%1\u201d: %2"), {aiffPath, std::string(std::strerror(errno))});
         return false;
     }
     // Every write is checked; the track is whole only once its data has reached the disk.
@@ -403,7 +409,8 @@ bool AudioCd::extractFrames(long long firstFrame, long long frames, const std::s
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(n < 0 ? errno : EIO);
+                *error = phrase(PHRASE("AudioCd", "Cannot write \u201c%1\u201d: %2"),
+                                {aiffPath, std::string(std::strerror(n < 0 ? errno : EIO))});
                 return false;
             }
             bytes += n;
@@ -437,11 +444,13 @@ bool AudioCd::extractFrames(long long firstFrame, long long frames, const std::s
              [&](long done, long) { return !progress || progress(std::min(done, sectors), sectors); }, error, stats) &&
          writeAll(big.data(), filled);
     if (ok && ::fsync(fd) != 0) {
-        *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);
+        *error =
+            phrase(PHRASE("AudioCd", "Cannot write \u201c%1\u201d: %2"), {aiffPath, std::string(std::strerror(errno))});
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
-        *error = "Cannot write \"" + aiffPath + "\": " + std::strerror(errno);
+        *error =
+            phrase(PHRASE("AudioCd", "Cannot write \u201c%1\u201d: %2"), {aiffPath, std::string(std::strerror(errno))});
         ok = false;
     }
     if (!ok)

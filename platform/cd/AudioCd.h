@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -39,7 +41,7 @@ public:
     static std::vector<std::string> audioCdDrives();
 
     // Opens a drive or an image; none with the reason in `error`.
-    static std::unique_ptr<AudioCd> open(const std::string& deviceOrImage, std::string* error);
+    static std::unique_ptr<AudioCd> open(const std::string& deviceOrImage, Phrase* error);
     ~AudioCd();
     AudioCd(const AudioCd&) = delete;
     AudioCd& operator=(const AudioCd&) = delete;
@@ -65,24 +67,24 @@ public:
     // silence. `progress` counts sectors. False with the reason when a sector cannot be read, or
     // when `sink` or `progress` asked to stop.
     bool readFrames(long long firstFrame, long long frames, const FrameSink& sink, const Progress& progress,
-                    std::string* error, ReadStats* stats = nullptr);
+                    Phrase* error, ReadStats* stats = nullptr);
 
     // Writes the track as a 16-bit stereo 44.1 kHz AIFF file, read with the drive's read offset
     // (in frames: what the drive gives as frame k + offset is the disc's frame k). False with the
     // reason when the track cannot be read or written, or when `progress` asked to stop; the file
     // is then removed.
-    bool extractTrack(int number, const std::string& aiffPath, const Progress& progress, std::string* error,
-                      int offset = 0, ReadStats* stats = nullptr);
+    bool extractTrack(int number, const std::string& aiffPath, const Progress& progress, Phrase* error, int offset = 0,
+                      ReadStats* stats = nullptr);
     // `frames` frames from `firstFrame` (as `readFrames` counts them) written as an AIFF file, as
     // `extractTrack` writes a track.
     bool extractFrames(long long firstFrame, long long frames, const std::string& aiffPath, const Progress& progress,
-                       std::string* error, ReadStats* stats = nullptr);
+                       Phrase* error, ReadStats* stats = nullptr);
     // The track's first sector (from the first track's start, as `readFrames` counts) and its
     // length; false with the reason for a track that is not audio.
-    bool trackSectors(int number, long long* first, long* sectors, std::string* error) const;
+    bool trackSectors(int number, long long* first, long* sectors, Phrase* error) const;
     // The track read as `extractTrack` reads it, its audio kept nowhere: its CRC32 and corrections
     // only (a second reading, to compare with the first).
-    bool checkTrack(int number, const Progress& progress, std::string* error, int offset, ReadStats* stats);
+    bool checkTrack(int number, const Progress& progress, Phrase* error, int offset, ReadStats* stats);
 
 private:
     struct Handles;

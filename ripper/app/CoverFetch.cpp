@@ -9,7 +9,7 @@ std::string setCoverPath(const std::string& cacheFolder, const std::string& rele
 }
 
 void CoverFetch::start(const CoverArtSettings& settings, const std::string& release, const std::string& cacheFolder,
-                       std::function<void(const std::optional<CoverImage>&, const std::string&)> ended) {
+                       std::function<void(const std::optional<CoverImage>&, const platform::Phrase&)> ended) {
     thread_.start([this, settings = CoverArtSettings(settings), release, folder = cacheFolder,
                    ended = std::move(ended)](const TaskThread::Cancelled& cancelled) mutable {
         settings.cancelled = [cancelled] { return cancelled->load(); };
@@ -29,7 +29,8 @@ void CoverFetch::start(const CoverArtSettings& settings, const std::string& rele
             if (platform::writeFileAtomically(path + "." + art.kind, art.bytes))
                 image = CoverImage{path + "." + art.kind, art.kind, true};
             else
-                art.problem = "The cover could not be kept in \u201c" + folder + "\u201d.";
+                art.problem =
+                    platform::phrase(PHRASE("CoverFetch", "The cover could not be kept in \u201c%1\u201d."), {folder});
         }
         thread_.finish(
             cancelled, [ended, image, problem = art.problem] { ended(image, problem); },

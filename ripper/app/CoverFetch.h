@@ -32,7 +32,7 @@ public:
     explicit CoverFetch(platform::Mailbox& mailbox) : thread_(mailbox) {}
 
     void start(const CoverArtSettings& settings, const std::string& release, const std::string& cacheFolder,
-               std::function<void(const std::optional<CoverImage>& image, const std::string& problem)> ended);
+               std::function<void(const std::optional<CoverImage>& image, const platform::Phrase& problem)> ended);
     void cancel() { thread_.cancel(); }
     bool running() const { return thread_.running(); }
 

@@ -16,7 +16,7 @@ void DiscReading::start(const std::string& deviceOrImage, const std::string& cac
                         const CdReading& reading, Reports reports) {
     thread_.start([this, path = deviceOrImage, cache = cacheFolder, limit = bytesPerSecond, reading,
                    reports = std::move(reports)](const TaskThread::Cancelled& cancel) {
-        std::string error;
+        platform::Phrase error;
         std::vector<std::string> names; // the audio tracks, in the order they are read
         int shown = -1;
         // The read limit: each sector is due at its share of the time since the reading began.

@@ -23,7 +23,7 @@ public:
         std::function<void(const std::string& folder, const std::vector<std::string>& tracks)> tableKnown;
         std::function<void(const std::string& track, double fraction)> progressed;
         std::function<void(const std::string& track)> trackRead;
-        std::function<void(bool ok, bool cancelled, const std::string& error)> ended;
+        std::function<void(bool ok, bool cancelled, const platform::Phrase& error)> ended;
     };
 
     explicit DiscReading(platform::Mailbox& mailbox) : thread_(mailbox) {}

@@ -4,12 +4,12 @@
 
 namespace ripper {
 
-void ImageWriting::start(DiscImageInput input, std::string path, std::function<void(bool, const std::string&)> ended,
-                         std::function<void()> progressed) {
+void ImageWriting::start(DiscImageInput input, std::string path,
+                         std::function<void(bool, const platform::Phrase&)> ended, std::function<void()> progressed) {
     share_ = 0;
     thread_.start([this, input = std::move(input), path = std::move(path), ended = std::move(ended),
                    progressed = std::move(progressed)](const TaskThread::Cancelled& cancelled) {
-        std::string error;
+        platform::Phrase error;
         int told = 0; // hundredths
         const auto share = [&](double done) {
             share_ = done;
@@ -21,7 +21,7 @@ void ImageWriting::start(DiscImageInput input, std::string path, std::function<v
         const bool ok = writeDiscImage(
             input, path, [cancelled] { return cancelled->load(); }, share, &error);
         if (!ok && !*cancelled)
-            platform::log("Discwell: the disc image was not written: " + error);
+            platform::log("Discwell: the disc image was not written: " + error.text());
         thread_.finish(cancelled, [ended, ok, error] { ended(ok, error); });
     });
 }

@@ -17,7 +17,7 @@ public:
     explicit ImageWriting(platform::Mailbox& mailbox) : thread_(mailbox) {}
     // `ended(ok, why)`: why it could not be written, in a sentence (nothing is left then);
     // `progressed` at each hundredth of the way.
-    void start(DiscImageInput input, std::string path, std::function<void(bool, const std::string&)> ended,
+    void start(DiscImageInput input, std::string path, std::function<void(bool, const platform::Phrase&)> ended,
                std::function<void()> progressed);
     // Ends the writing and waits for its worker (within one piece of audio); a half-written image
     // is removed.

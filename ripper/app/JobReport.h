@@ -4,6 +4,7 @@
 // what it went on without. The words are the views' own (ripper/words holds those the window and
 // `discwell rip` say alike); nothing here is a sentence.
 
+#include "platform/core/Phrase.h"
 #include "ripper/job/AudioFormats.h"
 #include "ripper/job/TagEditing.h"
 #include "ripper/lookup/AccurateRip.h"
@@ -80,10 +81,10 @@ struct JobNote {
         CtdbAllAccurate,       // the CUETools database: every one of `count` tracks checked is accurate
         CtdbNotAllAccurate,    // the CUETools database: `number` of `count` tracks are not accurate
     };
-    JobNote(Kind kind, std::string detail = {}, int number = 0, int count = 0)
+    JobNote(Kind kind, platform::Phrase detail = {}, int number = 0, int count = 0)
         : kind(kind), detail(std::move(detail)), number(number), count(count) {}
     Kind kind;
-    std::string detail;
+    platform::Phrase detail;
     int number = 0, count = 0;
     FileProblem file;
     bool operator==(const JobNote&) const = default;
@@ -93,7 +94,7 @@ struct JobNote {
 struct JobReport {
     JobState state = JobState::Idle; // Done, Stopped or Failed
     JobEnd end = JobEnd::Done;
-    std::string detail;                    // what `end` names ("" for most)
+    platform::Phrase detail;               // what `end` names (empty for most)
     AudioFormat format = AudioFormat::Mp3; // EncoderMissing: whose encoder
     std::vector<AudioFormat> formats;      // the job's, in its order
     std::string albumFolder;               // where its files went ("" when none was made): the first format's

@@ -123,21 +123,22 @@ bool RipSession::readDisc(const std::string& deviceOrImage) {
             runner_->startRuns();
         emit progressed();
     };
-    reports.ended = [this](bool ok, bool cancelled, const std::string& error) { readingDone(ok, cancelled, error); };
+    reports.ended = [this](bool ok, bool cancelled, const platform::Phrase& error) {
+        readingDone(ok, cancelled, error);
+    };
     reading_->start(deviceOrImage, cacheFolder_, readLimit_, CdReading{readOffset_, readTwice_, readHidden_},
                     std::move(reports));
     return true;
 }
 
-void RipSession::readingDone(bool ok, bool cancelled, const std::string& error) {
+void RipSession::readingDone(bool ok, bool cancelled, const platform::Phrase& error) {
     if (stillReading_)
         *stillReading_ = false;
     if (!ok)
         dropUnreadTracks();
     else if (imageStage_ == ImageStage::Waiting)
         startImage();
-    const QString why = ok || cancelled ? QString() : QString::fromStdString(error);
-    emit readingEnded(ok, why);
+    emit readingEnded(ok, ok || cancelled ? platform::Phrase() : error);
     if (state_ == State::ReadingDisc) { // the table of contents never came
         if (cancelled)
             end(State::Stopped, JobEnd::StoppedReading);
@@ -163,7 +164,7 @@ void RipSession::cancelReading() {
     if (stillReading_)
         *stillReading_ = false;
     dropUnreadTracks();
-    emit readingEnded(false, QString());
+    emit readingEnded(false, platform::Phrase());
     if (state_ == State::ReadingDisc)
         end(State::Stopped, JobEnd::StoppedReading);
 }
@@ -429,7 +430,7 @@ void RipSession::startImage() {
     input.compression = preferences_.quality.flacCompression;
     imageWriting_->start(
         std::move(input), job_.image,
-        [this](bool ok, const std::string& error) {
+        [this](bool ok, const platform::Phrase& error) {
             imageStage_ = ok ? ImageStage::Written : ImageStage::Failed;
             imageError_ = error;
             if (ok) // the whole disc's file

@@ -174,7 +174,7 @@ signals:
     // tracks it did not read).
     void sourceChanged();
     // The reading ended: every track is there (`ok`), or it failed (`error` says why) or was cancelled.
-    void readingEnded(bool ok, const QString& error);
+    void readingEnded(bool ok, const platform::Phrase& error);
     void progressed();
     // Several releases may be the disc: answer with `choose`.
     void matchesFound(const std::vector<ripper::Release>& releases);
@@ -188,7 +188,7 @@ signals:
     void lookupStateChanged();
     // The lookup found nothing or failed (the services' own words); the job goes on with the
     // tracks' names.
-    void lookupFailed(const QString& problem);
+    void lookupFailed(const platform::Phrase& problem);
     // An encoder run of the job started (an index into the job's runs).
     void runStarted(std::size_t run);
     // A file of the job is whole (`kept`) or given up: a track's in one format, or the disc image
@@ -219,12 +219,12 @@ private:
     void runnerEnded(bool naturally);
     void startAnalysis(bool gains);
     bool sourcesReady(const RipRun& run) const;
-    void readingDone(bool ok, bool cancelled, const std::string& error);
+    void readingDone(bool ok, bool cancelled, const platform::Phrase& error);
     void forgetLastJob();
     void dropUnreadTracks();
     void endLookup();
     // Ends the job as `end` says (`detail`: what it names), with the notes.
-    void end(State state, JobEnd end, std::string detail = {});
+    void end(State state, JobEnd end, platform::Phrase detail = {});
     // The runner's tally: each track's end, the files and folders kept.
     void tally(JobReport& report);
     void encodersDone();
@@ -272,7 +272,7 @@ private:
     std::unique_ptr<ImageWriting> imageWriting_;
     enum class ImageStage { None, Waiting, Writing, Written, Failed };
     ImageStage imageStage_ = ImageStage::None;
-    std::string imageError_;
+    platform::Phrase imageError_;
     int albumDiscTotal_ = 0;                          // the job's album's discs in its set
     std::map<std::string, std::string> deEmphasised_; // a pre-emphasised track's file, and its copy for the encoders
     std::string albumRelease_;

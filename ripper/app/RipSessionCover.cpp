@@ -46,9 +46,9 @@ void RipSession::fetchCoverEarly(const std::string& release) {
     if (preferences_.coverArt == CoverArtMode::None || droppedCover_ || coverRemoved_ || release.empty())
         return;
     coverFetch_->start(coverSettings(), release, cacheFolder_,
-                       [this, release](const std::optional<CoverImage>& image, const std::string& problem) {
+                       [this, release](const std::optional<CoverImage>& image, const platform::Phrase& problem) {
                            if (!problem.empty())
-                               platform::log("Discwell: no cover art yet: " + problem);
+                               platform::log("Discwell: no cover art yet: " + problem.text());
                            if (image && isRunning()) { // a job began meanwhile, and fetches its own
                                platform::removePath(image->path);
                                return;
@@ -81,18 +81,18 @@ void RipSession::startEncoding(std::optional<AlbumEntry> album) {
     // The release's front cover first (the files embed it); the disc's reading goes on meanwhile.
     setState(State::Encoding);
     const std::string release = album->ids.release;
-    coverFetch_->start(
-        coverSettings(), release, cacheFolder_,
-        [this, album = std::move(album)](const std::optional<CoverImage>& image, const std::string& problem) mutable {
-            cover_ = image;
-            if (!problem.empty()) {
-                notes_.push_back({JobNote::Kind::NoCover, problem});
-                platform::log("Discwell: no cover art: " + problem);
-            }
-            if (cover_)
-                emit coverChanged(QString::fromStdString(cover_->path));
-            planAndRun(std::move(album));
-        });
+    coverFetch_->start(coverSettings(), release, cacheFolder_,
+                       [this, album = std::move(album)](const std::optional<CoverImage>& image,
+                                                        const platform::Phrase& problem) mutable {
+                           cover_ = image;
+                           if (!problem.empty()) {
+                               notes_.push_back({JobNote::Kind::NoCover, problem});
+                               platform::log("Discwell: no cover art: " + problem.text());
+                           }
+                           if (cover_)
+                               emit coverChanged(QString::fromStdString(cover_->path));
+                           planAndRun(std::move(album));
+                       });
 }
 
 } // namespace ripper

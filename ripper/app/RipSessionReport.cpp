@@ -51,7 +51,7 @@ std::vector<JobNote> RipSession::verificationNotes() const {
     return notes;
 }
 
-void RipSession::end(State state, JobEnd how, std::string detail) {
+void RipSession::end(State state, JobEnd how, platform::Phrase detail) {
     JobReport report;
     report.state = state;
     report.end = how;

@@ -103,9 +103,9 @@ void RipSession::lookupEnded(const DiscLookupOutcome& outcome) {
         // No service knows the disc: its own titles (CD-Text), where it has some, say so once.
         const auto disc = discTitles();
         if (disc)
-            lookupNotes_.insert(lookupNotes_.begin(), {JobNote::Kind::TitlesFromDisc, outcome.failureText});
-        else if (!outcome.failureText.empty())
-            emit lookupFailed(QString::fromStdString(outcome.failureText)); // told; the job goes on
+            lookupNotes_.insert(lookupNotes_.begin(), {JobNote::Kind::TitlesFromDisc, outcome.failure});
+        else if (!outcome.failure.empty())
+            emit lookupFailed(outcome.failure); // told; the job goes on
         titlesResolved(disc);
         return;
     }

@@ -70,7 +70,7 @@ TrackAnalysis::TrackAnalysis(std::vector<Track> tracks, bool measure, std::vecto
                     ctdb->add(bytes, count - passed);
                 };
             };
-            std::string error;
+            platform::Phrase error;
             const bool read = (measure || track.checksums) &&
                               readTrack(track.path, measure ? &meter : nullptr, sumFrames, cancelled, &error);
             {

@@ -18,7 +18,7 @@ bool Verification::start(const TableOfContents& toc, const AccurateRipSettings& 
         arThread_.finish(cancelled, [this, answered, answer = std::move(answer)] {
             if (answer.status != AccurateRipLookup::Status::Found)
                 platform::log("Discwell: AccurateRip: " +
-                              (answer.problem.empty() ? std::string("the disc is not known") : answer.problem));
+                              (answer.problem.empty() ? std::string("the disc is not known") : answer.problem.text()));
             answer_ = answer;
             answered();
         });
@@ -27,19 +27,19 @@ bool Verification::start(const TableOfContents& toc, const AccurateRipSettings& 
         return true;
     ctdbAsked_ = true;
     ctdbStage_ = CtdbStage::Asking;
-    ctdbThread_.start(
-        [this, settings = std::move(*ctdb), toc, answered](const TaskThread::Cancelled& cancelled) mutable {
-            settings.cancelled = [cancelled] { return cancelled->load(); };
-            CtdbLookup answer = fetchCtdb(settings, toc);
-            ctdbThread_.finish(cancelled, [this, answered, answer = std::move(answer)] {
-                if (answer.status != CtdbLookup::Status::Found)
-                    platform::log("Discwell: CTDB: " +
-                                  (answer.problem.empty() ? std::string("the disc is not known") : answer.problem));
-                ctdbAnswer_ = answer;
-                ctdbStage_ = CtdbStage::Answered;
-                answered();
-            });
+    ctdbThread_.start([this, settings = std::move(*ctdb), toc,
+                       answered](const TaskThread::Cancelled& cancelled) mutable {
+        settings.cancelled = [cancelled] { return cancelled->load(); };
+        CtdbLookup answer = fetchCtdb(settings, toc);
+        ctdbThread_.finish(cancelled, [this, answered, answer = std::move(answer)] {
+            if (answer.status != CtdbLookup::Status::Found)
+                platform::log("Discwell: CTDB: " +
+                              (answer.problem.empty() ? std::string("the disc is not known") : answer.problem.text()));
+            ctdbAnswer_ = answer;
+            ctdbStage_ = CtdbStage::Answered;
+            answered();
         });
+    });
     return true;
 }
 

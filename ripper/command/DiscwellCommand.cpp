@@ -4,6 +4,7 @@
 
 #include "platform/app/CommandWords.h"
 #include "platform/app/TerminationSignals.h"
+#include "platform/app/Translations.h"
 #include "platform/cd/AudioCd.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Files.h"
@@ -502,7 +503,7 @@ int RipCommand::run() {
     }
     if (!prefs.ripAsSingleTrack || prefs.formats != std::vector<AudioFormat>{AudioFormat::Mp3})
         if (const auto problem = nameStyleProblem(prefs.mp3NameStyle)) {
-            fail(said(DiscwellCommandWords::tr("The file names would collide: %1").arg(text(*problem))));
+            fail(said(DiscwellCommandWords::tr("The file names would collide: %1").arg(platform::say(*problem))));
             return 2;
         }
 
@@ -521,9 +522,9 @@ int RipCommand::run() {
         else
             session_.choose(chosen);
     });
-    QObject::connect(&session_, &RipSession::lookupFailed, &loop, [this](const QString& message) {
+    QObject::connect(&session_, &RipSession::lookupFailed, &loop, [this](const platform::Phrase& message) {
         endBar();
-        fail(said(DiscwellCommandWords::tr("%1 The tracks keep their names.").arg(message)));
+        fail(said(DiscwellCommandWords::tr("%1 The tracks keep their names.").arg(platform::say(message))));
     });
     QObject::connect(&session_, &RipSession::trackFinished, &loop,
                      [this](const std::string&, const std::string& file, bool kept) {
@@ -583,7 +584,7 @@ static int verifyImage(const std::string& cue, std::ostream& out, std::ostream& 
     const ImageCheck check = checkDiscImage(cue);
     switch (check.result) {
     case ImageCheck::Result::NotReadable:
-        err << "discwell: " << check.problem << "\n";
+        err << "discwell: " << said(platform::say(check.problem)) << "\n";
         return 2;
     case ImageCheck::Result::NoLog:
         err << "discwell: "
@@ -664,7 +665,8 @@ static int findOffset(const DiscwellCommand& command, std::ostream& out, std::os
     const DriveOffsetSearch search = findDriveOffset(source, settings);
     if (!search.offset) {
         err << "discwell: "
-            << (search.problem.empty() ? said(DiscwellCommandWords::tr("The search was cancelled.")) : search.problem)
+            << (search.problem.empty() ? said(DiscwellCommandWords::tr("The search was cancelled."))
+                                       : said(platform::say(search.problem)))
             << "\n";
         return 1;
     }

@@ -55,12 +55,12 @@ void DeEmphasisFilter::process(std::int16_t* frames, std::size_t count) {
 }
 
 bool writeDeEmphasised(const std::string& from, const std::string& to, const std::function<bool()>& cancelled,
-                       std::string* error) {
+                       platform::Phrase* error) {
     const auto layout = readPcmLayout(from, error);
     if (!layout)
         return false;
     if (layout->channels != 2 || layout->rate != 44100) {
-        *error = "\u201c" + from + "\u201d is no CD audio";
+        *error = platform::phrase(PHRASE("DeEmphasis", "\u201c%1\u201d is no CD audio"), {from});
         return false;
     }
     const std::string temporary = platform::joinPath(std::filesystem::path(to).parent_path().string(),
@@ -89,7 +89,7 @@ bool writeDeEmphasised(const std::string& from, const std::string& to, const std
     out.close();
     if (!read || !out || std::rename(temporary.c_str(), to.c_str()) != 0) {
         if (read)
-            *error = "\u201c" + to + "\u201d could not be written";
+            *error = platform::phrase(PHRASE("DeEmphasis", "\u201c%1\u201d could not be written"), {to});
         platform::removePath(temporary);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,6 @@ private:
 // file, through a hidden name beside it, renamed once whole. False, with `error` saying why, when
 // it cannot be read or written or `cancelled` says so (nothing is left then).
 bool writeDeEmphasised(const std::string& from, const std::string& to, const std::function<bool()>& cancelled,
-                       std::string* error);
+                       platform::Phrase* error);
 
 } // namespace ripper

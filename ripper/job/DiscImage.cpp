@@ -31,7 +31,7 @@ struct EncoderDeleter {
 };
 
 // FLAC's CUESHEET block of the sheet, for audio of `frames` frames.
-Metadata cueSheetBlock(const CueSheet& sheet, std::int64_t frames, std::string* error) {
+Metadata cueSheetBlock(const CueSheet& sheet, std::int64_t frames, platform::Phrase* error) {
     Metadata block(FLAC__metadata_object_new(FLAC__METADATA_TYPE_CUESHEET));
     auto& cue = block->data.cue_sheet;
     std::snprintf(cue.media_catalog_number, sizeof cue.media_catalog_number, "%s", sheet.catalog.c_str());
@@ -70,7 +70,8 @@ Metadata cueSheetBlock(const CueSheet& sheet, std::int64_t frames, std::string* 
     cue.tracks[at].offset = static_cast<FLAC__uint64>(frames);
     const char* violation = nullptr;
     if (!FLAC__metadata_object_cuesheet_is_legal(block.get(), true, &violation)) {
-        *error = std::string("the cue sheet does not fit the audio: ") + (violation ? violation : "");
+        *error = platform::phrase(PHRASE("DiscImage", "the cue sheet does not fit the audio: %1"),
+                                  {std::string(violation ? violation : "")});
         return nullptr;
     }
     return block;
@@ -79,20 +80,20 @@ Metadata cueSheetBlock(const CueSheet& sheet, std::int64_t frames, std::string* 
 } // namespace
 
 bool writeDiscImage(const DiscImageInput& input, const std::string& path, const std::function<bool()>& cancelled,
-                    const std::function<void(double)>& progress, std::string* error) {
+                    const std::function<void(double)>& progress, platform::Phrase* error) {
     std::int64_t total = 0;
     for (const auto& part : input.parts) {
         const auto layout = readPcmLayout(part, error);
         if (!layout)
             return false;
         if (layout->channels != 2 || layout->rate != 44100) {
-            *error = "\u201c" + part + "\u201d is no CD audio";
+            *error = platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d is no CD audio"), {part});
             return false;
         }
         total += static_cast<std::int64_t>(layout->dataBytes / 4);
     }
     if (total % framesPerBlock != 0) {
-        *error = "the disc's audio is not a whole number of blocks";
+        *error = platform::phrase(PHRASE("DiscImage", "the disc's audio is not a whole number of blocks"));
         return false;
     }
     Metadata cue = cueSheetBlock(input.sheet, total, error);
@@ -120,8 +121,9 @@ bool writeDiscImage(const DiscImageInput& input, const std::string& path, const 
     const std::string temporary = platform::joinPath(folder, "." + platform::lastPathComponent(path) + ".part");
     if (const auto status = FLAC__stream_encoder_init_file(encoder.get(), temporary.c_str(), nullptr, nullptr);
         status != FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
-        *error = "\u201c" + path + "\u201d could not be written (" + FLAC__StreamEncoderInitStatusString[status] +
-                 ", " + FLAC__stream_encoder_get_resolved_state_string(encoder.get()) + ")";
+        *error = platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d could not be written (%2)"),
+                                  {path, std::string(FLAC__StreamEncoderInitStatusString[status]) + ", " +
+                                             FLAC__stream_encoder_get_resolved_state_string(encoder.get())});
         return false;
     }
     std::int64_t done = 0;
@@ -146,23 +148,23 @@ bool writeDiscImage(const DiscImageInput& input, const std::string& path, const 
         };
         if (!readTrack(part, nullptr, toEncoder, cancelled, error) || !ok) {
             if (ok && (!cancelled || !cancelled()))
-                *error = "\u201c" + part + "\u201d could not be read: " + *error;
+                *error = platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d could not be read: %2"), {part, *error});
             else if (!ok)
-                *error = "\u201c" + path + "\u201d could not be written";
+                *error = platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d could not be written"), {path});
             FLAC__stream_encoder_finish(encoder.get());
             platform::removePath(temporary);
             return false;
         }
     }
     if (!FLAC__stream_encoder_finish(encoder.get()) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = "\u201c" + path + "\u201d could not be written";
+        *error = platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d could not be written"), {path});
         platform::removePath(temporary);
         return false;
     }
     return true;
 }
 
-std::optional<ImageLayout> readImageCueSheet(const std::string& text, std::string* error) {
+std::optional<ImageLayout> readImageCueSheet(const std::string& text, platform::Phrase* error) {
     static const std::regex fileLine(R"re(^\s*FILE\s+"([^"]*)")re", std::regex::icase);
     static const std::regex bareFileLine(R"(^\s*FILE\s+(\S+))", std::regex::icase);
     static const std::regex trackLine(R"(^\s*TRACK\s+(\d+)\s+AUDIO)", std::regex::icase);
@@ -186,11 +188,13 @@ std::optional<ImageLayout> readImageCueSheet(const std::string& text, std::strin
         }
     }
     if (files != 1) {
-        *error = files == 0 ? "the cue sheet names no file" : "the cue sheet names several files: it is no disc image";
+        *error = files == 0
+                     ? platform::phrase(PHRASE("DiscImage", "the cue sheet names no file"))
+                     : platform::phrase(PHRASE("DiscImage", "the cue sheet names several files: it is no disc image"));
         return std::nullopt;
     }
     if (layout.trackStarts.empty()) {
-        *error = "the cue sheet has no track";
+        *error = platform::phrase(PHRASE("DiscImage", "the cue sheet has no track"));
         return std::nullopt;
     }
     return layout;
@@ -228,20 +232,21 @@ void decodeError(const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus, voi
 
 } // namespace
 
-std::optional<std::string> decodeDiscImage(const std::string& path, std::string* error) {
+std::optional<std::string> decodeDiscImage(const std::string& path, platform::Phrase* error) {
     std::unique_ptr<FLAC__StreamDecoder, void (*)(FLAC__StreamDecoder*)> decoder(FLAC__stream_decoder_new(),
                                                                                  FLAC__stream_decoder_delete);
     Decoding decoding;
     FLAC__stream_decoder_set_md5_checking(decoder.get(), true);
     if (FLAC__stream_decoder_init_file(decoder.get(), path.c_str(), decoded, nullptr, decodeError, &decoding) !=
         FLAC__STREAM_DECODER_INIT_STATUS_OK) {
-        *error = "\u201c" + path + "\u201d cannot be opened";
+        *error = platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d cannot be opened"), {path});
         return std::nullopt;
     }
     const bool whole = FLAC__stream_decoder_process_until_end_of_stream(decoder.get());
     const bool md5 = FLAC__stream_decoder_finish(decoder.get());
     if (!whole || !decoding.fits || !md5) {
-        *error = "\u201c" + path + "\u201d is no CD audio in FLAC that decodes whole";
+        *error =
+            platform::phrase(PHRASE("DiscImage", "\u201c%1\u201d is no CD audio in FLAC that decodes whole"), {path});
         return std::nullopt;
     }
     return std::move(decoding.pcm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
 #include "ripper/job/CueSheet.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct DiscImageInput {
 // why, when a part cannot be read or is no CD audio, the sheet does not fit the audio, or the
 // file cannot be written.
 bool writeDiscImage(const DiscImageInput& input, const std::string& path, const std::function<bool()>& cancelled,
-                    const std::function<void(double)>& progress, std::string* error);
+                    const std::function<void(double)>& progress, platform::Phrase* error);
 
 // A disc image's cue sheet as read back: the one file's name, and each track's INDEX 01 in frames
 // from the file's start.
@@ -38,11 +39,11 @@ struct ImageLayout {
     std::vector<std::pair<int, std::int64_t>> trackStarts; // track number, first frame
 };
 // None, with `error` saying why, for a sheet that names no file or several, or no track.
-std::optional<ImageLayout> readImageCueSheet(const std::string& text, std::string* error);
+std::optional<ImageLayout> readImageCueSheet(const std::string& text, platform::Phrase* error);
 
 // The image's audio decoded, as 16-bit little-endian stereo bytes; none, with `error`, for a file
 // that is no 16-bit stereo 44.1 kHz FLAC or cannot be decoded whole.
-std::optional<std::string> decodeDiscImage(const std::string& path, std::string* error);
+std::optional<std::string> decodeDiscImage(const std::string& path, platform::Phrase* error);
 // The cue sheet a FLAC file holds in its CUESHEET block, as the tracks' first frames and the
 // lead-out's; none when it has none.
 struct EmbeddedCueSheet {

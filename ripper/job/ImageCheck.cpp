@@ -50,13 +50,14 @@ ImageCheck checkDiscImage(const std::string& cuePath) {
     ImageCheck check;
     const std::string text = platform::readFileStart(cuePath, 1 << 20);
     if (text.empty()) {
-        check.problem = "\u201c" + cuePath + "\u201d cannot be read.";
+        check.problem = platform::phrase(PHRASE("ImageCheck", "\u201c%1\u201d cannot be read."), {cuePath});
         return check;
     }
-    std::string why;
+    platform::Phrase why;
     const auto layout = readImageCueSheet(text, &why);
     if (!layout) {
-        check.problem = "\u201c" + cuePath + "\u201d is no disc image's cue sheet: " + why + ".";
+        check.problem =
+            platform::phrase(PHRASE("ImageCheck", "\u201c%1\u201d is no disc image's cue sheet: %2."), {cuePath, why});
         return check;
     }
     const std::filesystem::path folder = std::filesystem::path(cuePath).parent_path();
@@ -74,14 +75,15 @@ ImageCheck checkDiscImage(const std::string& cuePath) {
     }
     const auto pcm = decodeDiscImage(check.image, &why);
     if (!pcm) {
-        check.problem = why + ".";
+        check.problem = platform::phrase(PHRASE("ImageCheck", "%1."), {why});
         return check;
     }
     auto starts = layout->trackStarts;
     std::sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto total = static_cast<std::int64_t>(pcm->size() / 4);
     if (starts.back().second >= total) {
-        check.problem = "\u201c" + check.image + "\u201d is shorter than its cue sheet says.";
+        check.problem =
+            platform::phrase(PHRASE("ImageCheck", "\u201c%1\u201d is shorter than its cue sheet says."), {check.image});
         return check;
     }
     // Each track runs to the next one's INDEX 01 (its pre-gap is the previous track's end).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ struct ImageCheck {
         LogAltered,  // the log was changed after it was written: it proves nothing
     };
     Result result = Result::NotReadable;
-    std::string problem; // NotReadable: why, in a sentence
-    std::string image;   // the image file the sheet names
+    platform::Phrase problem; // NotReadable: why
+    std::string image;        // the image file the sheet names
     struct Track {
         int number = 0;
         bool accurateRipChecked = false, accurateRipEqual = false;

@@ -43,25 +43,25 @@ constexpr double replayGainReference = -18.0, opusReference = -23.0;
 
 } // namespace
 
-std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* error) {
-    const auto fail = [&](const std::string& why) -> std::optional<PcmLayout> {
+std::optional<PcmLayout> readPcmLayout(const std::string& path, platform::Phrase* error) {
+    const auto fail = [&](platform::PhrasePattern why) -> std::optional<PcmLayout> {
         if (error)
-            *error = why;
+            *error = platform::phrase(why);
         return std::nullopt;
     };
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return fail("it cannot be opened");
+        return fail(PHRASE("Loudness", "it cannot be opened"));
     in.seekg(0, std::ios::end);
     const auto size = static_cast<std::uint64_t>(in.tellg());
     in.seekg(0);
     unsigned char head[12];
     if (!in.read(reinterpret_cast<char*>(head), 12))
-        return fail("it is too short to be audio");
+        return fail(PHRASE("Loudness", "it is too short to be audio"));
     const bool aiff = std::memcmp(head, "FORM", 4) == 0 && std::memcmp(head + 8, "AIFF", 4) == 0;
     const bool wav = std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
     if (!aiff && !wav)
-        return fail("it is neither AIFF nor WAV");
+        return fail(PHRASE("Loudness", "it is neither AIFF nor WAV"));
     PcmLayout layout;
     layout.bigEndian = aiff;
     int bits = 0;
@@ -90,7 +90,7 @@ std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* err
         } else if (wav && std::memcmp(chunk, "fmt ", 4) == 0 && readFields(16)) {
             const int tag = le16(fields);
             if (tag != 1 && tag != 0xFFFE)
-                return fail("its samples are not plain PCM");
+                return fail(PHRASE("Loudness", "its samples are not plain PCM"));
             layout.channels = le16(fields + 2);
             layout.rate = static_cast<int>(le32(fields + 4));
             bits = le16(fields + 14);
@@ -103,9 +103,9 @@ std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* err
         at = body + length + (length & 1);
     }
     if (!format || !data)
-        return fail("its format or its samples are missing");
+        return fail(PHRASE("Loudness", "its format or its samples are missing"));
     if (bits != 16 || layout.channels < 1 || layout.channels > 8 || layout.rate < 8000 || layout.rate > 192000)
-        return fail("it is not 16-bit audio of 1 to 8 channels");
+        return fail(PHRASE("Loudness", "it is not 16-bit audio of 1 to 8 channels"));
     layout.dataBytes = std::min(layout.dataBytes, size > layout.dataOffset ? size - layout.dataOffset : 0);
     return layout;
 }
@@ -481,7 +481,7 @@ double LoudnessMeter::peak() const { return std::max(highest_, -lowest_) / 32768
 
 bool readTrack(const std::string& path, std::unique_ptr<LoudnessMeter>* meter,
                const std::function<FrameSink(const PcmLayout&)>& alsoTo, const std::function<bool()>& cancelled,
-               std::string* error) {
+               platform::Phrase* error) {
     const auto layout = readPcmLayout(path, error);
     if (!layout)
         return false;
@@ -504,13 +504,13 @@ bool readTrack(const std::string& path, std::unique_ptr<LoudnessMeter>* meter,
     for (std::uint64_t left = layout->dataBytes / frameBytes; left > 0;) {
         if (cancelled && cancelled()) {
             if (error)
-                *error = "cancelled";
+                *error = platform::phrase(PHRASE("Loudness", "cancelled"));
             return false;
         }
         const std::size_t frames = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece));
         if (meter ? !(*meter)->add(frames, read) : !read(own.data(), frames)) {
             if (error)
-                *error = "it could not be read to its end";
+                *error = platform::phrase(PHRASE("Loudness", "it could not be read to its end"));
             return false;
         }
         left -= frames;
@@ -521,7 +521,7 @@ bool readTrack(const std::string& path, std::unique_ptr<LoudnessMeter>* meter,
 }
 
 std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled,
-                                            std::string* error) {
+                                            platform::Phrase* error) {
     std::unique_ptr<LoudnessMeter> meter;
     if (!readTrack(path, &meter, {}, cancelled, error))
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ struct PcmLayout {
     std::uint64_t dataOffset = 0, dataBytes = 0;
 };
 // None, with `error` saying why, for a file that is not 16-bit PCM AIFF or WAV.
-std::optional<PcmLayout> readPcmLayout(const std::string& path, std::string* error = nullptr);
+std::optional<PcmLayout> readPcmLayout(const std::string& path, platform::Phrase* error = nullptr);
 
 // One track's meter: frames go in as they are read, then `finish` measures what is left; its
 // blocks also count towards the album's.
@@ -93,11 +94,11 @@ using FrameSink = std::function<void(const std::int16_t* frames, std::size_t cou
 // to its end, or when `cancelled` says so.
 bool readTrack(const std::string& path, std::unique_ptr<LoudnessMeter>* meter,
                const std::function<FrameSink(const PcmLayout&)>& alsoTo, const std::function<bool()>& cancelled = {},
-               std::string* error = nullptr);
+               platform::Phrase* error = nullptr);
 
 // Measures a track file; none when it is no 16-bit PCM file, cannot be read, or `cancelled` says so.
 std::unique_ptr<LoudnessMeter> measureTrack(const std::string& path, const std::function<bool()>& cancelled = {},
-                                            std::string* error = nullptr);
+                                            platform::Phrase* error = nullptr);
 
 // The loudness of the tracks together, as one programme (not the mean of theirs).
 double albumLoudness(const std::vector<const LoudnessMeter*>& tracks);

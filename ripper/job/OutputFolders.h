@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include <optional>
 #include <string>
 
@@ -15,11 +17,11 @@ namespace ripper {
 // With a name: "<parent of path>/<name>" or the first free "<...>/<name> k". Without one: `path`
 // itself or the first free "<path> k". The folder's path, or none when it cannot be created.
 std::optional<std::string> createUniqueFolderAtPath(const std::string& path, const std::optional<std::string>& name,
-                                                    std::string* error = nullptr);
+                                                    platform::Phrase* error = nullptr);
 
 // "<parent of path>/<artist>" (made when missing, reused when there) holding a new album folder,
 // numbered when taken. The album folder's path, or none when it cannot be created.
 std::optional<std::string> createUniqueNestedFolderAtPath(const std::string& path, const std::string& artist,
-                                                          const std::string& album, std::string* error = nullptr);
+                                                          const std::string& album, platform::Phrase* error = nullptr);
 
 } // namespace ripper

@@ -24,18 +24,23 @@ std::vector<std::string> missingFolders(std::string folder) {
 
 } // namespace
 
-std::optional<std::string> nameStyleProblem(const std::string& style) {
+std::optional<platform::Phrase> nameStyleProblem(const std::string& style) {
     if (style.empty())
         return std::nullopt; // the default, "%d - %t.mp3"
     if (style.find("%d") == std::string::npos && style.find("%t") == std::string::npos)
-        return "The file-name style \"" + style +
-               "\" gives every track the same name, so each would replace the one before. Put %d (the track "
-               "number) or %t (the title) in it.";
+        return platform::phrase(PHRASE("RipJob",
+                                       "The file-name style \u201c%1\u201d gives every track the same name, "
+                                       "so each would replace the one before. Put %2 (the track number) or %3 "
+                                       "(the title) in it."),
+                                {style, "%d", "%t"});
     std::string end = style.substr(style.rfind('.') == std::string::npos ? style.size() : style.rfind('.'));
     std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
     if (end != ".mp3" && end != ".flac" && end != ".opus")
-        return "The file-name style \"" + style +
-               "\" does not end in \".mp3\" (or \".flac\", \".opus\"), so players would not know the files.";
+        return platform::phrase(PHRASE("RipJob",
+                                       "The file-name style \u201c%1\u201d does not end in \u201c.mp3\u201d (or "
+                                       "\u201c.flac\u201d, \u201c.opus\u201d), so players would not know the "
+                                       "files."),
+                                {style});
     return std::nullopt;
 }
 
@@ -139,7 +144,7 @@ std::optional<std::string> releaseFolder(const RipJobRequest& request, const Rip
 }
 
 std::optional<std::string> makeAlbumFolder(const RipJobRequest& request, const RipJob& job, AudioFormat format,
-                                           bool several, std::string* problem) {
+                                           bool several, platform::Phrase* problem) {
     const std::string label = several ? " (" + formatLabel(format) + ")" : std::string();
     if (auto shared = releaseFolder(request, job, label))
         return shared;

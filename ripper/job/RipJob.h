@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include "ripper/job/AudioFormats.h"
 #include "ripper/job/EncoderArguments.h"
 #include "ripper/lookup/AlbumEntry.h"
@@ -43,7 +45,7 @@ struct RipJob {
     std::vector<std::string> createdFolders;
     // Why the job cannot run (a name style that names every track alike, a folder that cannot
     // be made); nothing was made then.
-    std::string problem;
+    platform::Phrase problem;
 };
 
 struct RipJobRequest {
@@ -86,7 +88,7 @@ RipJob planRipJob(const RipJobRequest& request);
 // Why a name style cannot name the files of a per-track job, or none when it can: it must tell
 // the tracks apart (%d or %t) and end in ".mp3", ".flac" or ".opus" (each format's files take
 // its own extension in its place).
-std::optional<std::string> nameStyleProblem(const std::string& style);
+std::optional<platform::Phrase> nameStyleProblem(const std::string& style);
 
 // The file name with " (n)" before its extension.
 std::string numberedName(const std::string& name, int n);

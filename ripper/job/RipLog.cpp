@@ -97,7 +97,7 @@ std::string ctdbText(const std::optional<CtdbLookup>& answer) {
     case CtdbLookup::Status::UnknownDisc:
         return "the disc is not known";
     default:
-        return "could not be read: " + answer->problem;
+        return "could not be read: " + answer->problem.text();
     }
 }
 
@@ -111,7 +111,7 @@ std::string databaseText(const std::optional<AccurateRipLookup>& answer) {
     case AccurateRipLookup::Status::UnknownDisc:
         return "the disc is not known";
     default:
-        return "could not be read: " + answer->problem;
+        return "could not be read: " + answer->problem.text();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include "ripper/job/AudioFormats.h"
 #include "ripper/job/Loudness.h"
 
@@ -30,7 +32,7 @@ struct FileProblem {
     };
     Kind kind = Kind::NotWritten;
     std::string path;
-    std::string detail;
+    platform::Phrase detail;
     bool operator==(const FileProblem&) const = default;
 };
 

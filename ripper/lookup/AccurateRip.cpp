@@ -79,20 +79,20 @@ void AccurateRipSummer::add(const void* frames, std::size_t count, bool swapped)
     position_ += count;
 }
 
-std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::string& bytes,
-                                                                     const AccurateRipIds& ids, std::string* error) {
-    const auto fail = [&](const std::string& why) -> std::optional<std::vector<AccurateRipResponse>> {
+std::optional<std::vector<AccurateRipResponse>>
+parseAccurateRipFile(const std::string& bytes, const AccurateRipIds& ids, platform::Phrase* error) {
+    const auto fail = [&](platform::PhrasePattern why) -> std::optional<std::vector<AccurateRipResponse>> {
         if (error)
-            *error = why;
+            *error = platform::phrase(why);
         return std::nullopt;
     };
     if (bytes.empty())
-        return fail("it is empty");
+        return fail(PHRASE("AccurateRip", "it is empty"));
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::vector<AccurateRipResponse> responses;
     for (std::size_t at = 0; at < bytes.size();) {
         if (bytes.size() - at < 13)
-            return fail("it ends inside a response's header");
+            return fail(PHRASE("AccurateRip", "it ends inside a response's header"));
         AccurateRipResponse response;
         response.ids.tracks = data[at];
         response.ids.id1 = le32(data + at + 1);
@@ -101,9 +101,9 @@ std::optional<std::vector<AccurateRipResponse>> parseAccurateRipFile(const std::
         at += 13;
         if (response.ids.tracks != ids.tracks || response.ids.id1 != ids.id1 || response.ids.id2 != ids.id2 ||
             response.ids.freedb != ids.freedb)
-            return fail("it is about another disc");
+            return fail(PHRASE("AccurateRip", "it is about another disc"));
         if (bytes.size() - at < 9 * static_cast<std::size_t>(response.ids.tracks))
-            return fail("it ends inside a response");
+            return fail(PHRASE("AccurateRip", "it ends inside a response"));
         for (int t = 0; t < response.ids.tracks; ++t, at += 9)
             response.tracks.push_back({data[at], le32(data + at + 1), le32(data + at + 5)});
         responses.push_back(std::move(response));
@@ -119,17 +119,21 @@ AccurateRipLookup fetchAccurateRip(const AccurateRipSettings& settings, const Ac
     if (response.cancelled) {
         lookup.status = AccurateRipLookup::Status::Cancelled;
     } else if (!response.answered) {
-        lookup.problem = response.tooLarge ? "AccurateRip sent more than a disc's file holds."
-                                           : unreachedService("AccurateRip", response);
+        lookup.problem =
+            response.tooLarge
+                ? platform::phrase(PHRASE("AccurateRip", "AccurateRip sent more than a disc's file holds."))
+                : unreachedService("AccurateRip", response);
     } else if (response.status == 404) {
         lookup.status = AccurateRipLookup::Status::UnknownDisc;
     } else if (response.status != 200) {
-        lookup.problem = "AccurateRip answered with HTTP status " + std::to_string(response.status) + ".";
-    } else if (std::string why; auto responses = parseAccurateRipFile(response.body, ids, &why)) {
+        lookup.problem = platform::phrase(PHRASE("AccurateRip", "AccurateRip answered with HTTP status %1."),
+                                          {std::to_string(response.status)});
+    } else if (platform::Phrase why; auto responses = parseAccurateRipFile(response.body, ids, &why)) {
         lookup.status = AccurateRipLookup::Status::Found;
         lookup.responses = std::move(*responses);
     } else {
-        lookup.problem = "AccurateRip's file for the disc could not be read: " + why + ".";
+        lookup.problem =
+            platform::phrase(PHRASE("AccurateRip", "AccurateRip's file for the disc could not be read: %1."), {why});
     }
     return lookup;
 }

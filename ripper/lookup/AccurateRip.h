@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -74,7 +75,7 @@ struct AccurateRipResponse {
 // track (confidence, the checksum, the checksum of sector 450). None, with `error` saying why,
 // for a file that is empty, ends inside a response, or holds a header of another disc.
 std::optional<std::vector<AccurateRipResponse>>
-parseAccurateRipFile(const std::string& bytes, const AccurateRipIds& ids, std::string* error = nullptr);
+parseAccurateRipFile(const std::string& bytes, const AccurateRipIds& ids, platform::Phrase* error = nullptr);
 
 struct AccurateRipSettings {
     std::string server = "http://www.accuraterip.com";
@@ -88,7 +89,7 @@ struct AccurateRipLookup {
     enum class Status { Found, UnknownDisc, Unreadable, Cancelled };
     Status status = Status::Unreadable;
     std::vector<AccurateRipResponse> responses;
-    std::string problem; // why it could not be read, in a sentence for the user
+    platform::Phrase problem; // why it could not be read
 };
 // A 404 is a disc the database does not know; no answer, another status or a damaged file
 // cannot be read.

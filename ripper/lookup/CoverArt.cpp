@@ -28,7 +28,7 @@ CoverArt fetchFrontCover(const CoverArtSettings& settings, const std::string& re
     CoverArt art;
     // An id is letters, digits and dashes: nothing that changes the address's meaning.
     if (releaseId.empty() || releaseId.find_first_not_of("0123456789abcdefABCDEF-") != std::string::npos) {
-        art.problem = "The release has no MusicBrainz id to find its cover by.";
+        art.problem = platform::phrase(PHRASE("CoverArt", "The release has no MusicBrainz id to find its cover by."));
         return art;
     }
     const auto response = platform::fetch(serviceRequest(coverArtAddress(settings, releaseId), settings.userAgent,
@@ -38,25 +38,28 @@ CoverArt fetchFrontCover(const CoverArtSettings& settings, const std::string& re
         return art;
     }
     if (response.tooLarge) {
-        art.problem =
-            "The cover image is larger than " + std::to_string(maxCoverBytes >> 20) + " MB, so it is left out.";
+        art.problem = platform::phrase(PHRASE("CoverArt", "The cover image is larger than %1 MB, so it is left out."),
+                                       {std::to_string(maxCoverBytes >> 20)});
         return art;
     }
     if (!response.answered) {
-        art.problem = unreachedService("The Cover Art Archive", response);
+        art.problem = unreachedService(platform::phrase(PHRASE("CoverArt", "The Cover Art Archive")), response);
         return art;
     }
     if (response.status == 404) {
-        art.problem = "The Cover Art Archive has no front cover for this release.";
+        art.problem =
+            platform::phrase(PHRASE("CoverArt", "The Cover Art Archive has no front cover for this release."));
         return art;
     }
     if (response.status != 200) {
-        art.problem = "The Cover Art Archive answered with HTTP status " + std::to_string(response.status) + ".";
+        art.problem = platform::phrase(PHRASE("CoverArt", "The Cover Art Archive answered with HTTP status %1."),
+                                       {std::to_string(response.status)});
         return art;
     }
     const auto kind = imageKind(response.body);
     if (!kind) {
-        art.problem = "The Cover Art Archive sent something that is not an image.";
+        art.problem =
+            platform::phrase(PHRASE("CoverArt", "The Cover Art Archive sent something that is not an image."));
         return art;
     }
     art.bytes = response.body;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -32,7 +33,7 @@ std::string coverArtAddress(const CoverArtSettings& settings, const std::string&
 struct CoverArt {
     std::string bytes; // the image, when there is one
     std::string kind;
-    std::string problem; // why there is none, in a sentence for the user ("" when there is one)
+    platform::Phrase problem; // why there is none (empty when there is one)
     bool cancelled = false;
 };
 

@@ -27,14 +27,14 @@ std::string ctdbLookupUrl(const std::string& server, const TableOfContents& toc)
     return base + "/lookup2.php?version=3&ctdb=1&metadata=none&fuzzy=1&toc=" + ctdbToc(toc);
 }
 
-std::optional<std::vector<CtdbEntry>> parseCtdbAnswer(const std::string& xml, std::string* error) {
-    const auto fail = [&](const char* why) -> std::optional<std::vector<CtdbEntry>> {
+std::optional<std::vector<CtdbEntry>> parseCtdbAnswer(const std::string& xml, platform::Phrase* error) {
+    const auto fail = [&](platform::PhrasePattern why) -> std::optional<std::vector<CtdbEntry>> {
         if (error)
-            *error = why;
+            *error = platform::phrase(why);
         return std::nullopt;
     };
     if (xml.find("<ctdb") == std::string::npos)
-        return fail("it is no answer of the database");
+        return fail(PHRASE("Ctdb", "it is no answer of the database"));
     static const std::regex entryElement(R"(<entry\b([^>]*)>)");
     static const std::regex attribute(R"re(([A-Za-z][A-Za-z0-9:]*)\s*=\s*"([^"]*)")re");
     std::vector<CtdbEntry> entries;
@@ -66,11 +66,11 @@ std::optional<std::vector<CtdbEntry>> parseCtdbAnswer(const std::string& xml, st
                     }
                 }
             } catch (const std::exception&) {
-                return fail("an entry holds a number that is none");
+                return fail(PHRASE("Ctdb", "an entry holds a number that is none"));
             }
         }
         if (!hasCrc)
-            return fail("an entry has no CRC");
+            return fail(PHRASE("Ctdb", "an entry has no CRC"));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -84,16 +84,18 @@ CtdbLookup fetchCtdb(const CtdbSettings& settings, const TableOfContents& toc) {
     if (response.cancelled) {
         lookup.status = CtdbLookup::Status::Cancelled;
     } else if (!response.answered) {
-        lookup.problem = unreachedService("The CUETools database", response);
+        lookup.problem = unreachedService(platform::phrase(PHRASE("Ctdb", "The CUETools database")), response);
     } else if (response.status == 404) {
         lookup.status = CtdbLookup::Status::UnknownDisc;
     } else if (response.status != 200) {
-        lookup.problem = "The CUETools database answered with HTTP status " + std::to_string(response.status) + ".";
-    } else if (std::string why; auto entries = parseCtdbAnswer(response.body, &why)) {
+        lookup.problem = platform::phrase(PHRASE("Ctdb", "The CUETools database answered with HTTP status %1."),
+                                          {std::to_string(response.status)});
+    } else if (platform::Phrase why; auto entries = parseCtdbAnswer(response.body, &why)) {
         lookup.status = entries->empty() ? CtdbLookup::Status::UnknownDisc : CtdbLookup::Status::Found;
         lookup.entries = std::move(*entries);
     } else {
-        lookup.problem = "The CUETools database's answer could not be read: " + why + ".";
+        lookup.problem =
+            platform::phrase(PHRASE("Ctdb", "The CUETools database's answer could not be read: %1."), {why});
     }
     return lookup;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
 #include "ripper/lookup/CtdbChecksums.h"
 #include "ripper/lookup/TableOfContents.h"
 
@@ -32,7 +33,7 @@ struct CtdbEntry {
 
 // The entries of the database's answer (XML, root `ctdb`, an `entry` element per pressing); none,
 // with `error` saying why, for an answer that is not one.
-std::optional<std::vector<CtdbEntry>> parseCtdbAnswer(const std::string& xml, std::string* error = nullptr);
+std::optional<std::vector<CtdbEntry>> parseCtdbAnswer(const std::string& xml, platform::Phrase* error = nullptr);
 
 struct CtdbSettings {
     std::string server = "http://db.cuetools.net";
@@ -45,7 +46,7 @@ struct CtdbLookup {
     enum class Status { Found, UnknownDisc, Unreadable, Cancelled };
     Status status = Status::Unreadable;
     std::vector<CtdbEntry> entries;
-    std::string problem; // why it could not be read, in a sentence
+    platform::Phrase problem; // why it could not be read
 };
 // No entries, or a 404: the database does not know the disc.
 CtdbLookup fetchCtdb(const CtdbSettings& settings, const TableOfContents& toc);

@@ -89,8 +89,8 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
                              const std::function<int(const std::vector<Release>&)>& chooseFreedbMatch,
                              const std::function<bool()>& cancelled) {
     DiscLookupOutcome outcome;
-    std::vector<std::pair<std::string, std::string>> failures; // service, its words
-    std::vector<std::string> notKnownBy;                       // services that answered "no such disc"
+    std::vector<platform::Phrase> failures; // each service's words
+    std::vector<std::string> notKnownBy;    // services that answered "no such disc"
     const bool askMusicBrainz = settings.order != LookupOrder::FreedbOnly;
     const bool askFreedb = settings.order != LookupOrder::MusicBrainzOnly;
 
@@ -111,9 +111,12 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
         } catch (const DiscNotFound&) {
             notKnownBy.push_back("MusicBrainz");
             outcome.musicBrainzDoesNotKnowIt = true;
+        } catch (const platform::Exception& e) {
+            platform::log(std::string("MusicBrainz: ") + e.what());
+            failures.push_back(e.said());
         } catch (const std::exception& e) {
             platform::log(std::string("MusicBrainz: ") + e.what());
-            failures.emplace_back("MusicBrainz", e.what());
+            failures.emplace_back(e.what());
         }
     }
     if (askFreedb) {
@@ -141,7 +144,7 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
             notKnownBy.push_back("freedb");
             break;
         case FreedbOutcome::Kind::Failed:
-            failures.emplace_back("freedb", freedb.failure);
+            failures.push_back(freedb.failure);
             break;
         case FreedbOutcome::Kind::Declined: // the user chose none of the matches: nothing to tell
         case FreedbOutcome::Kind::Cancelled:
@@ -149,16 +152,15 @@ DiscLookupOutcome lookUpDisc(const TableOfContents& toc, const DiscLookupSetting
         }
     }
     // One message: which services do not know the disc, then what failed in each one's words.
-    std::string text;
+    platform::Phrase said;
     if (notKnownBy.size() == 2)
-        text = "MusicBrainz and freedb do not know this disc.";
+        said = platform::phrase(PHRASE("DiscLookup", "MusicBrainz and freedb do not know this disc."));
     else if (notKnownBy.size() == 1)
-        text = notKnownBy[0] + " does not know this disc.";
-    for (const auto& [service, words] : failures)
+        said = platform::phrase(PHRASE("DiscLookup", "%1 does not know this disc."), {notKnownBy[0]});
+    for (const platform::Phrase& words : failures)
         if (!words.empty())
-            text += (text.empty() ? "" : " ") + words;
-    outcome.failureText = text;
-    outcome.failureTitle = text.empty() ? "" : "No titles found";
+            said = said.empty() ? words : platform::phrase(PHRASE("DiscLookup", "%1 %2"), {said, words});
+    outcome.failure = said;
     return outcome;
 }
 

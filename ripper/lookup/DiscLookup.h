@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include "ripper/lookup/MusicBrainz.h"
 #include "ripper/lookup/TableOfContents.h"
 
@@ -29,9 +31,9 @@ struct DiscLookupOutcome {
     std::string source;            // the service that found them: "MusicBrainz" or "freedb"
     bool cancelled = false;
     bool musicBrainzDoesNotKnowIt = false; // MusicBrainz answered that it has no such disc
-    // Nothing found: the alert to show, with each service's own words ("" when nothing failed
-    // that the user should hear of).
-    std::string failureTitle, failureText;
+    // Nothing found: what to tell, with each service's own words (empty when nothing failed that
+    // the user should hear of).
+    platform::Phrase failure;
 };
 
 // Looks the disc up in the services of the settings' order until one finds it. Blocks its

@@ -17,49 +17,70 @@
 namespace ripper {
 namespace {
 
-const std::string alreadyShookHands = "The freedb server said the handshake had already been made.";
-const std::string handshakeFailed = "The freedb server refused the handshake.";
-const std::string syntaxError = "The freedb server did not understand the request.";
-const std::string unknownError = "The freedb server reported an error without saying which.";
-const std::string notFound = "freedb does not know this disc.";
-const std::string corrupt = "freedb's entry for this disc is damaged and cannot be read.";
-const std::string forgotHandshake = "The freedb server asked for a handshake first.";
-const std::string entryMissing = "freedb lists this disc but could not send its entry.";
-const std::string noAnswer = "The freedb server did not answer in time.";
-const std::string notUnderstood = "The freedb server sent a reply Discwell does not understand.";
-const std::string tooLong = "The freedb server sent more than any entry holds.";
-const std::string noChoice = "No matching album was chosen.";
+using platform::Phrase;
+using platform::PhrasePattern;
+using Kind = FreedbOutcome::Kind;
+
+const PhrasePattern alreadyShookHands = PHRASE("Freedb", "The freedb server said the handshake had already been made.");
+const PhrasePattern handshakeFailed = PHRASE("Freedb", "The freedb server refused the handshake.");
+const PhrasePattern syntaxError = PHRASE("Freedb", "The freedb server did not understand the request.");
+const PhrasePattern unknownError = PHRASE("Freedb", "The freedb server reported an error without saying which.");
+const PhrasePattern notFound = PHRASE("Freedb", "freedb does not know this disc.");
+const PhrasePattern corrupt = PHRASE("Freedb", "freedb's entry for this disc is damaged and cannot be read.");
+const PhrasePattern forgotHandshake = PHRASE("Freedb", "The freedb server asked for a handshake first.");
+const PhrasePattern entryMissing = PHRASE("Freedb", "freedb lists this disc but could not send its entry.");
+const PhrasePattern noAnswer = PHRASE("Freedb", "The freedb server did not answer in time.");
+const PhrasePattern notUnderstood = PHRASE("Freedb", "The freedb server sent a reply Discwell does not understand.");
+const PhrasePattern tooLong = PHRASE("Freedb", "The freedb server sent more than any entry holds.");
+const PhrasePattern noChoice = PHRASE("Freedb", "No matching album was chosen.");
 
 // No entry, list of matches or reply line comes anywhere near this.
 constexpr std::size_t maxReplyBytes = 4u << 20;
 
-[[noreturn]] void fail(const std::string& message) { throw platform::Exception(message); }
+// How the dialogue failed: what a person reads, and what it means for the lookup.
+class FreedbFailure : public std::exception {
+public:
+    FreedbFailure(Phrase said, Kind kind) : said_(std::move(said)), kind_(kind), text_(said_.text()) {}
+    const char* what() const noexcept override { return text_.c_str(); }
+    const Phrase& said() const { return said_; }
+    Kind kind() const { return kind_; }
+
+private:
+    Phrase said_;
+    Kind kind_;
+    std::string text_;
+};
+
+[[noreturn]] void fail(Phrase message, Kind kind = Kind::Failed) { throw FreedbFailure(std::move(message), kind); }
 
 // The first line of a reply, as the server wrote it.
 std::string firstLine(const std::string& reply) { return reply.substr(0, reply.find_first_of("\r\n")); }
 
 // A failure that quotes the server's own words (its reply line without the protocol's code),
 // with a hint where one helps. "Not found" needs no quote: the message says it all.
-[[noreturn]] void failQuoting(const std::string& message, const std::string& reply, const std::string& hint = {}) {
-    std::string reason = message;
+[[noreturn]] void failQuoting(const Phrase& message, const std::string& reply, const Phrase& hint = {},
+                              Kind kind = Kind::Failed) {
+    Phrase reason = message;
     std::string line = firstLine(reply);
     while (!line.empty() && (line.back() == '.' || line.back() == ' '))
         line.pop_back();
     if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) && line[3] == ' ')
         line.erase(0, 4);
-    if (!line.empty() && line != message && message != notFound)
-        reason += " The server said: \u201c" + line + "\u201d.";
+    if (!line.empty() && line != message.text() && kind != Kind::NotFound)
+        reason = platform::phrase(PHRASE("Freedb", "%1 The server said: \u201c%2\u201d."), {reason, line});
     if (!hint.empty())
-        reason += " " + hint;
-    throw platform::Exception(message, reason);
+        reason = platform::phrase(PHRASE("Freedb", "%1 %2"), {reason, hint});
+    throw FreedbFailure(reason, kind);
 }
 
-const std::string identifyHint =
-    "The server may answer only clients whose user it knows: set your e-mail address in Discwell's "
-    "preferences. gnudb also prefers its HTTP address, http://gnudb.gnudb.org/~cddb/cddb.cgi, as the server.";
-const std::string httpHint =
-    "If only web traffic gets through here, use the server's HTTP address as the server, such as "
-    "http://gnudb.gnudb.org/~cddb/cddb.cgi.";
+const PhrasePattern identifyHint =
+    PHRASE("Freedb", "The server may answer only clients whose user it knows: set your e-mail address in Discwell's "
+                     "preferences. gnudb also prefers its HTTP address, http://gnudb.gnudb.org/~cddb/cddb.cgi, as the "
+                     "server.");
+const PhrasePattern httpHint = PHRASE("Freedb", "If only web traffic gets through here, use the server's HTTP address "
+                                                "as the server, such as http://gnudb.gnudb.org/~cddb/cddb.cgi.");
+
+Phrase theServer() { return platform::phrase(PHRASE("Freedb", "The freedb server")); }
 
 // A form value: blanks as "+", anything but letters, digits and "-._~" percent-escaped.
 std::string formValue(const std::string& text) {
@@ -170,7 +191,7 @@ std::string FreedbAccess::buildCDDBReadEntryString(std::int32_t code, const std:
         const std::size_t first = text.find(' ');
         const std::size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
         if (second == std::string::npos)
-            fail(notUnderstood);
+            fail(platform::phrase(notUnderstood));
         char id[16];
         std::snprintf(id, sizeof id, "%08lx", static_cast<unsigned long>(discid_));
         return "cddb read " + text.substr(first + 1, second - first - 1) + " " + id + "\n";
@@ -179,7 +200,7 @@ std::string FreedbAccess::buildCDDBReadEntryString(std::int32_t code, const std:
     const std::size_t categoryEnd = lineStart == std::string::npos ? lineStart : text.find(' ', lineStart + 1);
     const std::size_t idEnd = categoryEnd == std::string::npos ? categoryEnd : text.find(' ', categoryEnd + 1);
     if (idEnd == std::string::npos)
-        fail(notUnderstood);
+        fail(platform::phrase(notUnderstood));
     return "cddb read " + text.substr(lineStart + 1, categoryEnd - lineStart - 1) + " " +
            text.substr(categoryEnd + 1, idEnd - categoryEnd - 1) + "\n";
 }
@@ -188,7 +209,7 @@ std::string FreedbAccess::displayAlbumSelectionDialog(const std::string& reply) 
     const auto matches = albumMatchLines(reply);
     const std::int32_t chosen = delegate_.displayMultipleAlbumMatches(matches);
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= matches.size())
-        fail(noChoice);
+        fail(platform::phrase(noChoice), Kind::Declined);
     return matches[static_cast<std::size_t>(chosen)];
 }
 
@@ -218,7 +239,7 @@ std::string FreedbAccess::readReply(CddbConnection& connection) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || silent >= timeout_)
-            fail(noAnswer);
+            fail(platform::phrase(noAnswer));
         const auto wait = std::min(left, std::chrono::milliseconds(100));
         const auto got = connection.receive(received, wait);
         if (got == CddbConnection::Received::NothingInTime) {
@@ -228,7 +249,7 @@ std::string FreedbAccess::readReply(CddbConnection& connection) {
         if (got == CddbConnection::Received::Closed)
             break;
         if (received.size() > maxReplyBytes)
-            fail(tooLong);
+            fail(platform::phrase(tooLong));
         const std::size_t lineEnd = received.find('\n');
         if (lineEnd == std::string::npos)
             continue;
@@ -245,13 +266,15 @@ namespace {
 // The reply's code, failing with the table's message (quoting the server) for a failing one.
 // A refused handshake (431) or an unknown client (500) may be mended by the user.
 std::int32_t checkedCode(const std::string& reply,
-                         std::initializer_list<std::pair<std::int32_t, const std::string*>> table) {
+                         std::initializer_list<std::pair<std::int32_t, const PhrasePattern*>> table) {
     if (reply.find(' ') == std::string::npos)
-        failQuoting(notUnderstood, reply);
+        failQuoting(platform::phrase(notUnderstood), reply);
     const std::int32_t code = cddbReplyCode(reply);
     for (const auto& [failing, message] : table)
         if (code == failing)
-            failQuoting(*message, reply, code == 431 || code == 500 ? identifyHint : std::string());
+            failQuoting(platform::phrase(*message), reply,
+                        code == 431 || code == 500 ? platform::phrase(identifyHint) : Phrase(),
+                        message == &notFound ? Kind::NotFound : Kind::Failed);
     return code;
 }
 
@@ -298,14 +321,14 @@ AlbumEntry FreedbAccess::queryAndRead(const std::function<std::string(const std:
                 entries.push_back(i < 10 ? readMatch(command, matches[i]) : std::nullopt);
             const std::int32_t chosen = delegate_.chooseAmongEntries(matches, entries);
             if (chosen < 0 || static_cast<std::size_t>(chosen) >= matches.size())
-                fail(noChoice);
+                fail(platform::phrase(noChoice), Kind::Declined);
             if (auto& entry = entries[static_cast<std::size_t>(chosen)])
                 return *entry;
             readCommand = buildCDDBReadEntryString(211, "Stupid bogus data\n" +
                                                             matches[static_cast<std::size_t>(chosen)] + "\n.");
         }
     } else {
-        failQuoting("The freedb server could not look the disc up.", query);
+        failQuoting(platform::phrase(PHRASE("Freedb", "The freedb server could not look the disc up.")), query);
     }
     checkCancelled();
     const std::string entry = text(command(readCommand));
@@ -315,7 +338,7 @@ AlbumEntry FreedbAccess::queryAndRead(const std::function<std::string(const std:
                         {409, &forgotHandshake},
                         {0, &unknownError}});
     if (const std::int32_t read = cddbReplyCode(entry); read != 210)
-        failQuoting("The freedb server could not send the disc's entry.", entry);
+        failQuoting(platform::phrase(PHRASE("Freedb", "The freedb server could not send the disc's entry.")), entry);
     return parseAlbumEntry(entry);
 }
 
@@ -324,10 +347,11 @@ void FreedbAccess::converse(CddbConnection& connection, const std::string& host,
     try {
         connection.connectToHostName(host, port, timeout_);
     } catch (const net::SocketError& e) {
-        throw platform::Exception(e.name(), unreachedService("The freedb server", e) + ". " + httpHint);
+        fail(platform::phrase(PHRASE("Freedb", "%1. %2"),
+                              {unreachedService(theServer(), e), platform::phrase(httpHint)}));
     } catch (const platform::Exception& e) {
-        throw platform::Exception(e.name(), "The freedb server could not be reached: \u201c" + e.reason() + "\u201d. " +
-                                                httpHint);
+        fail(platform::phrase(PHRASE("Freedb", "The freedb server could not be reached: \u201c%1\u201d. %2"),
+                              {e.reason(), platform::phrase(httpHint)}));
     }
     readReply(connection); // the greeting is not examined
     const auto [user, machine] = cddbHelloNames(email_);
@@ -369,10 +393,14 @@ void FreedbAccess::converseOverHttp(const std::string& address, std::optional<Al
         if (response.cancelled)
             throw LookupCancelled();
         if (!response.answered)
-            fail(unreachedService("The freedb server", response));
+            fail(unreachedService(theServer(), response));
         if (response.status != 200)
-            failQuoting("The freedb server answered with HTTP status " + std::to_string(response.status) + ".",
-                        response.body, response.status == 404 ? "Check the server's address in the preferences." : "");
+            failQuoting(platform::phrase(PHRASE("Freedb", "The freedb server answered with HTTP status %1."),
+                                         {std::to_string(response.status)}),
+                        response.body,
+                        response.status == 404
+                            ? platform::phrase(PHRASE("Freedb", "Check the server's address in the preferences."))
+                            : Phrase());
         return response.body;
     });
 }
@@ -407,15 +435,12 @@ FreedbOutcome FreedbAccess::lookupCDInformation(const std::string& server) {
         if (connection)
             connection->close();
         return {FreedbOutcome::Kind::Cancelled, {}};
-    } catch (const platform::Exception& e) {
-        platform::log("freedb: " + e.reason());
-        const auto kind = e.reason() == notFound   ? FreedbOutcome::Kind::NotFound
-                          : e.reason() == noChoice ? FreedbOutcome::Kind::Declined
-                                                   : FreedbOutcome::Kind::Failed;
-        outcome = {kind, e.reason()};
+    } catch (const FreedbFailure& e) {
+        platform::log(std::string("freedb: ") + e.what());
+        outcome = {e.kind(), e.said()};
     } catch (const std::exception& e) {
         platform::log(std::string("freedb: ") + e.what());
-        outcome = {FreedbOutcome::Kind::Failed, e.what()};
+        outcome = {FreedbOutcome::Kind::Failed, std::string(e.what())};
     }
     if (connection)
         connection->close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Phrase.h"
+
 #include "ripper/lookup/AlbumEntry.h"
 #include "ripper/lookup/TableOfContents.h"
 
@@ -59,7 +61,7 @@ struct FreedbOutcome {
         Cancelled, // the lookup was cancelled: nothing to tell
     };
     Kind kind = Kind::Failed;
-    std::string failure;
+    platform::Phrase failure;
 };
 
 // A lookup that was cancelled: it ends quietly, with nothing to tell.

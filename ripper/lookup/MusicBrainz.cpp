@@ -217,7 +217,8 @@ std::vector<Release> parseMusicBrainzReleases(const std::string& json, const std
     try {
         reply = Json::parse(json);
     } catch (const Json::exception&) {
-        throw platform::Exception("MusicBrainz sent a reply that is not JSON.");
+        throw platform::Exception(
+            platform::phrase(PHRASE("MusicBrainz", "MusicBrainz sent a reply that is not JSON.")));
     }
     std::vector<Release> releases;
     for (const Json& release : arrayOf(reply, "releases"))
@@ -229,7 +230,8 @@ std::vector<Release> parseMusicBrainzReleases(const std::string& json, const std
 std::vector<Release> lookUpMusicBrainz(const TableOfContents& toc, const MusicBrainzSettings& settings) {
     const std::string discId = musicBrainzDiscId(toc);
     if (discId.empty())
-        throw platform::Exception("The disc's table of contents cannot be described to MusicBrainz.");
+        throw platform::Exception(platform::phrase(
+            PHRASE("MusicBrainz", "The disc's table of contents cannot be described to MusicBrainz.")));
     std::string base = settings.baseAddress;
     while (!base.empty() && base.back() == '/')
         base.pop_back();
@@ -240,8 +242,9 @@ std::vector<Release> lookUpMusicBrainz(const TableOfContents& toc, const MusicBr
     if (response.status == 404)
         throw DiscNotFound();
     if (response.status != 200)
-        throw platform::Exception("MusicBrainz answered with HTTP status " + std::to_string(response.status) +
-                                  ": \u201c" + serviceWords(response.body) + "\u201d. Try again later.");
+        throw platform::Exception(platform::phrase(
+            PHRASE("MusicBrainz", "MusicBrainz answered with HTTP status %1: \u201c%2\u201d. Try again later."),
+            {std::to_string(response.status), serviceWords(response.body)}));
     auto releases = parseMusicBrainzReleases(response.body, discId, toc.firstSessionTracks);
     if (releases.empty())
         throw DiscNotFound();

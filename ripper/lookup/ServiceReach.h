@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/SocketError.h"
+#include "platform/core/Phrase.h"
 #include "platform/core/Url.h"
 
 #include <chrono>
@@ -17,8 +18,8 @@ platform::HttpRequest serviceRequest(std::string url, std::string userAgent, std
 // Why a service gave no answer, in plain words, with the network library's own words in quotes
 // after them: "MusicBrainz could not be reached: nothing answers at its address (“Failed to connect
 // to musicbrainz.org port 443 after 0 ms: Connection refused”)."
-std::string unreachedService(const std::string& service, const platform::HttpResponse& response);
+platform::Phrase unreachedService(const platform::Phrase& service, const platform::HttpResponse& response);
 // The same for a connection of its own (freedb's CDDBP), without the full stop.
-std::string unreachedService(const std::string& service, const net::SocketError& error);
+platform::Phrase unreachedService(const platform::Phrase& service, const net::SocketError& error);
 
 } // namespace ripper

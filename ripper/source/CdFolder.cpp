@@ -126,7 +126,7 @@ std::optional<DiscReadingRecord> readReadingRecord(const std::string& folder) {
 
 std::optional<std::string>
 prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
-                const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
+                const std::function<bool(const CdFolderProgress&)>& progress, platform::Phrase* error,
                 const std::function<void(const std::string&, const std::vector<std::string>&)>& folderReady,
                 const std::function<void(const std::string&)>& trackDone, const CdReading& reading) {
     const int readOffset = reading.offset;
@@ -148,7 +148,8 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {
-        *error = "Cannot make the folder \"" + folder + "\": " + made.message();
+        *error =
+            platform::phrase(PHRASE("CdFolder", "Cannot make the folder \u201c%1\u201d: %2"), {folder, made.message()});
         return std::nullopt;
     }
     // Tracks read earlier with another read offset are not the disc's audio as this one reads it:
@@ -165,7 +166,7 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         for (const auto& track : toc.tracks)
             platform::removePath(platform::joinPath(folder, std::to_string(track.number) + " Audio Track.aiff"));
         if (!platform::writeFileAtomically(offsetFile, offsetText)) {
-            *error = "Cannot write in \"" + folder + "\".";
+            *error = platform::phrase(PHRASE("CdFolder", "Cannot write in \u201c%1\u201d."), {folder});
             return std::nullopt;
         }
     }
@@ -206,7 +207,8 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
                                                         {"Corrections", std::int64_t{probe.corrections}}};
                 }
                 if (renamed) {
-                    *error = "Cannot keep \"" + hiddenPath + "\": " + renamed.message();
+                    *error = platform::phrase(PHRASE("CdFolder", "Cannot keep \u201c%1\u201d: %2"),
+                                              {hiddenPath, renamed.message()});
                     return std::nullopt;
                 }
             }
@@ -230,7 +232,8 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
         tocPlist["Hidden Track Merged"] = merged;
     }
     if (!platform::writePropertyList(platform::joinPath(folder, ".TOC.plist"), tocPlist)) {
-        *error = "Cannot write the table of contents in \"" + folder + "\".";
+        *error =
+            platform::phrase(PHRASE("CdFolder", "Cannot write the table of contents in \u201c%1\u201d."), {folder});
         return std::nullopt;
     }
 
@@ -297,13 +300,13 @@ prepareCdFolder(const std::string& deviceOrImage, const std::string& cacheRoot,
             about["Agreed"] = result->agreed;
         readings[std::to_string(track.number)] = about;
         if (!platform::writePropertyList(readingFile, readings)) {
-            *error = "Cannot write in \"" + folder + "\".";
+            *error = platform::phrase(PHRASE("CdFolder", "Cannot write in \u201c%1\u201d."), {folder});
             return std::nullopt;
         }
         std::error_code renamed;
         std::filesystem::rename(partial, path, renamed);
         if (renamed) {
-            *error = "Cannot keep \"" + path + "\": " + renamed.message();
+            *error = platform::phrase(PHRASE("CdFolder", "Cannot keep \u201c%1\u201d: %2"), {path, renamed.message()});
             return std::nullopt;
         }
         if (trackDone)

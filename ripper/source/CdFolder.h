@@ -76,7 +76,7 @@ std::optional<DiscReadingRecord> readReadingRecord(const std::string& folder);
 
 std::optional<std::string> prepareCdFolder(
     const std::string& deviceOrImage, const std::string& cacheRoot,
-    const std::function<bool(const CdFolderProgress&)>& progress, std::string* error,
+    const std::function<bool(const CdFolderProgress&)>& progress, platform::Phrase* error,
     const std::function<void(const std::string& folder, const std::vector<std::string>& tracks)>& folderReady = {},
     const std::function<void(const std::string& track)>& trackDone = {}, const CdReading& reading = {});
 

@@ -18,7 +18,7 @@ DriveOffsetSearch findDriveOffset(const std::string& deviceOrImage, const Accura
     const TableOfContents toc = tableOfContentsOf(cd->toc());
     const AccurateRipIds ids = accurateRipIds(toc);
     if (ids.tracks <= 0) {
-        search.problem = "The disc has no audio tracks.";
+        search.problem = platform::phrase(PHRASE("DriveOffset", "The disc has no audio tracks."));
         return search;
     }
     const AccurateRipLookup answer = fetchAccurateRip(settings, ids);
@@ -27,7 +27,8 @@ DriveOffsetSearch findDriveOffset(const std::string& deviceOrImage, const Accura
         search.cancelled = true;
         return search;
     case AccurateRipLookup::Status::UnknownDisc:
-        search.problem = "AccurateRip does not know this disc; try a disc many people own.";
+        search.problem =
+            platform::phrase(PHRASE("DriveOffset", "AccurateRip does not know this disc; try a disc many people own."));
         return search;
     case AccurateRipLookup::Status::Unreadable:
         search.problem = answer.problem;
@@ -47,7 +48,8 @@ DriveOffsetSearch findDriveOffset(const std::string& deviceOrImage, const Accura
     }
     const auto chosen = offsetTestTracks(tracks.size(), answer.responses);
     if (chosen.empty()) {
-        search.problem = "AccurateRip holds no checksum of this disc's tracks.";
+        search.problem =
+            platform::phrase(PHRASE("DriveOffset", "AccurateRip holds no checksum of this disc's tracks."));
         return search;
     }
     // The chosen tracks and, around them, as far as the offsets tried reach.
@@ -64,7 +66,8 @@ DriveOffsetSearch findDriveOffset(const std::string& deviceOrImage, const Accura
     to += reach;
     std::vector<std::uint32_t> frames;
     frames.reserve(static_cast<std::size_t>(to - from));
-    std::string error;
+    platform::Phrase error;
+    bool stopped = false;
     const bool read = cd->readFrames(
         from, to - from,
         [&](const std::int16_t* samples, std::size_t count) {
@@ -73,18 +76,23 @@ DriveOffsetSearch findDriveOffset(const std::string& deviceOrImage, const Accura
             std::memcpy(frames.data() + at, samples, count * 4);
             return true;
         },
-        [&](long done, long total) { return !progress || progress(static_cast<double>(done) / std::max(1L, total)); },
+        [&](long done, long total) {
+            stopped = progress && !progress(static_cast<double>(done) / std::max(1L, total));
+            return !stopped;
+        },
         &error);
     if (!read) {
-        search.cancelled = error == "Cancelled.";
+        search.cancelled = stopped;
         if (!search.cancelled)
             search.problem = error;
         return search;
     }
     search.offset = findReadOffset(frames, from, tracks, answer.responses, candidates);
     if (!search.offset) {
-        search.problem = "None of the common read offsets makes the disc's tracks match AccurateRip's; the disc may "
-                         "be scratched, or another pressing.";
+        search.problem =
+            platform::phrase(PHRASE("DriveOffset", "None of the common read offsets makes the disc's tracks "
+                                                   "match AccurateRip's; the disc may be scratched, or "
+                                                   "another pressing."));
         return search;
     }
     for (const auto t : chosen)

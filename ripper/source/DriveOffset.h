@@ -14,7 +14,7 @@ struct DriveOffsetSearch {
     std::optional<int> offset; // in frames (samples of each channel)
     std::vector<int> tracks;   // the tracks (1-based) that matched with it
     bool cancelled = false;
-    std::string problem; // why none was found, in a sentence for the user
+    platform::Phrase problem; // why none was found
 };
 
 // Finds the read offset of the drive (or the disc image) holding a disc AccurateRip knows: the

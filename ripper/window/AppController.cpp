@@ -4,6 +4,7 @@
 #include "ripper/app/OffsetFinder.h"
 #include "ripper/lookup/MusicBrainz.h"
 
+#include "platform/app/Translations.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
@@ -134,7 +135,7 @@ void AppController::awakeFromNib() {
                           .arg(late, matched));
         } else {
             ui_->readOffsetStatus->setText(search.cancelled ? tr("The search was cancelled; the offset is as it was.")
-                                                            : QString::fromStdString(search.problem));
+                                                            : platform::say(search.problem));
         }
     });
 
@@ -178,17 +179,17 @@ void AppController::awakeFromNib() {
         trackList_->showArtists(album);
     });
     connect(session_, &RipSession::lookupStateChanged, this, [this] { showState(); });
-    connect(session_, &RipSession::readingEnded, this, [this](bool ok, const QString& error) {
-        if (!ok && !error.isEmpty() && !session_->isRunning())
-            runAlertWithTitle(tr("Could not read the CD"), RipWords::discUnreadable(error.toStdString()));
+    connect(session_, &RipSession::readingEnded, this, [this](bool ok, const platform::Phrase& error) {
+        if (!ok && !error.empty() && !session_->isRunning())
+            runAlertWithTitle(tr("Could not read the CD"), RipWords::discUnreadable(error));
         showState();
     });
     connect(session_, &RipSession::stateChanged, this, [this] { showState(); });
     connect(session_, &RipSession::progressed, this, [this] { showProgress(); });
     connect(session_, &RipSession::titlesKnown, trackList_, &TrackList::showTitles);
     // No titles: a line in the status while the job goes on (a box would halt an unattended job).
-    connect(session_, &RipSession::lookupFailed, this, [this](const QString& message) {
-        lookupNote_ = tr("No titles found: %1 The tracks keep their names.").arg(message);
+    connect(session_, &RipSession::lookupFailed, this, [this](const platform::Phrase& message) {
+        lookupNote_ = tr("No titles found: %1 The tracks keep their names.").arg(platform::say(message));
         showState();
     });
     connect(session_, &RipSession::matchesFound, this, [this](const std::vector<Release>& releases) {
@@ -462,7 +463,7 @@ void AppController::jobEnded(const RipSession::Report& report) {
     if (unknown != report.notes.end()) {
         const QString said = RipWords::note(*unknown);
         const QString link = tr("MusicBrainz does not know this disc; <a href=\"%1\">you can add it there</a>.")
-                                 .arg(QString::fromStdString(unknown->detail).toHtmlEscaped());
+                                 .arg(QString::fromStdString(unknown->detail.text()).toHtmlEscaped());
         ui_->ptl->setTextFormat(Qt::RichText);
         ui_->ptl->setText(status.toHtmlEscaped().replace(said.toHtmlEscaped(), link).replace("\n", "<br>"));
     }

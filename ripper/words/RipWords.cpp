@@ -1,11 +1,14 @@
 #include "ripper/words/RipWords.h"
 
+#include "platform/app/Translations.h"
+
 #include <QFileInfo>
 
 namespace ripper {
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const platform::Phrase& said) { return platform::say(said); }
 
 // "A", "A and B", "A, B and C".
 QString listed(const QStringList& items) {
@@ -17,7 +20,7 @@ QString listed(const QStringList& items) {
 } // namespace
 
 // The reading's own sentence (which names the drive or the image) after ours; not quoted again.
-QString RipWords::discUnreadable(const std::string& why) {
+QString RipWords::discUnreadable(const platform::Phrase& why) {
     QString said = text(why).trimmed();
     if (!said.isEmpty() && !said.endsWith('.'))
         said += '.';

@@ -28,7 +28,7 @@ public:
     // A file that could not be finished ("“…” could not be written").
     static QString fileProblem(const FileProblem& problem);
     // A disc or image that could not be read, with the reading's words.
-    static QString discUnreadable(const std::string& why);
+    static QString discUnreadable(const platform::Phrase& why);
 };
 
 } // namespace ripper

@@ -36,7 +36,7 @@ std::string pcmOfAiff(const std::string& path) {
 TEST(AudioCd, AnImageListsItsTracksFromBlock150) {
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0);
-    std::string error;
+    platform::Phrase error;
     const auto cd = platform::AudioCd::open(cue, &error);
     ASSERT_TRUE(cd) << error;
     ASSERT_EQ(cd->toc().tracks.size(), 3u);
@@ -58,7 +58,7 @@ TEST(AudioCd, OneImageOpensOnSeveralThreadsAtOnce) {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 100; ++i) {
-                std::string error;
+                platform::Phrase error;
                 const auto cd = platform::AudioCd::open(cue, &error);
                 if (!cd || cd->toc().tracks.size() != 3)
                     ++failures;
@@ -73,7 +73,7 @@ TEST(AudioCd, TheCdFolderHoldsTheTracksExactlyAndItsIdentifier) {
     TempDir dir;
     std::vector<std::string> pcm;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0, &pcm);
-    std::string error;
+    platform::Phrase error;
     int calls = 0;
     const auto folder = ripper::prepareCdFolder(
         cue, dir.file("cache"), [&](const auto&) { return ++calls > 0; }, &error);
@@ -118,7 +118,7 @@ TEST(AudioCd, TheReadOffsetShiftsEveryTrackAcrossSectorTrackAndDiscEdges) {
         starts.push_back(disc.size());
         disc += track;
     }
-    std::string error;
+    platform::Phrase error;
     const auto cd = platform::AudioCd::open(cue, &error);
     ASSERT_TRUE(cd) << error;
     for (const int offset : {0, 6, -48, 667, 588, -700, 30000, -30000}) {
@@ -163,7 +163,7 @@ TEST(AudioCd, TheDiscsOwnWordsAreKeptInTheCdFolder) {
                                                  "  TRACK 03 AUDIO\n"
                                                  "    ISRC GBAYE0601500\n"
                                                  "    INDEX 01 00:07:00\n");
-    std::string error;
+    platform::Phrase error;
     const auto folder = ripper::prepareCdFolder(dir.file("disc.cue"), dir.file("cache"), {}, &error);
     ASSERT_TRUE(folder) << error;
     const auto toc = ripper::readTableOfContents(*folder);
@@ -236,7 +236,7 @@ TEST(AudioCd, HowEachTrackWasReadIsKeptWithTheFolder) {
     TempDir dir;
     std::vector<std::string> pcm;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550}, 1.0, &pcm);
-    std::string error;
+    platform::Phrase error;
     ripper::CdReading reading;
     reading.twice = true;
     const auto folder = ripper::prepareCdFolder(cue, dir.file("cache"), {}, &error, {}, {}, reading);
@@ -317,7 +317,7 @@ TEST(AudioCd, AudioBeforeTrackOneIsAHiddenTrackMergedOrLeftOut) {
         ripper::CdReading reading;
         reading.hidden = c.mode;
         std::vector<std::string> announced, done;
-        std::string error;
+        platform::Phrase error;
         const auto folder = ripper::prepareCdFolder(
             dir.file("disc.cue"), dir.file("cache"), {}, &error,
             [&](const std::string&, const std::vector<std::string>& names) { announced = names; },
@@ -352,7 +352,7 @@ TEST(AudioCd, AudioBeforeTrackOneIsAHiddenTrackMergedOrLeftOut) {
 TEST(AudioCd, ACancelLeavesNoHalfWrittenTrack) {
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550, 660}, 2.0);
-    std::string error;
+    platform::Phrase error;
     const auto folder = ripper::prepareCdFolder(
         cue, dir.file("cache"), [](const ripper::CdFolderProgress& p) { return !(p.track == 2 && p.sectorsDone > 20); },
         &error);
@@ -368,7 +368,7 @@ TEST(AudioCd, AFullDiskFailsTheReadingWithItsReason) {
     // A file-size limit stands in for a full disk: a track's write fails as there.
     TempDir dir;
     const std::string cue = testsupport::makeDiscImage(dir.path(), {440, 550}, 2.0); // 352 kB a track
-    std::string error;
+    platform::Phrase error;
     std::optional<std::string> folder;
     {
         testsupport::FileSizeLimit limit(200000);
@@ -376,7 +376,7 @@ TEST(AudioCd, AFullDiskFailsTheReadingWithItsReason) {
         folder = ripper::prepareCdFolder(cue, dir.file("cache"), {}, &error);
     }
     EXPECT_FALSE(folder);
-    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_NE(error.text().find("File too large"), std::string::npos) << error;
     const auto made = platform::listDirectory(dir.file("cache"));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(platform::listDirectory(dir.file("cache/" + made[0])), (std::vector<std::string>{".TOC.plist"}))
@@ -404,7 +404,7 @@ TEST(AudioCd, BrokenImagesGiveAClearError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        std::string error;
+        platform::Phrase error;
         EXPECT_FALSE(ripper::prepareCdFolder(c.make(dir), dir.file("cache"), {}, &error));
         EXPECT_FALSE(error.empty());
     }

@@ -1,5 +1,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/Digest.h"
+#include "platform/core/Phrase.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,20 @@ TEST(Digest, Sha256AsTheStandardGivesIt) {
     EXPECT_EQ(platform::sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(platform::sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_NE(platform::sha256Hex(std::string("a\0b", 3)), platform::sha256Hex("a"));
+}
+
+// A phrase reads in English with its placeholders filled once: words that hold a "%1" of their
+// own (a file name, a server's reply) stay as they are, and nested phrases fill in turn.
+TEST(Phrase, FillsItsPlaceholdersOnceAndNests) {
+    using platform::phrase;
+    EXPECT_EQ(platform::fillPlaceholders("%2 before %1, 100%", {"a", "b"}), "b before a, 100%");
+    EXPECT_EQ(platform::fillPlaceholders("%1 and %3", {"x"}), "x and %3") << "a missing argument stays a placeholder";
+    const auto inner = phrase(PHRASE("Test", "\u201c%1\u201d cannot be read"), {"50%1 off.cue"});
+    const auto outer = phrase(PHRASE("Test", "%1: %2."), {"discwell", inner});
+    EXPECT_EQ(outer.text(), "discwell: \u201c50%1 off.cue\u201d cannot be read.");
+    EXPECT_TRUE(platform::Phrase().empty());
+    EXPECT_FALSE(platform::Phrase("words").empty());
+    EXPECT_EQ(platform::Phrase("words").text(), "words");
 }
 
 } // namespace

@@ -67,7 +67,8 @@ struct Session {
         QObject::connect(&session, &RipSession::finished, [this](const RipSession::Report& r) { report = r; });
         QObject::connect(&session, &RipSession::runStarted,
                          [this](std::size_t) { startedWhileReading.push_back(session.isReading()); });
-        QObject::connect(&session, &RipSession::lookupFailed, [this](const QString& m) { lookupFailures << m; });
+        QObject::connect(&session, &RipSession::lookupFailed,
+                         [this](const platform::Phrase& m) { lookupFailures << QString::fromStdString(m.text()); });
     }
     bool waitForEnd(int ms = 60000) {
         return waitUntil([this] { return report.has_value(); }, ms);
@@ -970,7 +971,7 @@ TEST(RipSession, ADiscImageBurnsBackAndIsHeldToItsLog) {
                              "    INDEX 00 00:13:00\r\n    INDEX 01 00:15:00\r\n    INDEX 02 00:17:30\r\n"})
         EXPECT_NE(sheet.find(line), std::string::npos) << line << " in\n" << sheet;
 
-    std::string why;
+    platform::Phrase why;
     const auto audio = decodeDiscImage(image, &why);
     ASSERT_TRUE(audio) << why;
     EXPECT_TRUE(*audio == testsupport::readFile(images.file("disc.bin"))) << "the image is not the disc";

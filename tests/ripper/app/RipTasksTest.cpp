@@ -39,7 +39,7 @@ struct Disc {
     std::string folder;
     TableOfContents toc() {
         if (folder.empty()) {
-            std::string error;
+            platform::Phrase error;
             folder = prepareCdFolder(
                          cue, home.file("cache"), [](const CdFolderProgress&) { return true; }, &error)
                          .value_or("");
@@ -62,8 +62,8 @@ TEST(RipTasks, TheDiscIsReadInTheOrderItsReportsPromise) {
     };
     told.progressed = [&](const std::string&, double) {};
     told.trackRead = [&](const std::string& track) { reports.said.push_back("read " + track); };
-    told.ended = [&](bool ok, bool cancelled, const std::string& error) {
-        reports.said.push_back(ok && !cancelled && error.empty() ? "ended" : "failed: " + error);
+    told.ended = [&](bool ok, bool cancelled, const platform::Phrase& error) {
+        reports.said.push_back(ok && !cancelled && error.empty() ? "ended" : "failed: " + error.text());
     };
     reading.start(disc.cue, disc.home.file("cache"), 0, {}, told);
     ASSERT_TRUE(waitUntil([&] { return !reports.said.empty() && reports.said.back().rfind("ended", 0) == 0; }));
@@ -210,9 +210,10 @@ TEST(RipTasks, TheCoverIsFetchedIntoTheCacheOrSaysWhyNot) {
     std::optional<std::pair<std::optional<CoverImage>, std::string>> ended;
     const auto start = [&] {
         ended.reset();
-        fetch.start(
-            settings, "76df3287-6cda-33eb-8e9a-044b5e15ffdd", home.file("cache"),
-            [&](const std::optional<CoverImage>& image, const std::string& problem) { ended.emplace(image, problem); });
+        fetch.start(settings, "76df3287-6cda-33eb-8e9a-044b5e15ffdd", home.file("cache"),
+                    [&](const std::optional<CoverImage>& image, const platform::Phrase& problem) {
+                        ended.emplace(image, problem.text());
+                    });
     };
     start();
     ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));

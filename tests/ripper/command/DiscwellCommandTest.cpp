@@ -1,8 +1,11 @@
 #include "ripper/command/DiscwellCommand.h"
+#include "platform/app/Translations.h"
+#include "platform/cd/AudioCd.h"
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
 #include "ripper/app/PreferencesFile.h"
 #include "ripper/job/RipLog.h"
+#include "ripper/lookup/AccurateRip.h"
 #include "ripper/words/RipWords.h"
 #include "tests/ripper/lookup/AccurateRipData.h"
 #include "tests/ripper/lookup/CddbServer.h"
@@ -566,6 +569,36 @@ TEST(DiscwellCommand, SpeaksTheLanguageOfTheLocale) {
         EXPECT_EQ(failed.status, 2);
         EXPECT_NE(failed.err.find(nowhere + c.failed), std::string::npos) << failed.err;
     }
+}
+
+// What went wrong below the views (a service out of reach, a disc that cannot be read) is said
+// in the user's language too, the network library's and the server's own words kept as they are.
+TEST(DiscwellCommand, FailuresOfTheServicesAndTheDiscInTheLanguage) {
+    AccurateRipSettings nowhere;
+    nowhere.server = "http://127.0.0.1:1";
+    const AccurateRipLookup unreachable = fetchAccurateRip(nowhere, AccurateRipIds{3, 0x13fae, 0x42dad, 0x1f0a1003});
+    ASSERT_FALSE(unreachable.problem.empty());
+    Home home;
+    platform::Phrase unread;
+    ASSERT_FALSE(platform::AudioCd::open(home.home.file("nothing.cue"), &unread));
+    {
+        testsupport::Speaking german("de_DE.UTF-8");
+        const QString said = platform::say(unreachable.problem);
+        EXPECT_TRUE(said.startsWith("AccurateRip war nicht erreichbar: unter seiner Adresse antwortet nichts (\u201e"))
+            << said.toStdString();
+        EXPECT_EQ(RipWords::discUnreadable(unread).toStdString(),
+                  "Die CD konnte nicht gelesen werden: \u201e" + home.home.file("nothing.cue") +
+                      "\u201c ist weder ein Audio-CD-Laufwerk noch ein lesbares CD-Abbild. Pr\u00fcfen Sie, ob es "
+                      "eine Audio-CD ist.");
+    }
+    {
+        testsupport::Speaking french("fr_FR.UTF-8");
+        EXPECT_TRUE(
+            platform::say(unreachable.problem)
+                .startsWith("AccurateRip n'a pas pu \u00eatre joint\u00a0: rien ne r\u00e9pond \u00e0 son adresse"))
+            << platform::say(unreachable.problem).toStdString();
+    }
+    EXPECT_TRUE(platform::say(unreachable.problem).startsWith("AccurateRip could not be reached: nothing answers"));
 }
 
 // How a job ended, with Qt's plural forms for 0, 1, 2 and 5 tracks in each language.

@@ -162,7 +162,7 @@ TEST(Loudness, SilenceAndFilesThatAreNoPcmGiveNoGain) {
                                                         << "AIFF";
     std::ofstream(dir.file("y.mp3"), std::ios::binary) << "ID3\x03";
     for (const char* name : {"x.aiff", "y.mp3", "missing.wav"}) {
-        std::string error;
+        platform::Phrase error;
         EXPECT_FALSE(measureTrack(dir.file(name), {}, &error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }

@@ -28,9 +28,9 @@ TEST(OutputFolders, NamedFoldersAreMadeBesideTheLastComponentAndNumbered) {
     // be made fails with the reason.
     EXPECT_EQ(createUniqueFolderAtPath(dir.file("missing/Audio CD"), "x"), dir.file("missing/x"));
     testsupport::writeFile(dir.file("a-file"), "");
-    std::string error;
+    platform::Phrase error;
     EXPECT_FALSE(createUniqueFolderAtPath(dir.file("a-file/Audio CD"), "x", &error));
-    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+    EXPECT_NE(error.text().find("Not a directory"), std::string::npos) << error;
 }
 
 TEST(OutputFolders, AFolderThatIsThereIsNeverTaken) {

@@ -518,7 +518,7 @@ TEST(RipJob, TracksOfOneNameAreNumberedAndAFolderThatCannotBeMadeStopsTheJob) {
     request.outputDirectoryField = dir.file("a-file/Audio CD");
     job = planRipJob(request);
     EXPECT_TRUE(job.runs.empty());
-    EXPECT_NE(job.problem.find("Not a directory"), std::string::npos) << job.problem;
+    EXPECT_NE(job.problem.text().find("Not a directory"), std::string::npos) << job.problem;
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST(AccurateRip, DatabaseFilesAreReadAndTracksMatchedByEitherChecksum) {
     // One submission matched by v1 on track 1 (confidence 12), another by v2 (confidence 200).
     const std::string file = response(disc, {{12, first.v1, 0}, {9, 0xdeadbeef, 0}}) +
                              response(disc, {{200, 0x5555, 0}, {200, second.v2, 0}});
-    std::string error;
+    platform::Phrase error;
     const auto responses = parseAccurateRipFile(file, disc, &error);
     ASSERT_TRUE(responses) << error;
     ASSERT_EQ(responses->size(), 2u);
@@ -130,7 +130,7 @@ TEST(AccurateRip, DatabaseFilesAreReadAndTracksMatchedByEitherChecksum) {
         {"a header of another track count", response({3, disc.id1, disc.id2, disc.freedb}, {{1, 1, 1}})},
     };
     for (const auto& d : damaged) {
-        std::string why;
+        platform::Phrase why;
         EXPECT_FALSE(parseAccurateRipFile(d.bytes, disc, &why)) << d.what;
         EXPECT_FALSE(why.empty()) << d.what;
     }
@@ -243,7 +243,7 @@ TEST(AccurateRip, TheDiscsFileFromTheDatabase) {
         const auto lookup = fetchAccurateRip(settings, disc);
         server.join();
         EXPECT_EQ(lookup.status, c.status);
-        EXPECT_EQ(lookup.problem.rfind(c.problem, 0), 0u) << lookup.problem;
+        EXPECT_EQ(lookup.problem.text().rfind(c.problem, 0), 0u) << lookup.problem;
         EXPECT_EQ(lookup.problem.empty(), c.problem.empty()) << lookup.problem;
         EXPECT_EQ(lookup.responses.size(), c.status == AccurateRipLookup::Status::Found ? 1u : 0u);
         const auto requests = server.requests();
@@ -256,8 +256,9 @@ TEST(AccurateRip, TheDiscsFileFromTheDatabase) {
     const auto unreachable = fetchAccurateRip(nowhere, disc);
     EXPECT_EQ(unreachable.status, AccurateRipLookup::Status::Unreadable);
     // Plain words first, the network library's own after them in quotes.
-    EXPECT_EQ(unreachable.problem.rfind("AccurateRip could not be reached: nothing answers at its address (\u201c", 0),
-              0u)
+    EXPECT_EQ(
+        unreachable.problem.text().rfind("AccurateRip could not be reached: nothing answers at its address (\u201c", 0),
+        0u)
         << unreachable.problem;
 }
 

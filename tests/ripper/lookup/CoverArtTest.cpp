@@ -57,7 +57,7 @@ TEST(CoverArt, TheFrontImageOrWhyThereIsNone) {
         server.join();
         EXPECT_EQ(art.bytes == c.bytes, true) << art.bytes.size() << " bytes";
         EXPECT_EQ(art.kind, c.kind);
-        EXPECT_EQ(art.problem.rfind(c.problem, 0), 0u) << art.problem;
+        EXPECT_EQ(art.problem.text().rfind(c.problem, 0), 0u) << art.problem;
         EXPECT_EQ(art.problem.empty(), c.problem.empty());
         const auto requests = server.requests();
         ASSERT_FALSE(requests.empty());

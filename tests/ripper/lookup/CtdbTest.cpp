@@ -104,7 +104,7 @@ TEST(Ctdb, TheDiscIsNamedByItsTrackStartsAndItsAnswerRead) {
     EXPECT_EQ((*entries)[0],
               (CtdbEntry{"1234", 0xa1b2c3d4, 52, {0x0badf00d, 0x12345678, 0xdeadbeef}, "0:5546:20521:-179850:189850"}));
     EXPECT_EQ((*entries)[1].confidence, 3);
-    std::string why;
+    platform::Phrase why;
     EXPECT_FALSE(parseCtdbAnswer("<html>Service unavailable</html>", &why));
     EXPECT_FALSE(why.empty());
     EXPECT_FALSE(parseCtdbAnswer(R"(<ctdb><entry crc32="xyz" /></ctdb>)"));
@@ -143,7 +143,8 @@ TEST(Ctdb, TheDatabaseIsAskedOnLoopback) {
     nowhere.server = "http://127.0.0.1:1";
     const CtdbLookup unreachable = fetchCtdb(nowhere, enhancedDisc());
     EXPECT_EQ(unreachable.status, CtdbLookup::Status::Unreadable);
-    EXPECT_EQ(
-        unreachable.problem.rfind("The CUETools database could not be reached: nothing answers at its address", 0), 0u)
+    EXPECT_EQ(unreachable.problem.text().rfind(
+                  "The CUETools database could not be reached: nothing answers at its address", 0),
+              0u)
         << unreachable.problem;
 }

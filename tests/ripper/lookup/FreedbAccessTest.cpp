@@ -82,7 +82,7 @@ struct Lookup {
     }
     // Asks without a scripted server.
     void ask(const std::string& server) { outcome = access.lookupCDInformation(server); }
-    std::string alert() const { return outcome.failure.empty() ? "<no failure>" : outcome.failure; }
+    std::string alert() const { return outcome.failure.empty() ? "<no failure>" : outcome.failure.text(); }
     FreedbOutcome outcome;
 };
 
@@ -268,7 +268,7 @@ TEST(FreedbAccess, FailuresAreReportedAndLeaveNoAlbum) {
         EXPECT_EQ(lookup.outcome.kind, expected == "freedb does not know this disc." ? FreedbOutcome::Kind::NotFound
                                        : expected == "No matching album was chosen." ? FreedbOutcome::Kind::Declined
                                                                                      : FreedbOutcome::Kind::Failed);
-        const std::string& alert = lookup.outcome.failure;
+        const std::string alert = lookup.outcome.failure.text();
         EXPECT_EQ(alert.rfind(c.alert, 0), 0u) << alert;
         EXPECT_FALSE(lookup.access.getAlbumInfo());
     }
@@ -333,7 +333,8 @@ TEST(FreedbAccess, AReplyThatTricklesInFailsWithinTheLimit) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the time limit applied to each read, not to the reply";
     EXPECT_EQ(outcome.kind, FreedbOutcome::Kind::Failed);
-    EXPECT_EQ(outcome.failure.substr(0, outcome.failure.find('\n')), "The freedb server did not answer in time.");
+    EXPECT_EQ(outcome.failure.text().substr(0, outcome.failure.text().find('\n')),
+              "The freedb server did not answer in time.");
     EXPECT_FALSE(access.getAlbumInfo());
     server.join();
 }

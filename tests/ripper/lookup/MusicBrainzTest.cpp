@@ -295,7 +295,7 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
         EXPECT_EQ(outcome.source, "MusicBrainz");
         ASSERT_EQ(outcome.releases.size(), 2u);
         EXPECT_EQ(outcome.releases[1].country, "US");
-        EXPECT_TRUE(outcome.failureText.empty());
+        EXPECT_TRUE(outcome.failure.empty());
     }
     {
         SCOPED_TRACE("MusicBrainz does not know the disc: freedb does");
@@ -307,7 +307,7 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
         ASSERT_EQ(outcome.releases.size(), 1u);
         EXPECT_EQ(outcome.releases[0].entry.info[1], "From freedb");
         EXPECT_EQ(outcome.releases[0].entry.genre, "Rock");
-        EXPECT_TRUE(outcome.failureText.empty()) << "MusicBrainz's miss is not worth an alert when freedb knows";
+        EXPECT_TRUE(outcome.failure.empty()) << "MusicBrainz's miss is not worth an alert when freedb knows";
     }
     {
         SCOPED_TRACE("freedb only: MusicBrainz is not asked");
@@ -322,21 +322,19 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
         const auto outcome =
             lookUpDisc(threeTracks(), settings(LookupOrder::MusicBrainzOnly, musicBrainz.base(), nullptr), never, {});
         EXPECT_TRUE(outcome.releases.empty());
-        EXPECT_EQ(outcome.failureTitle, "No titles found");
-        EXPECT_EQ(outcome.failureText, "MusicBrainz does not know this disc.");
+        EXPECT_EQ(outcome.failure, "MusicBrainz does not know this disc.");
     }
     {
         SCOPED_TRACE("both fail: one alert with each service's words");
         HttpServer musicBrainz([](const std::string&) { return HttpServer::Reply{404, "{}"}; }, 2);
         const auto outcome = lookUpDisc(
             threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), nullptr), never, {});
-        EXPECT_EQ(outcome.failureTitle, "No titles found");
         EXPECT_EQ(
-            outcome.failureText.rfind("MusicBrainz does not know this disc. The freedb server could not be reached: "
-                                      "nothing answers at its address (\u201c",
-                                      0),
+            outcome.failure.text().rfind("MusicBrainz does not know this disc. The freedb server could not be reached: "
+                                         "nothing answers at its address (\u201c",
+                                         0),
             0u)
-            << outcome.failureText;
+            << outcome.failure;
     }
     {
         SCOPED_TRACE("neither knows the disc: one sentence, no protocol codes");
@@ -346,7 +344,7 @@ TEST(DiscLookup, AsksTheServicesInTheChosenOrder) {
             {{"200 hello\r\n"}, {"201 OK, CDDB protocol level now: 6\r\n"}, {"202 No match found\r\n"}});
         const auto outcome = lookUpDisc(
             threeTracks(), settings(LookupOrder::MusicBrainzThenFreedb, musicBrainz.base(), &freedb), never, {});
-        EXPECT_EQ(outcome.failureText, "MusicBrainz and freedb do not know this disc.");
+        EXPECT_EQ(outcome.failure, "MusicBrainz and freedb do not know this disc.");
     }
 }
 

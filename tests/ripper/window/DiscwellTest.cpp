@@ -867,7 +867,7 @@ TEST(Discwell, ADiscImageIsRippedEndToEndWhileItIsRead) {
     discwell.controller->session().setReadLimit(10e6); // a drive's pace: an image alone is read at once
     const QString cache = QString::fromStdString(discwell.home.file("cache/"));
     bool readingEnded = false, readingOk = false;
-    QObject::connect(&discwell.controller->session(), &RipSession::readingEnded, [&](bool ok, const QString&) {
+    QObject::connect(&discwell.controller->session(), &RipSession::readingEnded, [&](bool ok, const platform::Phrase&) {
         readingEnded = true;
         readingOk = ok;
     });
