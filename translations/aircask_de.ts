@@ -1177,6 +1177,38 @@ Lieder. Optionen ändern sie nur für diesen einen Lauf.
         <comment>the format of a date</comment>
         <translation>ddd d. MMM yyyy</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>probably</source>
+        <translation>wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Probably: its format is known only once it connects</source>
+        <translation>Wahrscheinlich: Sein Format ist erst bekannt, wenn er sich verbindet</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>nein: %1</translation>
+    </message>
+    <message>
+        <source>No: Aircask records MP3, AAC and Ogg stations, not %1</source>
+        <translation>Nein: Aircask nimmt MP3-, AAC- und Ogg-Sender auf, nicht %1</translation>
+    </message>
+    <message>
+        <source>no: not http</source>
+        <translation>nein: kein http</translation>
+    </message>
+    <message>
+        <source>No: its address is not an http or https address</source>
+        <translation>Nein: Seine Adresse ist keine http- oder https-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>ZNInternetVersion</name>

@@ -1178,6 +1178,38 @@ les stations enregistrées, le dossier de téléchargement, la fenêtre de coupe
         <comment>the format of a date</comment>
         <translation>ddd d MMM yyyy</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>probably</source>
+        <translation>probablement</translation>
+    </message>
+    <message>
+        <source>Probably: its format is known only once it connects</source>
+        <translation>Probablement&#xa0;: son format n&apos;est connu qu&apos;à la connexion</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>non&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No: Aircask records MP3, AAC and Ogg stations, not %1</source>
+        <translation>Non&#xa0;: Aircask enregistre les stations MP3, AAC et Ogg, pas %1</translation>
+    </message>
+    <message>
+        <source>no: not http</source>
+        <translation>non&#xa0;: pas http</translation>
+    </message>
+    <message>
+        <source>No: its address is not an http or https address</source>
+        <translation>Non&#xa0;: son adresse n&apos;est pas une adresse http ou https</translation>
+    </message>
 </context>
 <context>
     <name>ZNInternetVersion</name>

@@ -67,15 +67,15 @@ Recordability recordability(const DirectoryStation& station) {
     using Kind = Recordability::Kind;
     if (!platform::isSendableAddress(station.address()) || !platform::Url::parse(station.address()) ||
         (station.address().rfind("http://", 0) != 0 && station.address().rfind("https://", 0) != 0))
-        return {Kind::No, "No: its address is not an http or https address", "no: not http"};
+        return {Kind::No, Recordability::Why::NotHttp, {}};
     // The directory names the format after the Content-Type: "OGG" is Vorbis or Opus in Ogg,
     // which Aircask records as it does MP3 and AAC.
     static const std::set<std::string> recorded = {"MP3", "AAC", "AAC+", "OGG", "VORBIS", "OPUS"};
     if (recorded.count(station.codec))
-        return {Kind::Yes, "Yes", "yes"};
+        return {Kind::Yes, Recordability::Why::Recorded, {}};
     if (station.codec.empty() || station.codec == "UNKNOWN")
-        return {Kind::Unknown, "Probably: its format is known only once it connects", "probably"};
-    return {Kind::No, "No: Aircask records MP3, AAC and Ogg stations, not " + station.codec, "no: " + station.codec};
+        return {Kind::Unknown, Recordability::Why::FormatUnknown, {}};
+    return {Kind::No, Recordability::Why::NotRecorded, station.codec};
 }
 
 Station stationToSave(const DirectoryStation& station) {

@@ -41,9 +41,15 @@ struct DirectoryStation {
 // Whether Aircask can record a station by what the directory says of it, and why not.
 struct Recordability {
     enum class Kind { Yes, Unknown, No };
+    enum class Why {
+        Recorded,      // its format is one Aircask records
+        FormatUnknown, // the directory does not know its format
+        NotRecorded,   // its format (`format`) is none Aircask records
+        NotHttp,       // its address is no http or https address
+    };
     Kind kind = Kind::Yes;
-    std::string words; // "Yes", "Probably: the directory does not know its format", "No: ..."
-    std::string brief; // "yes", "probably", "no: FLAC"
+    Why why = Why::Recorded;
+    std::string format; // NotRecorded: the directory's name of it ("FLAC")
 };
 Recordability recordability(const DirectoryStation& station);
 

@@ -479,7 +479,7 @@ int searchStations(const RecorderSettings& settings, const SearchOptions& option
         for (std::size_t at = 0; (at = tags.find(',', at)) != std::string::npos; at += 2)
             tags.replace(at, 1, ", ");
         rows.push_back({station.uuid, station.name, station.countryCode.empty() ? "--" : station.countryCode,
-                        station.formatText(), recordability(station).brief, tags});
+                        station.formatText(), said(StationWords::recordability(recordability(station), true)), tags});
     }
     printColumns(rows, out);
     return exitOk;

@@ -205,12 +205,12 @@ void FindStation::finished(const DirectoryAnswer& answer, const QString& asked) 
         tags.replace(",", ", ");
         auto* row = new QTreeWidgetItem(
             results_, {QString::fromStdString(station.name), QString::fromStdString(station.countryCode),
-                       QString::fromStdString(station.formatText()), tags, QString::fromStdString(verdict.words)});
+                       QString::fromStdString(station.formatText()), tags, StationWords::recordability(verdict)});
         row->setToolTip(NameColumn,
                         QString::fromStdString(station.homepage.empty() ? station.address()
                                                                         : station.homepage + "\n" + station.address()));
         row->setToolTip(TagsColumn, tags);
-        row->setToolTip(RecordsColumn, QString::fromStdString(verdict.words));
+        row->setToolTip(RecordsColumn, StationWords::recordability(verdict));
         if (verdict.kind == Recordability::Kind::No)
             row->setForeground(RecordsColumn, results_->palette().brush(QPalette::Disabled, QPalette::Text));
     }

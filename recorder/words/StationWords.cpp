@@ -305,4 +305,19 @@ QString StationWords::timer(const ScheduleTimer& timer) {
                    : tr("Weekly on %1, %2\u2013%3").arg(days, start, end);
 }
 
+QString StationWords::recordability(const Recordability& verdict, bool brief) {
+    switch (verdict.why) {
+    case Recordability::Why::Recorded:
+        return brief ? tr("yes") : tr("Yes");
+    case Recordability::Why::FormatUnknown:
+        return brief ? tr("probably") : tr("Probably: its format is known only once it connects");
+    case Recordability::Why::NotRecorded:
+        return brief ? tr("no: %1").arg(text(verdict.format))
+                     : tr("No: Aircask records MP3, AAC and Ogg stations, not %1").arg(text(verdict.format));
+    case Recordability::Why::NotHttp:
+        return brief ? tr("no: not http") : tr("No: its address is not an http or https address");
+    }
+    return {};
+}
+
 } // namespace recorder

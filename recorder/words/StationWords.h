@@ -51,6 +51,9 @@ public:
     static QString playerProblem(PlayerProblem problem);
     // The name a station is shown by, "Station" when it has none.
     static QString stationName(const Station& station);
+    // Whether Aircask can record a station of the directory, and why not: "Yes", "Probably: its
+    // format is known only once it connects", "No: …"; `brief` for a column: "yes", "no: FLAC".
+    static QString recordability(const Recordability& verdict, bool brief = false);
     // A timer as a person reads it, in the locale's day and month names: "Weekly on Mon, Wed,
     // 06:00–09:00", "Once on Thu 24 Dec 2026, 20:00–22:00".
     static QString timer(const ScheduleTimer& timer);

@@ -92,7 +92,7 @@ TEST(StationDirectoryTest, WhatAircaskCanRecordFollowsTheFormatTheDirectoryNames
         station.url = c.address;
         const auto verdict = recordability(station);
         EXPECT_EQ(verdict.kind, c.kind) << c.codec << " " << c.address;
-        EXPECT_EQ(verdict.words, c.words) << c.codec << " " << c.address;
+        EXPECT_EQ(StationWords::recordability(verdict).toStdString(), c.words) << c.codec << " " << c.address;
     }
 }
 
